@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs a command the way the tests run: a private HOME and XDG folders, the offscreen
+# platform, sanitizer options, and a private D-Bus session with a real Secret Service.
+#   bash scripts/sandbox.sh ctest --test-dir build/test -R KVDevice
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+sandbox=$(mktemp -d /tmp/korvane-test.XXXXXX)
+trap 'rm -rf "$sandbox"' EXIT
+mkdir -p "$sandbox/home" "$sandbox/runtime" "$sandbox/config" "$sandbox/data" "$sandbox/cache"
+chmod 700 "$sandbox/runtime"
+
+export HOME="$sandbox/home"
+export XDG_RUNTIME_DIR="$sandbox/runtime"
+export XDG_CONFIG_HOME="$sandbox/config"
+export XDG_DATA_HOME="$sandbox/data"
+export XDG_CACHE_HOME="$sandbox/cache"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export KORVANE_SOURCE_DIR="$root"
+
+# shellcheck disable=SC2016
+dbus-run-session -- sh -c '
+    printf "korvane-test" | gnome-keyring-daemon --unlock --replace --components=secrets >/dev/null 2>&1 || true
+    exec "$@"
+' sandbox "$@"
