@@ -1,0 +1,242 @@
+#pragma once
+// The one settings store of the whole program (the shell's registered defaults, the
+// remembered-password migration, the cloud account name, line-control keys), and the
+// typed wrapper UserDefault<T> over one of its keys.
+//
+// The store is a QSettings over an XML property-list file, so every value keeps its
+// type across a restart: a stored number reads back as a number, never as a text.
+// The file is <config folder>/Korvane/UserDefaults.plist; every change is written to it
+// before setValue/remove return (atomically: a crash never leaves half a file). Safe to
+// use from any thread.
+//
+//   am::UserDefault<QString> account(QStringLiteral("user_account"), std::nullopt);
+//   account.set(QStringLiteral("anna"));
+//   std::optional<QString> name = account.get();
+
+#include "Ambrel/PropertyList.h"
+
+#include <QDateTime>
+#include <QMetaType>
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace am {
+
+class UserDefaults : public QObject {
+    Q_OBJECT
+
+public:
+    // The store everybody shares, opened on first use (from any thread).
+    static UserDefaults& standard();
+    // Where standard() keeps its file unless told otherwise.
+    static QString defaultFileName();
+
+    // A store over the given property-list file (tests, or a second store).
+    explicit UserDefaults(const QString& fileName, QObject* parent = nullptr);
+    ~UserDefaults() override;
+
+    // The stored value; else the registered default; else an invalid QVariant.
+    QVariant value(const QString& key) const;
+    // Stores a value. An invalid or null value removes the key. A value a property list
+    // cannot hold (a QColor, a custom type) is refused with a warning and nothing changes.
+    void setValue(const QString& key, const QVariant& value);
+    void remove(const QString& key);
+    // Whether something is stored under the key (registered defaults do not count).
+    bool contains(const QString& key) const;
+    // The stored keys, sorted.
+    QStringList keys() const;
+
+    // Fallbacks for value(); merged with earlier ones, kept in memory, never written.
+    void registerDefaults(const QVariantMap& defaults);
+    QVariantMap registeredDefaults() const;
+
+    // Picks up changes made to the file by others. (Changes made here are written at once.)
+    void sync();
+
+    QString fileName() const;
+    // Reopens the store over another file (or the same file: the store then reads it
+    // again from disk). Registered defaults are kept.
+    void setFileName(const QString& fileName);
+    // Reopens the store from its file, as a restart of the program would.
+    void reload() { setFileName(fileName()); }
+
+signals:
+    // A key was set or removed through this store (emitted on the writing thread).
+    void changed(const QString& key);
+
+private:
+    void open(const QString& fileName);
+    void writeLocked(); // with m_mutex held
+
+    mutable std::mutex m_mutex;
+    std::unique_ptr<QSettings> m_settings;
+    QVariantMap m_defaults;
+};
+
+namespace detail {
+
+template <typename T> struct IsOptional : std::false_type {
+};
+template <typename T> struct IsOptional<std::optional<T>> : std::true_type {
+};
+
+inline bool isStoredNumber(const QVariant& v)
+{
+    const int id = v.metaType().id();
+    return isIntegerType(id) || id == QMetaType::Bool || id == QMetaType::Double || id == QMetaType::Float;
+}
+
+// Reads a stored value as T the way a property-list number or object converts: a number
+// converts to any number type that holds it exactly (so 1 reads as true, 3.5 never as
+// an int), a text only as a text, a list only as a list. Anything else is "not usable".
+template <typename T> std::optional<T> fromStored(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    if constexpr (std::is_same_v<T, QVariant>) {
+        return v;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!isStoredNumber(v))
+            return std::nullopt;
+        const double d = v.toDouble();
+        if (d == 0)
+            return false;
+        if (d == 1)
+            return true;
+        return std::nullopt;
+    } else if constexpr (std::is_integral_v<T>) {
+        if (!isStoredNumber(v))
+            return std::nullopt;
+        const int id = v.metaType().id();
+        if (id == QMetaType::Double || id == QMetaType::Float) {
+            const double d = v.toDouble();
+            if (!std::isfinite(d) || std::trunc(d) != d || d < double(std::numeric_limits<T>::min()) ||
+                d >= std::ldexp(1.0, std::numeric_limits<T>::digits))
+                return std::nullopt;
+            return T(d);
+        }
+        if (id == QMetaType::ULongLong || id == QMetaType::ULong) {
+            const qulonglong u = v.toULongLong();
+            if (u > qulonglong(std::numeric_limits<T>::max()))
+                return std::nullopt;
+            return T(u);
+        }
+        const qlonglong n = v.toLongLong();
+        if constexpr (std::is_unsigned_v<T>) {
+            if (n < 0 || qulonglong(n) > qulonglong(std::numeric_limits<T>::max()))
+                return std::nullopt;
+        } else {
+            if (n < qlonglong(std::numeric_limits<T>::min()) || n > qlonglong(std::numeric_limits<T>::max()))
+                return std::nullopt;
+        }
+        return T(n);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!isStoredNumber(v))
+            return std::nullopt;
+        return T(v.toDouble());
+    } else if constexpr (std::is_same_v<T, QString>) {
+        if (v.metaType().id() != QMetaType::QString)
+            return std::nullopt;
+        return v.toString();
+    } else if constexpr (std::is_same_v<T, QByteArray>) {
+        if (v.metaType().id() != QMetaType::QByteArray)
+            return std::nullopt;
+        return v.toByteArray();
+    } else if constexpr (std::is_same_v<T, QDateTime>) {
+        if (v.metaType().id() != QMetaType::QDateTime)
+            return std::nullopt;
+        return v.toDateTime();
+    } else if constexpr (std::is_same_v<T, QStringList>) {
+        if (v.metaType().id() == QMetaType::QStringList)
+            return v.toStringList();
+        if (v.metaType().id() != QMetaType::QVariantList)
+            return std::nullopt;
+        QStringList out;
+        for (const QVariant& e : v.toList()) {
+            if (e.metaType().id() != QMetaType::QString)
+                return std::nullopt;
+            out.append(e.toString());
+        }
+        return out;
+    } else if constexpr (std::is_same_v<T, QVariantList>) {
+        if (v.metaType().id() != QMetaType::QVariantList && v.metaType().id() != QMetaType::QStringList)
+            return std::nullopt;
+        return v.toList();
+    } else if constexpr (std::is_same_v<T, QVariantMap>) {
+        if (v.metaType().id() != QMetaType::QVariantMap)
+            return std::nullopt;
+        return v.toMap();
+    } else {
+        static_assert(sizeof(T) == 0, "UserDefault holds property-list values only");
+    }
+}
+
+template <typename T> QVariant toStored(const T& value)
+{
+    if constexpr (std::is_same_v<T, QVariant>)
+        return value;
+    else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_unsigned_v<T>)
+        return QVariant::fromValue(qulonglong(value));
+    else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
+        return QVariant::fromValue(qlonglong(value));
+    else if constexpr (std::is_floating_point_v<T>)
+        return QVariant::fromValue(double(value));
+    else
+        return QVariant::fromValue(value);
+}
+
+} // namespace detail
+
+// One optional value bound to one key of a store. Keeps no copy: every get and set goes
+// to the store. get() reads the store's value (a registered default counts); when that is
+// absent or of another type it gives this wrapper's default, and a stored value of
+// another type is left in place.
+template <typename T> class UserDefault {
+public:
+    UserDefault(QString key, std::optional<T> defaultValue, UserDefaults& store = UserDefaults::standard())
+        : m_key(std::move(key)), m_default(std::move(defaultValue)), m_store(&store)
+    {
+    }
+
+    const QString& key() const { return m_key; }
+    const std::optional<T>& defaultValue() const { return m_default; }
+    UserDefaults& store() const { return *m_store; }
+
+    std::optional<T> get() const
+    {
+        if (auto v = detail::fromStored<T>(m_store->value(m_key)))
+            return v;
+        return m_default;
+    }
+
+    // A present value is stored; an absent one removes the key.
+    void set(const std::optional<T>& value)
+    {
+        if (value)
+            m_store->setValue(m_key, detail::toStored(*value));
+        else
+            m_store->remove(m_key);
+    }
+
+    // The names the screens use for the same two operations.
+    std::optional<T> wrappedValue() const { return get(); }
+    void setWrappedValue(const std::optional<T>& value) { set(value); }
+
+private:
+    QString m_key;
+    std::optional<T> m_default;
+    UserDefaults* m_store;
+};
+
+} // namespace am
