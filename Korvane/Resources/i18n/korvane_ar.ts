@@ -1,0 +1,171 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name></name>
+    <message id="deviceType_50">
+        <source>POV display, 50 cm</source>
+        <translation>شاشة POV بقطر 50 سم</translation>
+    </message>
+    <message id="kl_back">
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message id="kl_cancel">
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message id="kl_confirm">
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message id="kl_confirm_operate">
+        <source>Do you want to carry out this operation?</source>
+        <translation>هل تريد تنفيذ هذه العملية؟</translation>
+    </message>
+    <message id="kl_conn_fail_tip">
+        <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
+        <translation>فشل الاتصال. تأكد من أن الجهاز قيد التشغيل وفي نطاق الوصول، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message id="kl_conn_tip">
+        <source>How is your device connected?</source>
+        <translation>كيف يتصل جهازك؟</translation>
+    </message>
+    <message id="kl_connect_device">
+        <source>Connect device</source>
+        <translation>توصيل الجهاز</translation>
+    </message>
+    <message id="kl_connect_failed">
+        <source>Connection failed.</source>
+        <translation>فشل الاتصال.</translation>
+    </message>
+    <message id="kl_device_is_ap">
+        <source>Device hotspot</source>
+        <translation>نقطة اتصال الجهاز</translation>
+    </message>
+    <message id="kl_device_is_ap_tip">
+        <source>This computer is joined to the Wi-Fi network that the device opens itself.</source>
+        <translation>هذا الحاسوب متصل بشبكة Wi-Fi التي يفتحها الجهاز بنفسه.</translation>
+    </message>
+    <message id="kl_device_is_sta">
+        <source>Local network</source>
+        <translation>الشبكة المحلية</translation>
+    </message>
+    <message id="kl_device_is_sta_des">
+        <source>The device and this computer are on the same local network.</source>
+        <translation>الجهاز وهذا الحاسوب على الشبكة المحلية نفسها.</translation>
+    </message>
+    <message id="kl_err_check">
+        <source>Troubleshoot</source>
+        <translation>استكشاف الأخطاء</translation>
+    </message>
+    <message id="kl_file_name">
+        <source>File name</source>
+        <translation>اسم الملف</translation>
+    </message>
+    <message id="kl_file_size">
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message id="kl_forget_password_hint">
+        <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
+        <translation>رفض الجهاز كلمة المرور. إذا نسيتها، فأعد ضبط الجهاز على إعدادات المصنع واتصل باستخدام كلمة المرور الافتراضية.</translation>
+    </message>
+    <message id="kl_forget_wifi">
+        <source>Forgot the device's Wi-Fi?</source>
+        <translation>هل نسيت شبكة Wi-Fi الخاصة بالجهاز؟</translation>
+    </message>
+    <message id="kl_help">
+        <source>Help</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message id="kl_help_ap_btn">
+        <source>Press the device's hotspot button to open its own Wi-Fi network.</source>
+        <translation>اضغط زر نقطة الاتصال في الجهاز لفتح شبكة Wi-Fi الخاصة به.</translation>
+    </message>
+    <message id="kl_help_ap_light">
+        <source>When the hotspot light is steady, the device's Wi-Fi network is ready to join.</source>
+        <translation>عندما يثبت ضوء نقطة الاتصال، تكون شبكة Wi-Fi الخاصة بالجهاز جاهزة للانضمام.</translation>
+    </message>
+    <message id="kl_help_pair_btn">
+        <source>Hold the pairing button for 3 seconds to start pairing the device with your network.</source>
+        <translation>اضغط مطولًا على زر الاقتران لمدة 3 ثوانٍ لبدء اقتران الجهاز بشبكتك.</translation>
+    </message>
+    <message id="kl_help_pair_light">
+        <source>A blinking pairing light means the device is waiting to join your network.</source>
+        <translation>يعني وميض ضوء الاقتران أن الجهاز ينتظر الانضمام إلى شبكتك.</translation>
+    </message>
+    <message id="kl_help_title">
+        <source>Connection help</source>
+        <translation>مساعدة الاتصال</translation>
+    </message>
+    <message id="kl_language_switch_busy">
+        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
+        <translation>لا يزال هناك عمل قيد التنفيذ (رفع أو تحويل ترميز أو تحكم سلكي). تغيير اللغة الآن سيوقفه. هل تريد تغيير اللغة على أي حال؟</translation>
+    </message>
+    <message id="kl_line_control">
+        <source>Line control</source>
+        <translation>التحكم السلكي</translation>
+    </message>
+    <message id="kl_no_wifi">
+        <source>This computer is not connected to a Wi-Fi network.</source>
+        <translation>هذا الحاسوب غير متصل بشبكة Wi-Fi.</translation>
+    </message>
+    <message id="kl_not_selected_device">
+        <source>No device is selected. Search for devices and choose one first.</source>
+        <translation>لم يتم اختيار أي جهاز. ابحث عن الأجهزة واختر واحدًا أولًا.</translation>
+    </message>
+    <message id="kl_operation">
+        <source>Actions</source>
+        <translation>الإجراءات</translation>
+    </message>
+    <message id="kl_operation_failed">
+        <source>The operation failed.</source>
+        <translation>فشلت العملية.</translation>
+    </message>
+    <message id="kl_param_conf">
+        <source>Parameters</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message id="kl_playlist">
+        <source>Play list</source>
+        <translation>قائمة التشغيل</translation>
+    </message>
+    <message id="kl_power_by">
+        <source>Powered by Korvane</source>
+        <translation>مدعوم من Korvane</translation>
+    </message>
+    <message id="kl_psd">
+        <source>Enter the device password</source>
+        <translation>أدخل كلمة مرور الجهاز</translation>
+    </message>
+    <message id="kl_psd_wrong">
+        <source>The password must have at least 8 characters.</source>
+        <translation>يجب أن تتكون كلمة المرور من 8 أحرف على الأقل.</translation>
+    </message>
+    <message id="kl_search">
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message id="kl_select_port">
+        <source>Select a serial port first.</source>
+        <translation>اختر منفذًا تسلسليًا أولًا.</translation>
+    </message>
+    <message id="kl_sta_device_list">
+        <source>Devices on the network</source>
+        <translation>الأجهزة على الشبكة</translation>
+    </message>
+    <message id="kl_times">
+        <source>Plays</source>
+        <translation>مرات التشغيل</translation>
+    </message>
+    <message id="kl_union">
+        <source>Unions</source>
+        <translation>المجموعات</translation>
+    </message>
+    <message id="kl_video_store">
+        <source>Sample videos</source>
+        <translation>مقاطع فيديو نموذجية</translation>
+    </message>
+</context>
+</TS>

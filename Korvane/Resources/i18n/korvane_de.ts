@@ -1,0 +1,171 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name></name>
+    <message id="deviceType_50">
+        <source>POV display, 50 cm</source>
+        <translation>POV-Display, 50 cm</translation>
+    </message>
+    <message id="kl_back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="kl_cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="kl_confirm">
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message id="kl_confirm_operate">
+        <source>Do you want to carry out this operation?</source>
+        <translation>Möchten Sie diesen Vorgang ausführen?</translation>
+    </message>
+    <message id="kl_conn_fail_tip">
+        <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
+        <translation>Verbindung fehlgeschlagen. Prüfen Sie, ob das Gerät eingeschaltet und in Reichweite ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="kl_conn_tip">
+        <source>How is your device connected?</source>
+        <translation>Wie ist Ihr Gerät verbunden?</translation>
+    </message>
+    <message id="kl_connect_device">
+        <source>Connect device</source>
+        <translation>Gerät verbinden</translation>
+    </message>
+    <message id="kl_connect_failed">
+        <source>Connection failed.</source>
+        <translation>Verbindung fehlgeschlagen.</translation>
+    </message>
+    <message id="kl_device_is_ap">
+        <source>Device hotspot</source>
+        <translation>Geräte-Hotspot</translation>
+    </message>
+    <message id="kl_device_is_ap_tip">
+        <source>This computer is joined to the Wi-Fi network that the device opens itself.</source>
+        <translation>Dieser Computer ist mit dem WLAN verbunden, das das Gerät selbst öffnet.</translation>
+    </message>
+    <message id="kl_device_is_sta">
+        <source>Local network</source>
+        <translation>Lokales Netzwerk</translation>
+    </message>
+    <message id="kl_device_is_sta_des">
+        <source>The device and this computer are on the same local network.</source>
+        <translation>Das Gerät und dieser Computer befinden sich im selben lokalen Netzwerk.</translation>
+    </message>
+    <message id="kl_err_check">
+        <source>Troubleshoot</source>
+        <translation>Fehlersuche</translation>
+    </message>
+    <message id="kl_file_name">
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message id="kl_file_size">
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message id="kl_forget_password_hint">
+        <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
+        <translation>Das Gerät hat das Passwort abgelehnt. Wenn Sie es vergessen haben, setzen Sie das Gerät auf die Werkseinstellungen zurück und verbinden Sie sich mit dem Standardpasswort.</translation>
+    </message>
+    <message id="kl_forget_wifi">
+        <source>Forgot the device's Wi-Fi?</source>
+        <translation>WLAN des Geräts vergessen?</translation>
+    </message>
+    <message id="kl_help">
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="kl_help_ap_btn">
+        <source>Press the device's hotspot button to open its own Wi-Fi network.</source>
+        <translation>Drücken Sie die Hotspot-Taste des Geräts, um sein eigenes WLAN zu öffnen.</translation>
+    </message>
+    <message id="kl_help_ap_light">
+        <source>When the hotspot light is steady, the device's Wi-Fi network is ready to join.</source>
+        <translation>Leuchtet die Hotspot-Lampe dauerhaft, kann dem WLAN des Geräts beigetreten werden.</translation>
+    </message>
+    <message id="kl_help_pair_btn">
+        <source>Hold the pairing button for 3 seconds to start pairing the device with your network.</source>
+        <translation>Halten Sie die Kopplungstaste 3 Sekunden lang gedrückt, um das Gerät mit Ihrem Netzwerk zu koppeln.</translation>
+    </message>
+    <message id="kl_help_pair_light">
+        <source>A blinking pairing light means the device is waiting to join your network.</source>
+        <translation>Blinkt die Kopplungslampe, wartet das Gerät darauf, Ihrem Netzwerk beizutreten.</translation>
+    </message>
+    <message id="kl_help_title">
+        <source>Connection help</source>
+        <translation>Hilfe zur Verbindung</translation>
+    </message>
+    <message id="kl_language_switch_busy">
+        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
+        <translation>Es läuft noch ein Vorgang (ein Upload, eine Umwandlung oder die Kabelsteuerung). Ein Sprachwechsel bricht ihn jetzt ab. Sprache trotzdem wechseln?</translation>
+    </message>
+    <message id="kl_line_control">
+        <source>Line control</source>
+        <translation>Kabelsteuerung</translation>
+    </message>
+    <message id="kl_no_wifi">
+        <source>This computer is not connected to a Wi-Fi network.</source>
+        <translation>Dieser Computer ist mit keinem WLAN verbunden.</translation>
+    </message>
+    <message id="kl_not_selected_device">
+        <source>No device is selected. Search for devices and choose one first.</source>
+        <translation>Kein Gerät ausgewählt. Suchen Sie zuerst nach Geräten und wählen Sie eines aus.</translation>
+    </message>
+    <message id="kl_operation">
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message id="kl_operation_failed">
+        <source>The operation failed.</source>
+        <translation>Der Vorgang ist fehlgeschlagen.</translation>
+    </message>
+    <message id="kl_param_conf">
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message id="kl_playlist">
+        <source>Play list</source>
+        <translation>Wiedergabeliste</translation>
+    </message>
+    <message id="kl_power_by">
+        <source>Powered by Korvane</source>
+        <translation>Bereitgestellt von Korvane</translation>
+    </message>
+    <message id="kl_psd">
+        <source>Enter the device password</source>
+        <translation>Geben Sie das Gerätepasswort ein</translation>
+    </message>
+    <message id="kl_psd_wrong">
+        <source>The password must have at least 8 characters.</source>
+        <translation>Das Passwort muss mindestens 8 Zeichen lang sein.</translation>
+    </message>
+    <message id="kl_search">
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="kl_select_port">
+        <source>Select a serial port first.</source>
+        <translation>Wählen Sie zuerst eine serielle Schnittstelle.</translation>
+    </message>
+    <message id="kl_sta_device_list">
+        <source>Devices on the network</source>
+        <translation>Geräte im Netzwerk</translation>
+    </message>
+    <message id="kl_times">
+        <source>Plays</source>
+        <translation>Wiedergaben</translation>
+    </message>
+    <message id="kl_union">
+        <source>Unions</source>
+        <translation>Verbünde</translation>
+    </message>
+    <message id="kl_video_store">
+        <source>Sample videos</source>
+        <translation>Beispielvideos</translation>
+    </message>
+</context>
+</TS>

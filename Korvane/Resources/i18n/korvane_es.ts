@@ -1,0 +1,171 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name></name>
+    <message id="deviceType_50">
+        <source>POV display, 50 cm</source>
+        <translation>Pantalla POV de 50 cm</translation>
+    </message>
+    <message id="kl_back">
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message id="kl_cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="kl_confirm">
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message id="kl_confirm_operate">
+        <source>Do you want to carry out this operation?</source>
+        <translation>¿Desea realizar esta operación?</translation>
+    </message>
+    <message id="kl_conn_fail_tip">
+        <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
+        <translation>No se pudo conectar. Compruebe que el dispositivo está encendido y al alcance e inténtelo de nuevo.</translation>
+    </message>
+    <message id="kl_conn_tip">
+        <source>How is your device connected?</source>
+        <translation>¿Cómo está conectado su dispositivo?</translation>
+    </message>
+    <message id="kl_connect_device">
+        <source>Connect device</source>
+        <translation>Conectar dispositivo</translation>
+    </message>
+    <message id="kl_connect_failed">
+        <source>Connection failed.</source>
+        <translation>Error de conexión.</translation>
+    </message>
+    <message id="kl_device_is_ap">
+        <source>Device hotspot</source>
+        <translation>Punto de acceso del dispositivo</translation>
+    </message>
+    <message id="kl_device_is_ap_tip">
+        <source>This computer is joined to the Wi-Fi network that the device opens itself.</source>
+        <translation>Este ordenador está conectado a la red wifi que abre el propio dispositivo.</translation>
+    </message>
+    <message id="kl_device_is_sta">
+        <source>Local network</source>
+        <translation>Red local</translation>
+    </message>
+    <message id="kl_device_is_sta_des">
+        <source>The device and this computer are on the same local network.</source>
+        <translation>El dispositivo y este ordenador están en la misma red local.</translation>
+    </message>
+    <message id="kl_err_check">
+        <source>Troubleshoot</source>
+        <translation>Solucionar problemas</translation>
+    </message>
+    <message id="kl_file_name">
+        <source>File name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message id="kl_file_size">
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message id="kl_forget_password_hint">
+        <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
+        <translation>El dispositivo ha rechazado la contraseña. Si la ha olvidado, restablezca los ajustes de fábrica del dispositivo y conéctese con su contraseña predeterminada.</translation>
+    </message>
+    <message id="kl_forget_wifi">
+        <source>Forgot the device's Wi-Fi?</source>
+        <translation>¿Ha olvidado la wifi del dispositivo?</translation>
+    </message>
+    <message id="kl_help">
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message id="kl_help_ap_btn">
+        <source>Press the device's hotspot button to open its own Wi-Fi network.</source>
+        <translation>Pulse el botón de punto de acceso del dispositivo para abrir su propia red wifi.</translation>
+    </message>
+    <message id="kl_help_ap_light">
+        <source>When the hotspot light is steady, the device's Wi-Fi network is ready to join.</source>
+        <translation>Cuando la luz del punto de acceso queda fija, la red wifi del dispositivo está lista.</translation>
+    </message>
+    <message id="kl_help_pair_btn">
+        <source>Hold the pairing button for 3 seconds to start pairing the device with your network.</source>
+        <translation>Mantenga pulsado el botón de emparejamiento 3 segundos para emparejar el dispositivo con su red.</translation>
+    </message>
+    <message id="kl_help_pair_light">
+        <source>A blinking pairing light means the device is waiting to join your network.</source>
+        <translation>Si la luz de emparejamiento parpadea, el dispositivo espera unirse a su red.</translation>
+    </message>
+    <message id="kl_help_title">
+        <source>Connection help</source>
+        <translation>Ayuda para la conexión</translation>
+    </message>
+    <message id="kl_language_switch_busy">
+        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
+        <translation>Todavía hay un trabajo en curso (una subida, una conversión o el control por cable). Cambiar el idioma ahora lo detendrá. ¿Cambiar el idioma de todos modos?</translation>
+    </message>
+    <message id="kl_line_control">
+        <source>Line control</source>
+        <translation>Control por cable</translation>
+    </message>
+    <message id="kl_no_wifi">
+        <source>This computer is not connected to a Wi-Fi network.</source>
+        <translation>Este ordenador no está conectado a ninguna red wifi.</translation>
+    </message>
+    <message id="kl_not_selected_device">
+        <source>No device is selected. Search for devices and choose one first.</source>
+        <translation>No hay ningún dispositivo seleccionado. Busque dispositivos y elija uno primero.</translation>
+    </message>
+    <message id="kl_operation">
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message id="kl_operation_failed">
+        <source>The operation failed.</source>
+        <translation>La operación ha fallado.</translation>
+    </message>
+    <message id="kl_param_conf">
+        <source>Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message id="kl_playlist">
+        <source>Play list</source>
+        <translation>Lista de reproducción</translation>
+    </message>
+    <message id="kl_power_by">
+        <source>Powered by Korvane</source>
+        <translation>Con la tecnología de Korvane</translation>
+    </message>
+    <message id="kl_psd">
+        <source>Enter the device password</source>
+        <translation>Introduzca la contraseña del dispositivo</translation>
+    </message>
+    <message id="kl_psd_wrong">
+        <source>The password must have at least 8 characters.</source>
+        <translation>La contraseña debe tener al menos 8 caracteres.</translation>
+    </message>
+    <message id="kl_search">
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="kl_select_port">
+        <source>Select a serial port first.</source>
+        <translation>Seleccione primero un puerto serie.</translation>
+    </message>
+    <message id="kl_sta_device_list">
+        <source>Devices on the network</source>
+        <translation>Dispositivos en la red</translation>
+    </message>
+    <message id="kl_times">
+        <source>Plays</source>
+        <translation>Reproducciones</translation>
+    </message>
+    <message id="kl_union">
+        <source>Unions</source>
+        <translation>Uniones</translation>
+    </message>
+    <message id="kl_video_store">
+        <source>Sample videos</source>
+        <translation>Vídeos de muestra</translation>
+    </message>
+</context>
+</TS>

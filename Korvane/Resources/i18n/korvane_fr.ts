@@ -1,0 +1,171 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name></name>
+    <message id="deviceType_50">
+        <source>POV display, 50 cm</source>
+        <translation>Écran POV de 50 cm</translation>
+    </message>
+    <message id="kl_back">
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message id="kl_cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="kl_confirm">
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message id="kl_confirm_operate">
+        <source>Do you want to carry out this operation?</source>
+        <translation>Voulez-vous effectuer cette opération ?</translation>
+    </message>
+    <message id="kl_conn_fail_tip">
+        <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
+        <translation>La connexion a échoué. Vérifiez que l'appareil est allumé et à portée, puis réessayez.</translation>
+    </message>
+    <message id="kl_conn_tip">
+        <source>How is your device connected?</source>
+        <translation>Comment votre appareil est-il connecté ?</translation>
+    </message>
+    <message id="kl_connect_device">
+        <source>Connect device</source>
+        <translation>Connecter l'appareil</translation>
+    </message>
+    <message id="kl_connect_failed">
+        <source>Connection failed.</source>
+        <translation>Échec de la connexion.</translation>
+    </message>
+    <message id="kl_device_is_ap">
+        <source>Device hotspot</source>
+        <translation>Point d'accès de l'appareil</translation>
+    </message>
+    <message id="kl_device_is_ap_tip">
+        <source>This computer is joined to the Wi-Fi network that the device opens itself.</source>
+        <translation>Cet ordinateur est connecté au réseau Wi-Fi ouvert par l'appareil lui-même.</translation>
+    </message>
+    <message id="kl_device_is_sta">
+        <source>Local network</source>
+        <translation>Réseau local</translation>
+    </message>
+    <message id="kl_device_is_sta_des">
+        <source>The device and this computer are on the same local network.</source>
+        <translation>L'appareil et cet ordinateur sont sur le même réseau local.</translation>
+    </message>
+    <message id="kl_err_check">
+        <source>Troubleshoot</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message id="kl_file_name">
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message id="kl_file_size">
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message id="kl_forget_password_hint">
+        <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
+        <translation>L'appareil a refusé le mot de passe. Si vous l'avez oublié, rétablissez les réglages d'usine de l'appareil et connectez-vous avec son mot de passe par défaut.</translation>
+    </message>
+    <message id="kl_forget_wifi">
+        <source>Forgot the device's Wi-Fi?</source>
+        <translation>Wi-Fi de l'appareil oublié ?</translation>
+    </message>
+    <message id="kl_help">
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message id="kl_help_ap_btn">
+        <source>Press the device's hotspot button to open its own Wi-Fi network.</source>
+        <translation>Appuyez sur le bouton point d'accès de l'appareil pour ouvrir son propre réseau Wi-Fi.</translation>
+    </message>
+    <message id="kl_help_ap_light">
+        <source>When the hotspot light is steady, the device's Wi-Fi network is ready to join.</source>
+        <translation>Lorsque le voyant du point d'accès reste allumé, le réseau Wi-Fi de l'appareil est prêt.</translation>
+    </message>
+    <message id="kl_help_pair_btn">
+        <source>Hold the pairing button for 3 seconds to start pairing the device with your network.</source>
+        <translation>Maintenez le bouton d'appairage 3 secondes pour appairer l'appareil avec votre réseau.</translation>
+    </message>
+    <message id="kl_help_pair_light">
+        <source>A blinking pairing light means the device is waiting to join your network.</source>
+        <translation>Un voyant d'appairage clignotant signifie que l'appareil attend de rejoindre votre réseau.</translation>
+    </message>
+    <message id="kl_help_title">
+        <source>Connection help</source>
+        <translation>Aide à la connexion</translation>
+    </message>
+    <message id="kl_language_switch_busy">
+        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
+        <translation>Une tâche est encore en cours (un envoi, un transcodage ou le contrôle filaire). Changer de langue maintenant l'arrêtera. Changer de langue quand même ?</translation>
+    </message>
+    <message id="kl_line_control">
+        <source>Line control</source>
+        <translation>Contrôle filaire</translation>
+    </message>
+    <message id="kl_no_wifi">
+        <source>This computer is not connected to a Wi-Fi network.</source>
+        <translation>Cet ordinateur n'est connecté à aucun réseau Wi-Fi.</translation>
+    </message>
+    <message id="kl_not_selected_device">
+        <source>No device is selected. Search for devices and choose one first.</source>
+        <translation>Aucun appareil n'est sélectionné. Recherchez d'abord les appareils et choisissez-en un.</translation>
+    </message>
+    <message id="kl_operation">
+        <source>Actions</source>
+        <translation>Opérations</translation>
+    </message>
+    <message id="kl_operation_failed">
+        <source>The operation failed.</source>
+        <translation>L'opération a échoué.</translation>
+    </message>
+    <message id="kl_param_conf">
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message id="kl_playlist">
+        <source>Play list</source>
+        <translation>Liste de lecture</translation>
+    </message>
+    <message id="kl_power_by">
+        <source>Powered by Korvane</source>
+        <translation>Propulsé par Korvane</translation>
+    </message>
+    <message id="kl_psd">
+        <source>Enter the device password</source>
+        <translation>Saisissez le mot de passe de l'appareil</translation>
+    </message>
+    <message id="kl_psd_wrong">
+        <source>The password must have at least 8 characters.</source>
+        <translation>Le mot de passe doit comporter au moins 8 caractères.</translation>
+    </message>
+    <message id="kl_search">
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message id="kl_select_port">
+        <source>Select a serial port first.</source>
+        <translation>Sélectionnez d'abord un port série.</translation>
+    </message>
+    <message id="kl_sta_device_list">
+        <source>Devices on the network</source>
+        <translation>Appareils sur le réseau</translation>
+    </message>
+    <message id="kl_times">
+        <source>Plays</source>
+        <translation>Lectures</translation>
+    </message>
+    <message id="kl_union">
+        <source>Unions</source>
+        <translation>Groupements</translation>
+    </message>
+    <message id="kl_video_store">
+        <source>Sample videos</source>
+        <translation>Vidéos d'exemple</translation>
+    </message>
+</context>
+</TS>

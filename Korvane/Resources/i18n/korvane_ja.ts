@@ -1,0 +1,171 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name></name>
+    <message id="deviceType_50">
+        <source>POV display, 50 cm</source>
+        <translation>POV ディスプレイ 50 cm</translation>
+    </message>
+    <message id="kl_back">
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message id="kl_cancel">
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message id="kl_confirm">
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message id="kl_confirm_operate">
+        <source>Do you want to carry out this operation?</source>
+        <translation>この操作を実行しますか？</translation>
+    </message>
+    <message id="kl_conn_fail_tip">
+        <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
+        <translation>接続に失敗しました。デバイスの電源が入っていて通信範囲内にあることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message id="kl_conn_tip">
+        <source>How is your device connected?</source>
+        <translation>デバイスの接続方法を選んでください</translation>
+    </message>
+    <message id="kl_connect_device">
+        <source>Connect device</source>
+        <translation>デバイス接続</translation>
+    </message>
+    <message id="kl_connect_failed">
+        <source>Connection failed.</source>
+        <translation>接続に失敗しました。</translation>
+    </message>
+    <message id="kl_device_is_ap">
+        <source>Device hotspot</source>
+        <translation>デバイスのホットスポット</translation>
+    </message>
+    <message id="kl_device_is_ap_tip">
+        <source>This computer is joined to the Wi-Fi network that the device opens itself.</source>
+        <translation>このコンピューターは、デバイス自身が開いている Wi-Fi ネットワークに接続されています。</translation>
+    </message>
+    <message id="kl_device_is_sta">
+        <source>Local network</source>
+        <translation>ローカルネットワーク</translation>
+    </message>
+    <message id="kl_device_is_sta_des">
+        <source>The device and this computer are on the same local network.</source>
+        <translation>デバイスとこのコンピューターは同じローカルネットワークにあります。</translation>
+    </message>
+    <message id="kl_err_check">
+        <source>Troubleshoot</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message id="kl_file_name">
+        <source>File name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message id="kl_file_size">
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message id="kl_forget_password_hint">
+        <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
+        <translation>デバイスがパスワードを拒否しました。パスワードを忘れた場合は、デバイスを工場出荷時の設定に戻し、初期パスワードで接続してください。</translation>
+    </message>
+    <message id="kl_forget_wifi">
+        <source>Forgot the device's Wi-Fi?</source>
+        <translation>デバイスの Wi-Fi を忘れましたか？</translation>
+    </message>
+    <message id="kl_help">
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message id="kl_help_ap_btn">
+        <source>Press the device's hotspot button to open its own Wi-Fi network.</source>
+        <translation>デバイスのホットスポットボタンを押すと、デバイス自身の Wi-Fi ネットワークが開きます。</translation>
+    </message>
+    <message id="kl_help_ap_light">
+        <source>When the hotspot light is steady, the device's Wi-Fi network is ready to join.</source>
+        <translation>ホットスポットのランプが点灯し続けたら、デバイスの Wi-Fi ネットワークに接続できます。</translation>
+    </message>
+    <message id="kl_help_pair_btn">
+        <source>Hold the pairing button for 3 seconds to start pairing the device with your network.</source>
+        <translation>ペアリングボタンを3秒間押し続けると、デバイスとネットワークのペアリングが始まります。</translation>
+    </message>
+    <message id="kl_help_pair_light">
+        <source>A blinking pairing light means the device is waiting to join your network.</source>
+        <translation>ペアリングランプの点滅は、デバイスがネットワークへの参加を待っていることを示します。</translation>
+    </message>
+    <message id="kl_help_title">
+        <source>Connection help</source>
+        <translation>接続のヘルプ</translation>
+    </message>
+    <message id="kl_language_switch_busy">
+        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
+        <translation>処理を実行中です（アップロード、変換、または有線制御）。今言語を切り替えると処理は停止します。それでも言語を切り替えますか？</translation>
+    </message>
+    <message id="kl_line_control">
+        <source>Line control</source>
+        <translation>有線制御</translation>
+    </message>
+    <message id="kl_no_wifi">
+        <source>This computer is not connected to a Wi-Fi network.</source>
+        <translation>このコンピューターは Wi-Fi ネットワークに接続されていません。</translation>
+    </message>
+    <message id="kl_not_selected_device">
+        <source>No device is selected. Search for devices and choose one first.</source>
+        <translation>デバイスが選択されていません。先にデバイスを検索して選択してください。</translation>
+    </message>
+    <message id="kl_operation">
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
+    <message id="kl_operation_failed">
+        <source>The operation failed.</source>
+        <translation>操作に失敗しました。</translation>
+    </message>
+    <message id="kl_param_conf">
+        <source>Parameters</source>
+        <translation>パラメーター設定</translation>
+    </message>
+    <message id="kl_playlist">
+        <source>Play list</source>
+        <translation>プレイリスト</translation>
+    </message>
+    <message id="kl_power_by">
+        <source>Powered by Korvane</source>
+        <translation>Korvane により提供</translation>
+    </message>
+    <message id="kl_psd">
+        <source>Enter the device password</source>
+        <translation>デバイスのパスワードを入力してください</translation>
+    </message>
+    <message id="kl_psd_wrong">
+        <source>The password must have at least 8 characters.</source>
+        <translation>パスワードは8文字以上で入力してください。</translation>
+    </message>
+    <message id="kl_search">
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message id="kl_select_port">
+        <source>Select a serial port first.</source>
+        <translation>先にシリアルポートを選択してください。</translation>
+    </message>
+    <message id="kl_sta_device_list">
+        <source>Devices on the network</source>
+        <translation>ネットワーク上のデバイス</translation>
+    </message>
+    <message id="kl_times">
+        <source>Plays</source>
+        <translation>再生回数</translation>
+    </message>
+    <message id="kl_union">
+        <source>Unions</source>
+        <translation>ユニオン</translation>
+    </message>
+    <message id="kl_video_store">
+        <source>Sample videos</source>
+        <translation>サンプル動画</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,171 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT">
+<context>
+    <name></name>
+    <message id="deviceType_50">
+        <source>POV display, 50 cm</source>
+        <translation>Ecrã POV de 50 cm</translation>
+    </message>
+    <message id="kl_back">
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message id="kl_cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="kl_confirm">
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message id="kl_confirm_operate">
+        <source>Do you want to carry out this operation?</source>
+        <translation>Pretende realizar esta operação?</translation>
+    </message>
+    <message id="kl_conn_fail_tip">
+        <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
+        <translation>A ligação falhou. Verifique se o dispositivo está ligado e ao alcance e tente novamente.</translation>
+    </message>
+    <message id="kl_conn_tip">
+        <source>How is your device connected?</source>
+        <translation>Como está ligado o seu dispositivo?</translation>
+    </message>
+    <message id="kl_connect_device">
+        <source>Connect device</source>
+        <translation>Ligar dispositivo</translation>
+    </message>
+    <message id="kl_connect_failed">
+        <source>Connection failed.</source>
+        <translation>Falha na ligação.</translation>
+    </message>
+    <message id="kl_device_is_ap">
+        <source>Device hotspot</source>
+        <translation>Ponto de acesso do dispositivo</translation>
+    </message>
+    <message id="kl_device_is_ap_tip">
+        <source>This computer is joined to the Wi-Fi network that the device opens itself.</source>
+        <translation>Este computador está ligado à rede Wi-Fi aberta pelo próprio dispositivo.</translation>
+    </message>
+    <message id="kl_device_is_sta">
+        <source>Local network</source>
+        <translation>Rede local</translation>
+    </message>
+    <message id="kl_device_is_sta_des">
+        <source>The device and this computer are on the same local network.</source>
+        <translation>O dispositivo e este computador estão na mesma rede local.</translation>
+    </message>
+    <message id="kl_err_check">
+        <source>Troubleshoot</source>
+        <translation>Resolver problemas</translation>
+    </message>
+    <message id="kl_file_name">
+        <source>File name</source>
+        <translation>Nome do ficheiro</translation>
+    </message>
+    <message id="kl_file_size">
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message id="kl_forget_password_hint">
+        <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
+        <translation>O dispositivo recusou a palavra-passe. Se a esqueceu, reponha as definições de fábrica do dispositivo e ligue-se com a palavra-passe predefinida.</translation>
+    </message>
+    <message id="kl_forget_wifi">
+        <source>Forgot the device's Wi-Fi?</source>
+        <translation>Esqueceu a rede Wi-Fi do dispositivo?</translation>
+    </message>
+    <message id="kl_help">
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message id="kl_help_ap_btn">
+        <source>Press the device's hotspot button to open its own Wi-Fi network.</source>
+        <translation>Prima o botão de ponto de acesso do dispositivo para abrir a sua própria rede Wi-Fi.</translation>
+    </message>
+    <message id="kl_help_ap_light">
+        <source>When the hotspot light is steady, the device's Wi-Fi network is ready to join.</source>
+        <translation>Quando a luz do ponto de acesso fica fixa, a rede Wi-Fi do dispositivo está pronta.</translation>
+    </message>
+    <message id="kl_help_pair_btn">
+        <source>Hold the pairing button for 3 seconds to start pairing the device with your network.</source>
+        <translation>Mantenha premido o botão de emparelhamento durante 3 segundos para emparelhar o dispositivo com a sua rede.</translation>
+    </message>
+    <message id="kl_help_pair_light">
+        <source>A blinking pairing light means the device is waiting to join your network.</source>
+        <translation>Uma luz de emparelhamento intermitente indica que o dispositivo aguarda ligar-se à sua rede.</translation>
+    </message>
+    <message id="kl_help_title">
+        <source>Connection help</source>
+        <translation>Ajuda com a ligação</translation>
+    </message>
+    <message id="kl_language_switch_busy">
+        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
+        <translation>Ainda há trabalho em curso (um envio, uma conversão ou o controlo por cabo). Mudar de idioma agora interrompe-o. Mudar de idioma mesmo assim?</translation>
+    </message>
+    <message id="kl_line_control">
+        <source>Line control</source>
+        <translation>Controlo por cabo</translation>
+    </message>
+    <message id="kl_no_wifi">
+        <source>This computer is not connected to a Wi-Fi network.</source>
+        <translation>Este computador não está ligado a nenhuma rede Wi-Fi.</translation>
+    </message>
+    <message id="kl_not_selected_device">
+        <source>No device is selected. Search for devices and choose one first.</source>
+        <translation>Nenhum dispositivo selecionado. Procure dispositivos e escolha um primeiro.</translation>
+    </message>
+    <message id="kl_operation">
+        <source>Actions</source>
+        <translation>Ações</translation>
+    </message>
+    <message id="kl_operation_failed">
+        <source>The operation failed.</source>
+        <translation>A operação falhou.</translation>
+    </message>
+    <message id="kl_param_conf">
+        <source>Parameters</source>
+        <translation>Parâmetros</translation>
+    </message>
+    <message id="kl_playlist">
+        <source>Play list</source>
+        <translation>Lista de reprodução</translation>
+    </message>
+    <message id="kl_power_by">
+        <source>Powered by Korvane</source>
+        <translation>Com tecnologia Korvane</translation>
+    </message>
+    <message id="kl_psd">
+        <source>Enter the device password</source>
+        <translation>Introduza a palavra-passe do dispositivo</translation>
+    </message>
+    <message id="kl_psd_wrong">
+        <source>The password must have at least 8 characters.</source>
+        <translation>A palavra-passe deve ter pelo menos 8 caracteres.</translation>
+    </message>
+    <message id="kl_search">
+        <source>Search</source>
+        <translation>Procurar</translation>
+    </message>
+    <message id="kl_select_port">
+        <source>Select a serial port first.</source>
+        <translation>Selecione primeiro uma porta série.</translation>
+    </message>
+    <message id="kl_sta_device_list">
+        <source>Devices on the network</source>
+        <translation>Dispositivos na rede</translation>
+    </message>
+    <message id="kl_times">
+        <source>Plays</source>
+        <translation>Reproduções</translation>
+    </message>
+    <message id="kl_union">
+        <source>Unions</source>
+        <translation>Uniões</translation>
+    </message>
+    <message id="kl_video_store">
+        <source>Sample videos</source>
+        <translation>Vídeos de exemplo</translation>
+    </message>
+</context>
+</TS>

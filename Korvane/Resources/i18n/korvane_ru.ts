@@ -1,0 +1,171 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name></name>
+    <message id="deviceType_50">
+        <source>POV display, 50 cm</source>
+        <translation>POV-дисплей, 50 см</translation>
+    </message>
+    <message id="kl_back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="kl_cancel">
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message id="kl_confirm">
+        <source>Confirm</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message id="kl_confirm_operate">
+        <source>Do you want to carry out this operation?</source>
+        <translation>Выполнить эту операцию?</translation>
+    </message>
+    <message id="kl_conn_fail_tip">
+        <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
+        <translation>Не удалось подключиться. Убедитесь, что устройство включено и находится в зоне доступа, и повторите попытку.</translation>
+    </message>
+    <message id="kl_conn_tip">
+        <source>How is your device connected?</source>
+        <translation>Как подключено ваше устройство?</translation>
+    </message>
+    <message id="kl_connect_device">
+        <source>Connect device</source>
+        <translation>Подключить</translation>
+    </message>
+    <message id="kl_connect_failed">
+        <source>Connection failed.</source>
+        <translation>Не удалось подключиться.</translation>
+    </message>
+    <message id="kl_device_is_ap">
+        <source>Device hotspot</source>
+        <translation>Точка доступа устройства</translation>
+    </message>
+    <message id="kl_device_is_ap_tip">
+        <source>This computer is joined to the Wi-Fi network that the device opens itself.</source>
+        <translation>Компьютер подключён к сети Wi-Fi, которую создаёт само устройство.</translation>
+    </message>
+    <message id="kl_device_is_sta">
+        <source>Local network</source>
+        <translation>Локальная сеть</translation>
+    </message>
+    <message id="kl_device_is_sta_des">
+        <source>The device and this computer are on the same local network.</source>
+        <translation>Устройство и этот компьютер находятся в одной локальной сети.</translation>
+    </message>
+    <message id="kl_err_check">
+        <source>Troubleshoot</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message id="kl_file_name">
+        <source>File name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message id="kl_file_size">
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message id="kl_forget_password_hint">
+        <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
+        <translation>Устройство отклонило пароль. Если вы его забыли, сбросьте устройство к заводским настройкам и подключитесь с паролем по умолчанию.</translation>
+    </message>
+    <message id="kl_forget_wifi">
+        <source>Forgot the device's Wi-Fi?</source>
+        <translation>Забыли Wi-Fi устройства?</translation>
+    </message>
+    <message id="kl_help">
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message id="kl_help_ap_btn">
+        <source>Press the device's hotspot button to open its own Wi-Fi network.</source>
+        <translation>Нажмите кнопку точки доступа на устройстве, чтобы оно создало свою сеть Wi-Fi.</translation>
+    </message>
+    <message id="kl_help_ap_light">
+        <source>When the hotspot light is steady, the device's Wi-Fi network is ready to join.</source>
+        <translation>Когда индикатор точки доступа горит постоянно, к сети Wi-Fi устройства можно подключиться.</translation>
+    </message>
+    <message id="kl_help_pair_btn">
+        <source>Hold the pairing button for 3 seconds to start pairing the device with your network.</source>
+        <translation>Удерживайте кнопку сопряжения 3 секунды, чтобы начать сопряжение устройства с вашей сетью.</translation>
+    </message>
+    <message id="kl_help_pair_light">
+        <source>A blinking pairing light means the device is waiting to join your network.</source>
+        <translation>Мигающий индикатор сопряжения означает, что устройство ждёт подключения к вашей сети.</translation>
+    </message>
+    <message id="kl_help_title">
+        <source>Connection help</source>
+        <translation>Помощь по подключению</translation>
+    </message>
+    <message id="kl_language_switch_busy">
+        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
+        <translation>Ещё выполняется работа (загрузка, перекодирование или проводной режим). Смена языка сейчас её прервёт. Всё равно сменить язык?</translation>
+    </message>
+    <message id="kl_line_control">
+        <source>Line control</source>
+        <translation>Проводной режим</translation>
+    </message>
+    <message id="kl_no_wifi">
+        <source>This computer is not connected to a Wi-Fi network.</source>
+        <translation>Этот компьютер не подключён к сети Wi-Fi.</translation>
+    </message>
+    <message id="kl_not_selected_device">
+        <source>No device is selected. Search for devices and choose one first.</source>
+        <translation>Устройство не выбрано. Сначала найдите устройства и выберите одно из них.</translation>
+    </message>
+    <message id="kl_operation">
+        <source>Actions</source>
+        <translation>Действия</translation>
+    </message>
+    <message id="kl_operation_failed">
+        <source>The operation failed.</source>
+        <translation>Операция не выполнена.</translation>
+    </message>
+    <message id="kl_param_conf">
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message id="kl_playlist">
+        <source>Play list</source>
+        <translation>Плейлист</translation>
+    </message>
+    <message id="kl_power_by">
+        <source>Powered by Korvane</source>
+        <translation>Работает на Korvane</translation>
+    </message>
+    <message id="kl_psd">
+        <source>Enter the device password</source>
+        <translation>Введите пароль устройства</translation>
+    </message>
+    <message id="kl_psd_wrong">
+        <source>The password must have at least 8 characters.</source>
+        <translation>Пароль должен содержать не менее 8 символов.</translation>
+    </message>
+    <message id="kl_search">
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message id="kl_select_port">
+        <source>Select a serial port first.</source>
+        <translation>Сначала выберите последовательный порт.</translation>
+    </message>
+    <message id="kl_sta_device_list">
+        <source>Devices on the network</source>
+        <translation>Устройства в сети</translation>
+    </message>
+    <message id="kl_times">
+        <source>Plays</source>
+        <translation>Повторы</translation>
+    </message>
+    <message id="kl_union">
+        <source>Unions</source>
+        <translation>Объединения</translation>
+    </message>
+    <message id="kl_video_store">
+        <source>Sample videos</source>
+        <translation>Примеры видео</translation>
+    </message>
+</context>
+</TS>

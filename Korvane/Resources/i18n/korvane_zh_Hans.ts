@@ -1,0 +1,171 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hans">
+<context>
+    <name></name>
+    <message id="deviceType_50">
+        <source>POV display, 50 cm</source>
+        <translation>POV 显示屏 50 厘米</translation>
+    </message>
+    <message id="kl_back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="kl_cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="kl_confirm">
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message id="kl_confirm_operate">
+        <source>Do you want to carry out this operation?</source>
+        <translation>确定要执行此操作吗？</translation>
+    </message>
+    <message id="kl_conn_fail_tip">
+        <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
+        <translation>连接失败。请确认设备已开机并在通信范围内，然后重试。</translation>
+    </message>
+    <message id="kl_conn_tip">
+        <source>How is your device connected?</source>
+        <translation>您的设备如何连接？</translation>
+    </message>
+    <message id="kl_connect_device">
+        <source>Connect device</source>
+        <translation>连接设备</translation>
+    </message>
+    <message id="kl_connect_failed">
+        <source>Connection failed.</source>
+        <translation>连接失败。</translation>
+    </message>
+    <message id="kl_device_is_ap">
+        <source>Device hotspot</source>
+        <translation>设备热点</translation>
+    </message>
+    <message id="kl_device_is_ap_tip">
+        <source>This computer is joined to the Wi-Fi network that the device opens itself.</source>
+        <translation>本电脑已连接到设备自身开启的 Wi-Fi 网络。</translation>
+    </message>
+    <message id="kl_device_is_sta">
+        <source>Local network</source>
+        <translation>局域网</translation>
+    </message>
+    <message id="kl_device_is_sta_des">
+        <source>The device and this computer are on the same local network.</source>
+        <translation>设备和本电脑位于同一局域网中。</translation>
+    </message>
+    <message id="kl_err_check">
+        <source>Troubleshoot</source>
+        <translation>故障排查</translation>
+    </message>
+    <message id="kl_file_name">
+        <source>File name</source>
+        <translation>文件名</translation>
+    </message>
+    <message id="kl_file_size">
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message id="kl_forget_password_hint">
+        <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
+        <translation>设备拒绝了该密码。如果忘记了密码，请将设备恢复出厂设置，然后使用默认密码连接。</translation>
+    </message>
+    <message id="kl_forget_wifi">
+        <source>Forgot the device's Wi-Fi?</source>
+        <translation>忘记设备的 Wi-Fi？</translation>
+    </message>
+    <message id="kl_help">
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message id="kl_help_ap_btn">
+        <source>Press the device's hotspot button to open its own Wi-Fi network.</source>
+        <translation>按下设备的热点按钮，开启设备自身的 Wi-Fi 网络。</translation>
+    </message>
+    <message id="kl_help_ap_light">
+        <source>When the hotspot light is steady, the device's Wi-Fi network is ready to join.</source>
+        <translation>热点指示灯常亮时，即可连接设备的 Wi-Fi 网络。</translation>
+    </message>
+    <message id="kl_help_pair_btn">
+        <source>Hold the pairing button for 3 seconds to start pairing the device with your network.</source>
+        <translation>按住配对按钮 3 秒，开始将设备与您的网络配对。</translation>
+    </message>
+    <message id="kl_help_pair_light">
+        <source>A blinking pairing light means the device is waiting to join your network.</source>
+        <translation>配对指示灯闪烁表示设备正在等待加入您的网络。</translation>
+    </message>
+    <message id="kl_help_title">
+        <source>Connection help</source>
+        <translation>连接帮助</translation>
+    </message>
+    <message id="kl_language_switch_busy">
+        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
+        <translation>仍有任务正在进行（上传、转码或有线控制）。现在切换语言会中断它。仍要切换语言吗？</translation>
+    </message>
+    <message id="kl_line_control">
+        <source>Line control</source>
+        <translation>有线控制</translation>
+    </message>
+    <message id="kl_no_wifi">
+        <source>This computer is not connected to a Wi-Fi network.</source>
+        <translation>本电脑未连接到 Wi-Fi 网络。</translation>
+    </message>
+    <message id="kl_not_selected_device">
+        <source>No device is selected. Search for devices and choose one first.</source>
+        <translation>未选择设备。请先搜索设备并选择一个。</translation>
+    </message>
+    <message id="kl_operation">
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
+    <message id="kl_operation_failed">
+        <source>The operation failed.</source>
+        <translation>操作失败。</translation>
+    </message>
+    <message id="kl_param_conf">
+        <source>Parameters</source>
+        <translation>参数设置</translation>
+    </message>
+    <message id="kl_playlist">
+        <source>Play list</source>
+        <translation>播放列表</translation>
+    </message>
+    <message id="kl_power_by">
+        <source>Powered by Korvane</source>
+        <translation>由 Korvane 提供支持</translation>
+    </message>
+    <message id="kl_psd">
+        <source>Enter the device password</source>
+        <translation>请输入设备密码</translation>
+    </message>
+    <message id="kl_psd_wrong">
+        <source>The password must have at least 8 characters.</source>
+        <translation>密码至少需要 8 个字符。</translation>
+    </message>
+    <message id="kl_search">
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message id="kl_select_port">
+        <source>Select a serial port first.</source>
+        <translation>请先选择串口。</translation>
+    </message>
+    <message id="kl_sta_device_list">
+        <source>Devices on the network</source>
+        <translation>网络中的设备</translation>
+    </message>
+    <message id="kl_times">
+        <source>Plays</source>
+        <translation>播放次数</translation>
+    </message>
+    <message id="kl_union">
+        <source>Unions</source>
+        <translation>拼接组</translation>
+    </message>
+    <message id="kl_video_store">
+        <source>Sample videos</source>
+        <translation>示例视频</translation>
+    </message>
+</context>
+</TS>

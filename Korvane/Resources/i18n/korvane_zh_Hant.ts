@@ -1,0 +1,171 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hant">
+<context>
+    <name></name>
+    <message id="deviceType_50">
+        <source>POV display, 50 cm</source>
+        <translation>POV 顯示屏 50 公分</translation>
+    </message>
+    <message id="kl_back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="kl_cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="kl_confirm">
+        <source>Confirm</source>
+        <translation>確定</translation>
+    </message>
+    <message id="kl_confirm_operate">
+        <source>Do you want to carry out this operation?</source>
+        <translation>確定要執行此操作嗎？</translation>
+    </message>
+    <message id="kl_conn_fail_tip">
+        <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
+        <translation>連線失敗。請確認裝置已開機並在通訊範圍內，然後再試一次。</translation>
+    </message>
+    <message id="kl_conn_tip">
+        <source>How is your device connected?</source>
+        <translation>您的裝置如何連線？</translation>
+    </message>
+    <message id="kl_connect_device">
+        <source>Connect device</source>
+        <translation>連接裝置</translation>
+    </message>
+    <message id="kl_connect_failed">
+        <source>Connection failed.</source>
+        <translation>連線失敗。</translation>
+    </message>
+    <message id="kl_device_is_ap">
+        <source>Device hotspot</source>
+        <translation>裝置熱點</translation>
+    </message>
+    <message id="kl_device_is_ap_tip">
+        <source>This computer is joined to the Wi-Fi network that the device opens itself.</source>
+        <translation>本電腦已連上裝置自行開啟的 Wi-Fi 網路。</translation>
+    </message>
+    <message id="kl_device_is_sta">
+        <source>Local network</source>
+        <translation>區域網路</translation>
+    </message>
+    <message id="kl_device_is_sta_des">
+        <source>The device and this computer are on the same local network.</source>
+        <translation>裝置與本電腦位於同一個區域網路。</translation>
+    </message>
+    <message id="kl_err_check">
+        <source>Troubleshoot</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message id="kl_file_name">
+        <source>File name</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message id="kl_file_size">
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message id="kl_forget_password_hint">
+        <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
+        <translation>裝置拒絕了此密碼。如果忘記密碼，請將裝置恢復原廠設定，然後使用預設密碼連線。</translation>
+    </message>
+    <message id="kl_forget_wifi">
+        <source>Forgot the device's Wi-Fi?</source>
+        <translation>忘記裝置的 Wi-Fi？</translation>
+    </message>
+    <message id="kl_help">
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message id="kl_help_ap_btn">
+        <source>Press the device's hotspot button to open its own Wi-Fi network.</source>
+        <translation>按下裝置的熱點按鈕，開啟裝置自身的 Wi-Fi 網路。</translation>
+    </message>
+    <message id="kl_help_ap_light">
+        <source>When the hotspot light is steady, the device's Wi-Fi network is ready to join.</source>
+        <translation>熱點指示燈恆亮時，即可連上裝置的 Wi-Fi 網路。</translation>
+    </message>
+    <message id="kl_help_pair_btn">
+        <source>Hold the pairing button for 3 seconds to start pairing the device with your network.</source>
+        <translation>按住配對按鈕 3 秒，開始將裝置與您的網路配對。</translation>
+    </message>
+    <message id="kl_help_pair_light">
+        <source>A blinking pairing light means the device is waiting to join your network.</source>
+        <translation>配對指示燈閃爍表示裝置正在等待加入您的網路。</translation>
+    </message>
+    <message id="kl_help_title">
+        <source>Connection help</source>
+        <translation>連線說明</translation>
+    </message>
+    <message id="kl_language_switch_busy">
+        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
+        <translation>仍有工作正在進行（上傳、轉檔或有線控制）。現在切換語言會中斷它。仍要切換語言嗎？</translation>
+    </message>
+    <message id="kl_line_control">
+        <source>Line control</source>
+        <translation>有線控制</translation>
+    </message>
+    <message id="kl_no_wifi">
+        <source>This computer is not connected to a Wi-Fi network.</source>
+        <translation>本電腦未連上 Wi-Fi 網路。</translation>
+    </message>
+    <message id="kl_not_selected_device">
+        <source>No device is selected. Search for devices and choose one first.</source>
+        <translation>尚未選擇裝置。請先搜尋裝置並選擇一台。</translation>
+    </message>
+    <message id="kl_operation">
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
+    <message id="kl_operation_failed">
+        <source>The operation failed.</source>
+        <translation>操作失敗。</translation>
+    </message>
+    <message id="kl_param_conf">
+        <source>Parameters</source>
+        <translation>參數設定</translation>
+    </message>
+    <message id="kl_playlist">
+        <source>Play list</source>
+        <translation>播放清單</translation>
+    </message>
+    <message id="kl_power_by">
+        <source>Powered by Korvane</source>
+        <translation>由 Korvane 提供技術支援</translation>
+    </message>
+    <message id="kl_psd">
+        <source>Enter the device password</source>
+        <translation>請輸入裝置密碼</translation>
+    </message>
+    <message id="kl_psd_wrong">
+        <source>The password must have at least 8 characters.</source>
+        <translation>密碼至少需要 8 個字元。</translation>
+    </message>
+    <message id="kl_search">
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message id="kl_select_port">
+        <source>Select a serial port first.</source>
+        <translation>請先選擇序列埠。</translation>
+    </message>
+    <message id="kl_sta_device_list">
+        <source>Devices on the network</source>
+        <translation>網路上的裝置</translation>
+    </message>
+    <message id="kl_times">
+        <source>Plays</source>
+        <translation>播放次數</translation>
+    </message>
+    <message id="kl_union">
+        <source>Unions</source>
+        <translation>拼接組</translation>
+    </message>
+    <message id="kl_video_store">
+        <source>Sample videos</source>
+        <translation>範例影片</translation>
+    </message>
+</context>
+</TS>
