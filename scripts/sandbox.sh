@@ -7,14 +7,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 sandbox=$(mktemp -d /tmp/korvane-test.XXXXXX)
 trap 'rm -rf "$sandbox"' EXIT
-mkdir -p "$sandbox/home" "$sandbox/runtime" "$sandbox/config" "$sandbox/data" "$sandbox/cache"
+mkdir -p "$sandbox/home/.config" "$sandbox/home/.local/share" "$sandbox/home/.cache" "$sandbox/runtime"
 chmod 700 "$sandbox/runtime"
 
 export HOME="$sandbox/home"
 export XDG_RUNTIME_DIR="$sandbox/runtime"
-export XDG_CONFIG_HOME="$sandbox/config"
-export XDG_DATA_HOME="$sandbox/data"
-export XDG_CACHE_HOME="$sandbox/cache"
+export XDG_CONFIG_HOME="$sandbox/home/.config"
+export XDG_DATA_HOME="$sandbox/home/.local/share"
+export XDG_CACHE_HOME="$sandbox/home/.cache"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -557,33 +557,35 @@ template <typename T> Observable<T> Observable<T>::share(int replay) const
             o.next(*replayed);
         if (connectAs != 0) {
             std::weak_ptr<State> weak = state;
-            const Disposable upstream =
-                source.subscribe(Observer<T>{[weak, replay, connectAs](const T& v) {
-                                                 auto s = weak.lock();
-                                                 if (!s)
-                                                     return;
-                                                 std::map<quint64, Observer<T>> current;
-                                                 {
-                                                     std::lock_guard lock(s->mutex);
-                                                     if (s->connection != connectAs)
-                                                         return;
-                                                     if (replay > 0)
-                                                         s->latest = v;
-                                                     current = s->observers;
-                                                 }
-                                                 for (const auto& [k, observer] : current)
-                                                     observer.next(v);
-                                             },
-                                             [weak, connectAs](std::exception_ptr e) {
-                                                 if (auto s = weak.lock())
-                                                     for (const auto& [k, observer] : s->end(connectAs))
-                                                         observer.error(e);
-                                             },
-                                             [weak, connectAs] {
-                                                 if (auto s = weak.lock())
-                                                     for (const auto& [k, observer] : s->end(connectAs))
-                                                         observer.completed();
-                                             }});
+            auto forward = [weak, replay, connectAs](const T& v) {
+                auto s = weak.lock();
+                if (!s)
+                    return;
+                std::map<quint64, Observer<T>> current;
+                {
+                    std::lock_guard lock(s->mutex);
+                    if (s->connection != connectAs)
+                        return;
+                    if (replay > 0)
+                        s->latest = v;
+                    current = s->observers;
+                }
+                for (const auto& [k, observer] : current)
+                    observer.next(v);
+            };
+            auto failed = [weak, connectAs](std::exception_ptr e) {
+                if (auto s = weak.lock()) {
+                    for (const auto& [k, observer] : s->end(connectAs))
+                        observer.error(e);
+                }
+            };
+            auto completed = [weak, connectAs] {
+                if (auto s = weak.lock()) {
+                    for (const auto& [k, observer] : s->end(connectAs))
+                        observer.completed();
+                }
+            };
+            const Disposable upstream = source.subscribe(forward, failed, completed);
             bool keep = false;
             {
                 std::lock_guard lock(state->mutex);
