@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name></name>
+    <message id="kl_socket_converting">
+        <source>Converting %1</source>
+        <translation>Converting %1</translation>
+    </message>
+    <message id="kl_socket_password_title">
+        <source>Password of %1</source>
+        <translation>Password of %1</translation>
+    </message>
+    <message id="kl_socket_cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="kl_socket_confirm">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,88 @@
+#pragma once
+// Everything a simulated device remembers. Plain data; SimDevice guards it.
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+struct SimStoredFile {
+    QString name;
+    qint64 size = 0;
+    QByteArray sha256;
+};
+
+struct SimDeviceState {
+    QString name;
+    QString ip;
+    int type = 1002;
+    QString password;
+    bool authRequired = true;
+    int profileLength = 66;
+
+    // Status reply fields, stored as the bytes the reply carries.
+    quint8 running = 1;
+    quint8 conductType = 2;
+    quint8 light = 8;
+    qint16 playingIndex = 0;
+    quint8 timerOn = 0;
+    qint64 storageBytes = qint64(8) << 30;
+    QString openTime = QStringLiteral("08:00:00");
+    QString closeTime = QStringLiteral("22:00:00");
+    qint16 angle = 0;
+    quint8 volume = 8;
+    quint8 breathLamp = 1; // 0 = on
+    quint8 bluetooth = 1;
+    quint8 autoStart = 0;
+    quint8 version[6] = {1, 2, 3, 4, 5, 6}; // base, core, FPGA pairs
+    quint8 serverIndex = 0;
+    quint8 cutTime = 6;
+    quint8 rotationRate = 0;
+    quint8 remoteControl = 1; // 0 = on
+    quint8 emergencyStop = 1;
+    quint8 capability54 = 1;
+    quint8 capability55[2] = {0, 1};
+    quint8 master = 1;
+    quint8 capability58 = 1;
+    quint8 hotspot = 0;
+    quint8 fourG = 0;
+    quint8 flags63[3] = {1, 1, 1};
+    bool playing = false; // 6 / 7; not part of the reply
+
+    // Mask fields as raw bytes (offsets + 128, absolute angles on the 2048 circle).
+    quint8 maskMoveX = 128;
+    quint8 maskMoveY = 128;
+    quint8 maskMode = 0;
+    quint8 backgroundMode = 0;
+    quint16 innerDistance = 330;
+    quint8 outerDistance = 30;
+    quint16 rightAngle = 0, rightDistance = 500;
+    quint16 topAngle = 512, topDistance = 500;
+    quint16 leftAngle = 1024, leftDistance = 500;
+    quint16 bottomAngle = 1536, bottomDistance = 500;
+
+    // Play lists in order, name -> text; the first is "playlist.txt".
+    QList<QPair<QString, QString>> lists{{QStringLiteral("playlist.txt"), QString()}};
+    int currentList = 0;
+    QList<SimStoredFile> files;
+
+    QList<QPair<QString, QString>> bluetoothDevices{
+        {QStringLiteral("00:11:22:33:44:55"), QStringLiteral("Speaker")},
+        {QStringLiteral("66:77:88:99:AA:BB"), QString()}};
+    QString bluetoothConnected;
+    QJsonArray slaves;
+    QString hotspotPassword;
+    QString timerNow;
+    QString joinedSsid;
+    int restarts = 0;
+    int firmwareUpdates = 0;
+
+    qint64 usedBytes() const
+    {
+        qint64 used = 0;
+        for (const auto& f : files)
+            used += f.size;
+        return used;
+    }
+};
