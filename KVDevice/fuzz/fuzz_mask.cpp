@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    quietDeviceLog();
+    quietLogs("korvane.device=false");
     const QByteArrayView reply(data, qsizetype(size));
 
     KVDeviceMask m;

@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    quietDeviceLog();
+    quietLogs("korvane.device=false");
     const QString name = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
 
     const KVDeviceInfo info = KVDeviceInfo::initWithWifiName(name);

@@ -1,6 +1,6 @@
 // Discovery datagrams, both directions: any bytes.
 
-#include "FuzzAbort.h"
+#include "FuzzCheck.h"
 
 #include "KVSocket/KVWire.h"
 
@@ -12,15 +12,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArrayView input(data, qsizetype(size));
     if (const auto nonce = parseProbe(input)) {
-        KV_FUZZ_REQUIRE(size <= size_t(kMaxDatagram));
-        KV_FUZZ_REQUIRE(nonce->size() == kProbeNonceBytes);
+        FUZZ_CHECK(size <= size_t(kMaxDatagram));
+        FUZZ_CHECK(nonce->size() == kProbeNonceBytes);
     }
     if (const auto a = parseAnnouncement(input)) {
-        KV_FUZZ_REQUIRE(size <= size_t(kMaxDatagram));
-        KV_FUZZ_REQUIRE(isValidDeviceName(a->name));
-        KV_FUZZ_REQUIRE(a->nonce.size() == kProbeNonceBytes);
+        FUZZ_CHECK(size <= size_t(kMaxDatagram));
+        FUZZ_CHECK(isValidDeviceName(a->name));
+        FUZZ_CHECK(a->nonce.size() == kProbeNonceBytes);
         const auto again = parseAnnouncement(makeAnnouncement(*a));
-        KV_FUZZ_REQUIRE(!again || (again->name == a->name && again->nonce == a->nonce));
+        FUZZ_CHECK(!again || (again->name == a->name && again->nonce == a->nonce));
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 // Frame headers and the stream reader: any bytes, cut at any point.
 
-#include "FuzzAbort.h"
+#include "FuzzCheck.h"
 
 #include "KVSocket/KVWire.h"
 
@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FrameHeader header;
     const HeaderParse first = parseHeader(input, &header);
     if (first == HeaderParse::Ok) {
-        KV_FUZZ_REQUIRE(header.length <= kMaxPayload);
-        KV_FUZZ_REQUIRE(!describe(header).isEmpty());
+        FUZZ_CHECK(header.length <= kMaxPayload);
+        FUZZ_CHECK(!describe(header).isEmpty());
     }
 
     // The first byte says where the stream is cut in two.
@@ -25,20 +25,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int frames = 0;
     reader.append(input.first(cut));
     while (auto f = reader.next()) {
-        KV_FUZZ_REQUIRE(f->payload.size() == qsizetype(f->header.length));
+        FUZZ_CHECK(f->payload.size() == qsizetype(f->header.length));
         consumed += kHeaderSize + f->payload.size();
         ++frames;
     }
     reader.append(input.sliced(cut));
     while (auto f = reader.next()) {
-        KV_FUZZ_REQUIRE(f->payload.size() == qsizetype(f->header.length));
+        FUZZ_CHECK(f->payload.size() == qsizetype(f->header.length));
         consumed += kHeaderSize + f->payload.size();
         ++frames;
     }
-    KV_FUZZ_REQUIRE(consumed <= qint64(size));
-    KV_FUZZ_REQUIRE(consumed + reader.buffered() == qint64(size) || reader.hasError());
+    FUZZ_CHECK(consumed <= qint64(size));
+    FUZZ_CHECK(consumed + reader.buffered() == qint64(size) || reader.hasError());
     // A stream that does not start with a valid header yields nothing.
     if (first != HeaderParse::Ok && first != HeaderParse::NeedMore)
-        KV_FUZZ_REQUIRE(frames == 0 && reader.hasError());
+        FUZZ_CHECK(frames == 0 && reader.hasError());
     return 0;
 }

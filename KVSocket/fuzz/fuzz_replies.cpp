@@ -1,7 +1,7 @@
 // Answers the client reads: Bluetooth list, file information, list index, JSON answers
 // and the play-list and video-list texts.
 
-#include "FuzzAbort.h"
+#include "FuzzCheck.h"
 
 #include "KVSocket/KVWire.h"
 
@@ -16,18 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArrayView input(data, qsizetype(size));
     if (const auto list = parseBluetoothList(input)) {
         for (const auto& entry : *list) {
-            KV_FUZZ_REQUIRE(entry.contains(QStringLiteral("address")));
-            KV_FUZZ_REQUIRE(entry.size() <= 2);
+            FUZZ_CHECK(entry.contains(QStringLiteral("address")));
+            FUZZ_CHECK(entry.size() <= 2);
         }
     }
     if (const auto info = parseFileInformation(input))
-        KV_FUZZ_REQUIRE(info->size() == 3);
+        FUZZ_CHECK(info->size() == 3);
     if (const auto n = parseInt16(input))
-        KV_FUZZ_REQUIRE(size == 2 && int16Bytes(*n) == input.toByteArray());
+        FUZZ_CHECK(size == 2 && int16Bytes(*n) == input.toByteArray());
     if (const auto o = parseObject(input))
-        KV_FUZZ_REQUIRE(parseObject(toJson(*o)).has_value());
+        FUZZ_CHECK(parseObject(toJson(*o)).has_value());
     // Texts are handed on as they are; decoding never reads past the end.
     const QString text = QString::fromUtf8(input);
-    KV_FUZZ_REQUIRE(text.size() <= qsizetype(size));
+    FUZZ_CHECK(text.size() <= qsizetype(size));
     return 0;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-// Shared by the libFuzzer targets of the device model. A target checks what must hold for
-// every input, not only that nothing crashes; a broken rule aborts so the fuzzer keeps the
-// input.
+// Shared by the libFuzzer targets. A target checks what must hold for every input, not
+// only that nothing crashes; a broken rule aborts so the fuzzer keeps the input.
 
 #include <QLoggingCategory>
 
@@ -17,11 +16,12 @@
         }                                                                                                    \
     } while (0)
 
-// Refused input is the normal case here; its log lines would only slow the run down.
-inline void quietDeviceLog()
+// Refused input is the normal case in a fuzz run; its log lines would only slow it down.
+// `rules` are QLoggingCategory filter rules, e.g. "korvane.device=false".
+inline void quietLogs(const char* rules)
 {
-    static const bool once = [] {
-        QLoggingCategory::setFilterRules(QStringLiteral("korvane.device=false"));
+    static const bool once = [rules] {
+        QLoggingCategory::setFilterRules(QString::fromLatin1(rules));
         return true;
     }();
     (void)once;
