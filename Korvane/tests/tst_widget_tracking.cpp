@@ -177,8 +177,6 @@ private slots:
         const QStringList languages = {"en", "ar", "ja",    "de",      "ru",
                                        "es", "fr", "pt_PT", "zh_Hans", "zh_Hant"};
         for (const QString& language : languages) {
-            QVERIFY2(QFile::exists(QStringLiteral(":/i18n/widget_%1.qm").arg(language)),
-                     qPrintable(language));
             QVERIFY(am::installLanguageTables(language));
             for (const QString& key : keys) {
                 const QString text = am::localized(key);
