@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// Where remembered passwords are kept: one secret per name, in two separate groups
+// (device passwords by device name, Wi-Fi passwords by network name).
+//
+// The calls block until the store has answered, so they are made only off the GUI
+// thread: the connection manager runs them on a queue of its own.
+class KVCredentialStore {
+public:
+    enum class Group { DevicePassword, WifiPassword };
+    enum class Status {
+        Ok,
+        NotFound,    // the store answered: nothing under that name
+        Unavailable, // no store, or it refused (locked, access denied, time-out)
+    };
+    struct ReadResult {
+        Status status = Status::Unavailable;
+        QString secret;
+    };
+
+    virtual ~KVCredentialStore() = default;
+
+    virtual ReadResult read(Group group, const QString& name) = 0;
+    // Stores the secret, replacing an older one.
+    virtual Status write(Group group, const QString& name, const QString& secret) = 0;
+};
+
+// The platform's secure credential store: the Secret Service (gnome-keyring, KWallet…)
+// through qtkeychain, never with its insecure fallback. Every store shares one thread of
+// the process, on which the qtkeychain jobs run with an event loop of their own.
+class KVKeychainStore : public KVCredentialStore {
+public:
+    // The items of the two groups are filed under the services "<prefix> device password"
+    // and "<prefix> Wi-Fi password". Tests give a prefix of their own.
+    explicit KVKeychainStore(QString prefix = QStringLiteral("Korvane"), int timeoutMs = 30000);
+
+    QString serviceName(Group group) const;
+
+    ReadResult read(Group group, const QString& name) override;
+    Status write(Group group, const QString& name, const QString& secret) override;
+
+private:
+    QString m_prefix;
+    int m_timeoutMs;
+};

@@ -1,0 +1,3 @@
+#include "ConnectLog.h"
+
+Q_LOGGING_CATEGORY(lcConnect, "korvane.connect", QtInfoMsg)
