@@ -1,32 +1,46 @@
 #include "App/Application.h"
 
+#include "App/AppIcon.h"
+#include "App/HomeViewController.h"
 #include "App/Language.h"
 #include "App/MainWindowContent.h"
+#include "App/MasterWindowController.h"
 
 #include <Ambrel/Ambrel.h>
+#include <KVSocket/KVUdpSocket.h>
 
 #include <QApplication>
-#include <QMainWindow>
 
 namespace korvane {
+
+am::ApplicationIdentity applicationIdentity()
+{
+    return {QStringLiteral(KORVANE_DISPLAY_NAME), QStringLiteral(KORVANE_VERSION),
+            QStringLiteral(KORVANE_VERSION), QStringLiteral("com.korvane.Korvane"),
+            QStringLiteral("Korvane")};
+}
 
 int runApplication(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    am::setApplicationIdentity({QStringLiteral(KORVANE_DISPLAY_NAME), QStringLiteral(KORVANE_VERSION),
-                                QStringLiteral(KORVANE_VERSION), QStringLiteral("com.korvane.Korvane"),
-                                QStringLiteral("Korvane")});
+    am::setApplicationIdentity(applicationIdentity());
     // Texts and layout direction must be settled before the first widget is made.
     Language::installAtStart();
+    QApplication::setWindowIcon(appIcon());
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("%1 %2").arg(am::AppName(), am::AppVersion()));
-    window.resize(1024, 700);
+    setHomeScreenFactory([] { return new HomeViewController; });
+    MasterWindowController window;
     setMainWindow(&window);
-    if (hasHomeScreenFactory())
-        rebuildHomeScreen();
+    rebuildHomeScreen();
+    window.windowDidLoad();
+    window.applicationDidFinishLaunching();
     window.show();
-    return app.exec();
+    const int status = app.exec();
+
+    setMainWindow(nullptr);
+    // The discovery socket's thread ends before the application object goes.
+    KVUdpSocket::setShared(nullptr);
+    return status;
 }
 
 } // namespace korvane

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <Ambrel/Environment.h>
+
 namespace korvane {
+
+// The program's name, version and identifier, as the build gives them.
+am::ApplicationIdentity applicationIdentity();
 
 // Sets up the application object, its identity and language, opens the main window and
 // runs the event loop until the user quits.

@@ -7,6 +7,10 @@
         <source>POV display, 50 cm</source>
         <translation>شاشة POV بقطر 50 سم</translation>
     </message>
+    <message id="kl_all_files">
+        <source>All files</source>
+        <translation>كل الملفات</translation>
+    </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>رجوع</translation>
@@ -38,6 +42,14 @@
     <message id="kl_connect_failed">
         <source>Connection failed.</source>
         <translation>فشل الاتصال.</translation>
+    </message>
+    <message id="kl_credential_store_unavailable">
+        <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
+        <translation>سلسلة مفاتيح النظام غير متاحة. تُحفظ كلمات مرور الأجهزة فقط حتى إغلاق Korvane.</translation>
+    </message>
+    <message id="kl_current_wifi">
+        <source>Current Wi-Fi network: %1</source>
+        <translation>شبكة Wi-Fi الحالية: %1</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -74,6 +86,10 @@
     <message id="kl_forget_wifi">
         <source>Forgot the device's Wi-Fi?</source>
         <translation>هل نسيت شبكة Wi-Fi الخاصة بالجهاز؟</translation>
+    </message>
+    <message id="kl_function_unavailable">
+        <source>This function is not available yet.</source>
+        <translation>هذه الوظيفة غير متاحة بعد.</translation>
     </message>
     <message id="kl_help">
         <source>Help</source>
@@ -143,6 +159,34 @@
         <source>The password must have at least 8 characters.</source>
         <translation>يجب أن تتكون كلمة المرور من 8 أحرف على الأقل.</translation>
     </message>
+    <message id="kl_reconnecting">
+        <source>Reconnecting to the device…</source>
+        <translation>جارٍ إعادة الاتصال بالجهاز…</translation>
+    </message>
+    <message id="kl_sample_calibration">
+        <source>Calibration</source>
+        <translation>معايرة</translation>
+    </message>
+    <message id="kl_sample_diamond">
+        <source>Diamond</source>
+        <translation>ألماسة</translation>
+    </message>
+    <message id="kl_sample_fish">
+        <source>Fish</source>
+        <translation>سمكة</translation>
+    </message>
+    <message id="kl_sample_hulk">
+        <source>Green giant</source>
+        <translation>العملاق الأخضر</translation>
+    </message>
+    <message id="kl_sample_ring">
+        <source>Gold ring</source>
+        <translation>خاتم ذهبي</translation>
+    </message>
+    <message id="kl_save_failed">
+        <source>The sample video could not be saved here:</source>
+        <translation>تعذّر حفظ الفيديو النموذجي هنا:</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>بحث</translation>
@@ -155,17 +199,41 @@
         <source>Devices on the network</source>
         <translation>الأجهزة على الشبكة</translation>
     </message>
+    <message id="kl_supported_files">
+        <source>Pictures and videos</source>
+        <translation>الصور ومقاطع الفيديو</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>مرات التشغيل</translation>
+    </message>
+    <message id="kl_tray_quit">
+        <source>Quit Korvane</source>
+        <translation>إنهاء Korvane</translation>
+    </message>
+    <message id="kl_tray_show_window">
+        <source>Show Korvane</source>
+        <translation>إظهار Korvane</translation>
     </message>
     <message id="kl_union">
         <source>Unions</source>
         <translation>المجموعات</translation>
     </message>
+    <message id="kl_update_available">
+        <source>Korvane %1 is available.</source>
+        <translation>يتوفر الإصدار %1 من Korvane.</translation>
+    </message>
+    <message id="kl_update_available_info">
+        <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
+        <translation>أنت تستخدم الإصدار %1. لا ينزّل Korvane التحديثات بنفسه؛ احصل على الإصدار الجديد من المورّد.</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>مقاطع فيديو نموذجية</translation>
+    </message>
+    <message id="kl_video_store_tip">
+        <source>Save a sample video to this computer, then upload it to a device.</source>
+        <translation>احفظ فيديو نموذجيًا على هذا الحاسوب، ثم ارفعه إلى جهاز.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,10 @@
         <source>POV display, 50 cm</source>
         <translation>POV-Display, 50 cm</translation>
     </message>
+    <message id="kl_all_files">
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>Zurück</translation>
@@ -38,6 +42,14 @@
     <message id="kl_connect_failed">
         <source>Connection failed.</source>
         <translation>Verbindung fehlgeschlagen.</translation>
+    </message>
+    <message id="kl_credential_store_unavailable">
+        <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
+        <translation>Der Schlüsselbund des Systems ist nicht verfügbar. Gerätepasswörter werden nur bis zum Beenden von Korvane gespeichert.</translation>
+    </message>
+    <message id="kl_current_wifi">
+        <source>Current Wi-Fi network: %1</source>
+        <translation>Aktuelles WLAN: %1</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -74,6 +86,10 @@
     <message id="kl_forget_wifi">
         <source>Forgot the device's Wi-Fi?</source>
         <translation>WLAN des Geräts vergessen?</translation>
+    </message>
+    <message id="kl_function_unavailable">
+        <source>This function is not available yet.</source>
+        <translation>Diese Funktion ist noch nicht verfügbar.</translation>
     </message>
     <message id="kl_help">
         <source>Help</source>
@@ -143,6 +159,34 @@
         <source>The password must have at least 8 characters.</source>
         <translation>Das Passwort muss mindestens 8 Zeichen lang sein.</translation>
     </message>
+    <message id="kl_reconnecting">
+        <source>Reconnecting to the device…</source>
+        <translation>Verbindung zum Gerät wird wiederhergestellt …</translation>
+    </message>
+    <message id="kl_sample_calibration">
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message id="kl_sample_diamond">
+        <source>Diamond</source>
+        <translation>Diamant</translation>
+    </message>
+    <message id="kl_sample_fish">
+        <source>Fish</source>
+        <translation>Fisch</translation>
+    </message>
+    <message id="kl_sample_hulk">
+        <source>Green giant</source>
+        <translation>Grüner Riese</translation>
+    </message>
+    <message id="kl_sample_ring">
+        <source>Gold ring</source>
+        <translation>Goldring</translation>
+    </message>
+    <message id="kl_save_failed">
+        <source>The sample video could not be saved here:</source>
+        <translation>Das Beispielvideo konnte hier nicht gespeichert werden:</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>Suchen</translation>
@@ -155,17 +199,41 @@
         <source>Devices on the network</source>
         <translation>Geräte im Netzwerk</translation>
     </message>
+    <message id="kl_supported_files">
+        <source>Pictures and videos</source>
+        <translation>Bilder und Videos</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>Wiedergaben</translation>
+    </message>
+    <message id="kl_tray_quit">
+        <source>Quit Korvane</source>
+        <translation>Korvane beenden</translation>
+    </message>
+    <message id="kl_tray_show_window">
+        <source>Show Korvane</source>
+        <translation>Korvane anzeigen</translation>
     </message>
     <message id="kl_union">
         <source>Unions</source>
         <translation>Verbünde</translation>
     </message>
+    <message id="kl_update_available">
+        <source>Korvane %1 is available.</source>
+        <translation>Korvane %1 ist verfügbar.</translation>
+    </message>
+    <message id="kl_update_available_info">
+        <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
+        <translation>Sie verwenden Version %1. Korvane lädt Updates nicht selbst herunter; Sie erhalten die neue Version bei Ihrem Lieferanten.</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>Beispielvideos</translation>
+    </message>
+    <message id="kl_video_store_tip">
+        <source>Save a sample video to this computer, then upload it to a device.</source>
+        <translation>Speichern Sie ein Beispielvideo auf diesem Computer und laden Sie es dann auf ein Gerät hoch.</translation>
     </message>
 </context>
 </TS>

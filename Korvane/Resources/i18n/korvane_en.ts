@@ -7,6 +7,10 @@
         <source>POV display, 50 cm</source>
         <translation>POV display, 50 cm</translation>
     </message>
+    <message id="kl_all_files">
+        <source>All files</source>
+        <translation>All files</translation>
+    </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>Back</translation>
@@ -38,6 +42,14 @@
     <message id="kl_connect_failed">
         <source>Connection failed.</source>
         <translation>Connection failed.</translation>
+    </message>
+    <message id="kl_credential_store_unavailable">
+        <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
+        <translation>The system keyring is not available. Device passwords are remembered only until Korvane quits.</translation>
+    </message>
+    <message id="kl_current_wifi">
+        <source>Current Wi-Fi network: %1</source>
+        <translation>Current Wi-Fi network: %1</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -74,6 +86,10 @@
     <message id="kl_forget_wifi">
         <source>Forgot the device's Wi-Fi?</source>
         <translation>Forgot the device's Wi-Fi?</translation>
+    </message>
+    <message id="kl_function_unavailable">
+        <source>This function is not available yet.</source>
+        <translation>This function is not available yet.</translation>
     </message>
     <message id="kl_help">
         <source>Help</source>
@@ -143,6 +159,34 @@
         <source>The password must have at least 8 characters.</source>
         <translation>The password must have at least 8 characters.</translation>
     </message>
+    <message id="kl_reconnecting">
+        <source>Reconnecting to the device…</source>
+        <translation>Reconnecting to the device…</translation>
+    </message>
+    <message id="kl_sample_calibration">
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message id="kl_sample_diamond">
+        <source>Diamond</source>
+        <translation>Diamond</translation>
+    </message>
+    <message id="kl_sample_fish">
+        <source>Fish</source>
+        <translation>Fish</translation>
+    </message>
+    <message id="kl_sample_hulk">
+        <source>Green giant</source>
+        <translation>Green giant</translation>
+    </message>
+    <message id="kl_sample_ring">
+        <source>Gold ring</source>
+        <translation>Gold ring</translation>
+    </message>
+    <message id="kl_save_failed">
+        <source>The sample video could not be saved here:</source>
+        <translation>The sample video could not be saved here:</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>Search</translation>
@@ -155,17 +199,41 @@
         <source>Devices on the network</source>
         <translation>Devices on the network</translation>
     </message>
+    <message id="kl_supported_files">
+        <source>Pictures and videos</source>
+        <translation>Pictures and videos</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>Plays</translation>
+    </message>
+    <message id="kl_tray_quit">
+        <source>Quit Korvane</source>
+        <translation>Quit Korvane</translation>
+    </message>
+    <message id="kl_tray_show_window">
+        <source>Show Korvane</source>
+        <translation>Show Korvane</translation>
     </message>
     <message id="kl_union">
         <source>Unions</source>
         <translation>Unions</translation>
     </message>
+    <message id="kl_update_available">
+        <source>Korvane %1 is available.</source>
+        <translation>Korvane %1 is available.</translation>
+    </message>
+    <message id="kl_update_available_info">
+        <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
+        <translation>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>Sample videos</translation>
+    </message>
+    <message id="kl_video_store_tip">
+        <source>Save a sample video to this computer, then upload it to a device.</source>
+        <translation>Save a sample video to this computer, then upload it to a device.</translation>
     </message>
 </context>
 </TS>

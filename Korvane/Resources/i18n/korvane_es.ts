@@ -7,6 +7,10 @@
         <source>POV display, 50 cm</source>
         <translation>Pantalla POV de 50 cm</translation>
     </message>
+    <message id="kl_all_files">
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>Atrás</translation>
@@ -38,6 +42,14 @@
     <message id="kl_connect_failed">
         <source>Connection failed.</source>
         <translation>Error de conexión.</translation>
+    </message>
+    <message id="kl_credential_store_unavailable">
+        <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
+        <translation>El llavero del sistema no está disponible. Las contraseñas de los dispositivos solo se recuerdan hasta que se cierre Korvane.</translation>
+    </message>
+    <message id="kl_current_wifi">
+        <source>Current Wi-Fi network: %1</source>
+        <translation>Red Wi-Fi actual: %1</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -74,6 +86,10 @@
     <message id="kl_forget_wifi">
         <source>Forgot the device's Wi-Fi?</source>
         <translation>¿Ha olvidado la wifi del dispositivo?</translation>
+    </message>
+    <message id="kl_function_unavailable">
+        <source>This function is not available yet.</source>
+        <translation>Esta función aún no está disponible.</translation>
     </message>
     <message id="kl_help">
         <source>Help</source>
@@ -143,6 +159,34 @@
         <source>The password must have at least 8 characters.</source>
         <translation>La contraseña debe tener al menos 8 caracteres.</translation>
     </message>
+    <message id="kl_reconnecting">
+        <source>Reconnecting to the device…</source>
+        <translation>Reconectando con el dispositivo…</translation>
+    </message>
+    <message id="kl_sample_calibration">
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message id="kl_sample_diamond">
+        <source>Diamond</source>
+        <translation>Diamante</translation>
+    </message>
+    <message id="kl_sample_fish">
+        <source>Fish</source>
+        <translation>Pez</translation>
+    </message>
+    <message id="kl_sample_hulk">
+        <source>Green giant</source>
+        <translation>Gigante verde</translation>
+    </message>
+    <message id="kl_sample_ring">
+        <source>Gold ring</source>
+        <translation>Anillo de oro</translation>
+    </message>
+    <message id="kl_save_failed">
+        <source>The sample video could not be saved here:</source>
+        <translation>No se pudo guardar el vídeo de muestra aquí:</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>Buscar</translation>
@@ -155,17 +199,41 @@
         <source>Devices on the network</source>
         <translation>Dispositivos en la red</translation>
     </message>
+    <message id="kl_supported_files">
+        <source>Pictures and videos</source>
+        <translation>Imágenes y vídeos</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>Reproducciones</translation>
+    </message>
+    <message id="kl_tray_quit">
+        <source>Quit Korvane</source>
+        <translation>Salir de Korvane</translation>
+    </message>
+    <message id="kl_tray_show_window">
+        <source>Show Korvane</source>
+        <translation>Mostrar Korvane</translation>
     </message>
     <message id="kl_union">
         <source>Unions</source>
         <translation>Uniones</translation>
     </message>
+    <message id="kl_update_available">
+        <source>Korvane %1 is available.</source>
+        <translation>Korvane %1 está disponible.</translation>
+    </message>
+    <message id="kl_update_available_info">
+        <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
+        <translation>Está usando la versión %1. Korvane no descarga las actualizaciones por sí mismo: obtenga la nueva versión de su proveedor.</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>Vídeos de muestra</translation>
+    </message>
+    <message id="kl_video_store_tip">
+        <source>Save a sample video to this computer, then upload it to a device.</source>
+        <translation>Guarde un vídeo de muestra en este ordenador y luego súbalo a un dispositivo.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,10 @@
         <source>POV display, 50 cm</source>
         <translation>Écran POV de 50 cm</translation>
     </message>
+    <message id="kl_all_files">
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>Retour</translation>
@@ -38,6 +42,14 @@
     <message id="kl_connect_failed">
         <source>Connection failed.</source>
         <translation>Échec de la connexion.</translation>
+    </message>
+    <message id="kl_credential_store_unavailable">
+        <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
+        <translation>Le trousseau du système n’est pas disponible. Les mots de passe des appareils ne sont conservés que jusqu’à la fermeture de Korvane.</translation>
+    </message>
+    <message id="kl_current_wifi">
+        <source>Current Wi-Fi network: %1</source>
+        <translation>Réseau Wi-Fi actuel : %1</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -74,6 +86,10 @@
     <message id="kl_forget_wifi">
         <source>Forgot the device's Wi-Fi?</source>
         <translation>Wi-Fi de l'appareil oublié ?</translation>
+    </message>
+    <message id="kl_function_unavailable">
+        <source>This function is not available yet.</source>
+        <translation>Cette fonction n’est pas encore disponible.</translation>
     </message>
     <message id="kl_help">
         <source>Help</source>
@@ -143,6 +159,34 @@
         <source>The password must have at least 8 characters.</source>
         <translation>Le mot de passe doit comporter au moins 8 caractères.</translation>
     </message>
+    <message id="kl_reconnecting">
+        <source>Reconnecting to the device…</source>
+        <translation>Reconnexion à l’appareil…</translation>
+    </message>
+    <message id="kl_sample_calibration">
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message id="kl_sample_diamond">
+        <source>Diamond</source>
+        <translation>Diamant</translation>
+    </message>
+    <message id="kl_sample_fish">
+        <source>Fish</source>
+        <translation>Poisson</translation>
+    </message>
+    <message id="kl_sample_hulk">
+        <source>Green giant</source>
+        <translation>Géant vert</translation>
+    </message>
+    <message id="kl_sample_ring">
+        <source>Gold ring</source>
+        <translation>Bague en or</translation>
+    </message>
+    <message id="kl_save_failed">
+        <source>The sample video could not be saved here:</source>
+        <translation>Impossible d’enregistrer la vidéo d’exemple ici :</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>Rechercher</translation>
@@ -155,17 +199,41 @@
         <source>Devices on the network</source>
         <translation>Appareils sur le réseau</translation>
     </message>
+    <message id="kl_supported_files">
+        <source>Pictures and videos</source>
+        <translation>Images et vidéos</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>Lectures</translation>
+    </message>
+    <message id="kl_tray_quit">
+        <source>Quit Korvane</source>
+        <translation>Quitter Korvane</translation>
+    </message>
+    <message id="kl_tray_show_window">
+        <source>Show Korvane</source>
+        <translation>Afficher Korvane</translation>
     </message>
     <message id="kl_union">
         <source>Unions</source>
         <translation>Groupements</translation>
     </message>
+    <message id="kl_update_available">
+        <source>Korvane %1 is available.</source>
+        <translation>Korvane %1 est disponible.</translation>
+    </message>
+    <message id="kl_update_available_info">
+        <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
+        <translation>Vous utilisez la version %1. Korvane ne télécharge pas les mises à jour lui-même : procurez-vous la nouvelle version auprès de votre fournisseur.</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>Vidéos d'exemple</translation>
+    </message>
+    <message id="kl_video_store_tip">
+        <source>Save a sample video to this computer, then upload it to a device.</source>
+        <translation>Enregistrez une vidéo d’exemple sur cet ordinateur, puis envoyez-la vers un appareil.</translation>
     </message>
 </context>
 </TS>

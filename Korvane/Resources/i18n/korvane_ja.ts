@@ -7,6 +7,10 @@
         <source>POV display, 50 cm</source>
         <translation>POV ディスプレイ 50 cm</translation>
     </message>
+    <message id="kl_all_files">
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>戻る</translation>
@@ -38,6 +42,14 @@
     <message id="kl_connect_failed">
         <source>Connection failed.</source>
         <translation>接続に失敗しました。</translation>
+    </message>
+    <message id="kl_credential_store_unavailable">
+        <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
+        <translation>システムのキーリングを利用できません。デバイスのパスワードは Korvane を終了するまでしか記憶されません。</translation>
+    </message>
+    <message id="kl_current_wifi">
+        <source>Current Wi-Fi network: %1</source>
+        <translation>現在の Wi-Fi ネットワーク: %1</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -74,6 +86,10 @@
     <message id="kl_forget_wifi">
         <source>Forgot the device's Wi-Fi?</source>
         <translation>デバイスの Wi-Fi を忘れましたか？</translation>
+    </message>
+    <message id="kl_function_unavailable">
+        <source>This function is not available yet.</source>
+        <translation>この機能はまだ利用できません。</translation>
     </message>
     <message id="kl_help">
         <source>Help</source>
@@ -143,6 +159,34 @@
         <source>The password must have at least 8 characters.</source>
         <translation>パスワードは8文字以上で入力してください。</translation>
     </message>
+    <message id="kl_reconnecting">
+        <source>Reconnecting to the device…</source>
+        <translation>デバイスに再接続しています…</translation>
+    </message>
+    <message id="kl_sample_calibration">
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message id="kl_sample_diamond">
+        <source>Diamond</source>
+        <translation>ダイヤモンド</translation>
+    </message>
+    <message id="kl_sample_fish">
+        <source>Fish</source>
+        <translation>魚</translation>
+    </message>
+    <message id="kl_sample_hulk">
+        <source>Green giant</source>
+        <translation>緑の巨人</translation>
+    </message>
+    <message id="kl_sample_ring">
+        <source>Gold ring</source>
+        <translation>金の指輪</translation>
+    </message>
+    <message id="kl_save_failed">
+        <source>The sample video could not be saved here:</source>
+        <translation>サンプル動画を次の場所に保存できませんでした:</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>検索</translation>
@@ -155,17 +199,41 @@
         <source>Devices on the network</source>
         <translation>ネットワーク上のデバイス</translation>
     </message>
+    <message id="kl_supported_files">
+        <source>Pictures and videos</source>
+        <translation>画像と動画</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>再生回数</translation>
+    </message>
+    <message id="kl_tray_quit">
+        <source>Quit Korvane</source>
+        <translation>Korvane を終了</translation>
+    </message>
+    <message id="kl_tray_show_window">
+        <source>Show Korvane</source>
+        <translation>Korvane を表示</translation>
     </message>
     <message id="kl_union">
         <source>Unions</source>
         <translation>ユニオン</translation>
     </message>
+    <message id="kl_update_available">
+        <source>Korvane %1 is available.</source>
+        <translation>Korvane %1 が利用可能です。</translation>
+    </message>
+    <message id="kl_update_available_info">
+        <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
+        <translation>現在のバージョンは %1 です。Korvane は更新を自動でダウンロードしません。新しいバージョンは販売元から入手してください。</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>サンプル動画</translation>
+    </message>
+    <message id="kl_video_store_tip">
+        <source>Save a sample video to this computer, then upload it to a device.</source>
+        <translation>サンプル動画をこのコンピューターに保存してから、デバイスにアップロードしてください。</translation>
     </message>
 </context>
 </TS>

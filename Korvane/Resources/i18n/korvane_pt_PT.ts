@@ -7,6 +7,10 @@
         <source>POV display, 50 cm</source>
         <translation>Ecrã POV de 50 cm</translation>
     </message>
+    <message id="kl_all_files">
+        <source>All files</source>
+        <translation>Todos os ficheiros</translation>
+    </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>Voltar</translation>
@@ -38,6 +42,14 @@
     <message id="kl_connect_failed">
         <source>Connection failed.</source>
         <translation>Falha na ligação.</translation>
+    </message>
+    <message id="kl_credential_store_unavailable">
+        <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
+        <translation>O porta-chaves do sistema não está disponível. As palavras-passe dos dispositivos só são lembradas até sair do Korvane.</translation>
+    </message>
+    <message id="kl_current_wifi">
+        <source>Current Wi-Fi network: %1</source>
+        <translation>Rede Wi-Fi atual: %1</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -74,6 +86,10 @@
     <message id="kl_forget_wifi">
         <source>Forgot the device's Wi-Fi?</source>
         <translation>Esqueceu a rede Wi-Fi do dispositivo?</translation>
+    </message>
+    <message id="kl_function_unavailable">
+        <source>This function is not available yet.</source>
+        <translation>Esta função ainda não está disponível.</translation>
     </message>
     <message id="kl_help">
         <source>Help</source>
@@ -143,6 +159,34 @@
         <source>The password must have at least 8 characters.</source>
         <translation>A palavra-passe deve ter pelo menos 8 caracteres.</translation>
     </message>
+    <message id="kl_reconnecting">
+        <source>Reconnecting to the device…</source>
+        <translation>A restabelecer a ligação ao dispositivo…</translation>
+    </message>
+    <message id="kl_sample_calibration">
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message id="kl_sample_diamond">
+        <source>Diamond</source>
+        <translation>Diamante</translation>
+    </message>
+    <message id="kl_sample_fish">
+        <source>Fish</source>
+        <translation>Peixe</translation>
+    </message>
+    <message id="kl_sample_hulk">
+        <source>Green giant</source>
+        <translation>Gigante verde</translation>
+    </message>
+    <message id="kl_sample_ring">
+        <source>Gold ring</source>
+        <translation>Anel de ouro</translation>
+    </message>
+    <message id="kl_save_failed">
+        <source>The sample video could not be saved here:</source>
+        <translation>Não foi possível guardar o vídeo de exemplo aqui:</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>Procurar</translation>
@@ -155,17 +199,41 @@
         <source>Devices on the network</source>
         <translation>Dispositivos na rede</translation>
     </message>
+    <message id="kl_supported_files">
+        <source>Pictures and videos</source>
+        <translation>Imagens e vídeos</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>Reproduções</translation>
+    </message>
+    <message id="kl_tray_quit">
+        <source>Quit Korvane</source>
+        <translation>Sair do Korvane</translation>
+    </message>
+    <message id="kl_tray_show_window">
+        <source>Show Korvane</source>
+        <translation>Mostrar o Korvane</translation>
     </message>
     <message id="kl_union">
         <source>Unions</source>
         <translation>Uniões</translation>
     </message>
+    <message id="kl_update_available">
+        <source>Korvane %1 is available.</source>
+        <translation>O Korvane %1 está disponível.</translation>
+    </message>
+    <message id="kl_update_available_info">
+        <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
+        <translation>Está a utilizar a versão %1. O Korvane não transfere atualizações por si: obtenha a nova versão junto do seu fornecedor.</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>Vídeos de exemplo</translation>
+    </message>
+    <message id="kl_video_store_tip">
+        <source>Save a sample video to this computer, then upload it to a device.</source>
+        <translation>Guarde um vídeo de exemplo neste computador e, depois, carregue-o num dispositivo.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,10 @@
         <source>POV display, 50 cm</source>
         <translation>POV-дисплей, 50 см</translation>
     </message>
+    <message id="kl_all_files">
+        <source>All files</source>
+        <translation>Все файлы</translation>
+    </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>Назад</translation>
@@ -38,6 +42,14 @@
     <message id="kl_connect_failed">
         <source>Connection failed.</source>
         <translation>Не удалось подключиться.</translation>
+    </message>
+    <message id="kl_credential_store_unavailable">
+        <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
+        <translation>Системная связка ключей недоступна. Пароли устройств сохраняются только до выхода из Korvane.</translation>
+    </message>
+    <message id="kl_current_wifi">
+        <source>Current Wi-Fi network: %1</source>
+        <translation>Текущая сеть Wi-Fi: %1</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -74,6 +86,10 @@
     <message id="kl_forget_wifi">
         <source>Forgot the device's Wi-Fi?</source>
         <translation>Забыли Wi-Fi устройства?</translation>
+    </message>
+    <message id="kl_function_unavailable">
+        <source>This function is not available yet.</source>
+        <translation>Эта функция пока недоступна.</translation>
     </message>
     <message id="kl_help">
         <source>Help</source>
@@ -143,6 +159,34 @@
         <source>The password must have at least 8 characters.</source>
         <translation>Пароль должен содержать не менее 8 символов.</translation>
     </message>
+    <message id="kl_reconnecting">
+        <source>Reconnecting to the device…</source>
+        <translation>Повторное подключение к устройству…</translation>
+    </message>
+    <message id="kl_sample_calibration">
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message id="kl_sample_diamond">
+        <source>Diamond</source>
+        <translation>Бриллиант</translation>
+    </message>
+    <message id="kl_sample_fish">
+        <source>Fish</source>
+        <translation>Рыбка</translation>
+    </message>
+    <message id="kl_sample_hulk">
+        <source>Green giant</source>
+        <translation>Зелёный великан</translation>
+    </message>
+    <message id="kl_sample_ring">
+        <source>Gold ring</source>
+        <translation>Золотое кольцо</translation>
+    </message>
+    <message id="kl_save_failed">
+        <source>The sample video could not be saved here:</source>
+        <translation>Не удалось сохранить пример видео сюда:</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>Поиск</translation>
@@ -155,17 +199,41 @@
         <source>Devices on the network</source>
         <translation>Устройства в сети</translation>
     </message>
+    <message id="kl_supported_files">
+        <source>Pictures and videos</source>
+        <translation>Изображения и видео</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>Повторы</translation>
+    </message>
+    <message id="kl_tray_quit">
+        <source>Quit Korvane</source>
+        <translation>Выйти из Korvane</translation>
+    </message>
+    <message id="kl_tray_show_window">
+        <source>Show Korvane</source>
+        <translation>Показать Korvane</translation>
     </message>
     <message id="kl_union">
         <source>Unions</source>
         <translation>Объединения</translation>
     </message>
+    <message id="kl_update_available">
+        <source>Korvane %1 is available.</source>
+        <translation>Доступна версия Korvane %1.</translation>
+    </message>
+    <message id="kl_update_available_info">
+        <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
+        <translation>У вас установлена версия %1. Korvane не загружает обновления сам: получите новую версию у своего поставщика.</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>Примеры видео</translation>
+    </message>
+    <message id="kl_video_store_tip">
+        <source>Save a sample video to this computer, then upload it to a device.</source>
+        <translation>Сохраните пример видео на этот компьютер, а затем загрузите его на устройство.</translation>
     </message>
 </context>
 </TS>

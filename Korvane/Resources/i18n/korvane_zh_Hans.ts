@@ -7,6 +7,10 @@
         <source>POV display, 50 cm</source>
         <translation>POV 显示屏 50 厘米</translation>
     </message>
+    <message id="kl_all_files">
+        <source>All files</source>
+        <translation>所有文件</translation>
+    </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>返回</translation>
@@ -38,6 +42,14 @@
     <message id="kl_connect_failed">
         <source>Connection failed.</source>
         <translation>连接失败。</translation>
+    </message>
+    <message id="kl_credential_store_unavailable">
+        <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
+        <translation>系统钥匙串不可用。设备密码仅在 Korvane 退出前有效。</translation>
+    </message>
+    <message id="kl_current_wifi">
+        <source>Current Wi-Fi network: %1</source>
+        <translation>当前 Wi-Fi 网络：%1</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -74,6 +86,10 @@
     <message id="kl_forget_wifi">
         <source>Forgot the device's Wi-Fi?</source>
         <translation>忘记设备的 Wi-Fi？</translation>
+    </message>
+    <message id="kl_function_unavailable">
+        <source>This function is not available yet.</source>
+        <translation>此功能暂不可用。</translation>
     </message>
     <message id="kl_help">
         <source>Help</source>
@@ -143,6 +159,34 @@
         <source>The password must have at least 8 characters.</source>
         <translation>密码至少需要 8 个字符。</translation>
     </message>
+    <message id="kl_reconnecting">
+        <source>Reconnecting to the device…</source>
+        <translation>正在重新连接设备…</translation>
+    </message>
+    <message id="kl_sample_calibration">
+        <source>Calibration</source>
+        <translation>校正</translation>
+    </message>
+    <message id="kl_sample_diamond">
+        <source>Diamond</source>
+        <translation>钻石</translation>
+    </message>
+    <message id="kl_sample_fish">
+        <source>Fish</source>
+        <translation>鱼</translation>
+    </message>
+    <message id="kl_sample_hulk">
+        <source>Green giant</source>
+        <translation>绿巨人</translation>
+    </message>
+    <message id="kl_sample_ring">
+        <source>Gold ring</source>
+        <translation>金戒指</translation>
+    </message>
+    <message id="kl_save_failed">
+        <source>The sample video could not be saved here:</source>
+        <translation>无法将示例视频保存到此处：</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>搜索</translation>
@@ -155,17 +199,41 @@
         <source>Devices on the network</source>
         <translation>网络中的设备</translation>
     </message>
+    <message id="kl_supported_files">
+        <source>Pictures and videos</source>
+        <translation>图片和视频</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>播放次数</translation>
+    </message>
+    <message id="kl_tray_quit">
+        <source>Quit Korvane</source>
+        <translation>退出 Korvane</translation>
+    </message>
+    <message id="kl_tray_show_window">
+        <source>Show Korvane</source>
+        <translation>显示 Korvane</translation>
     </message>
     <message id="kl_union">
         <source>Unions</source>
         <translation>拼接组</translation>
     </message>
+    <message id="kl_update_available">
+        <source>Korvane %1 is available.</source>
+        <translation>Korvane %1 现已推出。</translation>
+    </message>
+    <message id="kl_update_available_info">
+        <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
+        <translation>您当前使用的是 %1 版。Korvane 不会自行下载更新，请向供应商获取新版本。</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>示例视频</translation>
+    </message>
+    <message id="kl_video_store_tip">
+        <source>Save a sample video to this computer, then upload it to a device.</source>
+        <translation>将示例视频保存到本电脑，然后上传到设备。</translation>
     </message>
 </context>
 </TS>

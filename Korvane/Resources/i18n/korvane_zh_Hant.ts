@@ -7,6 +7,10 @@
         <source>POV display, 50 cm</source>
         <translation>POV 顯示屏 50 公分</translation>
     </message>
+    <message id="kl_all_files">
+        <source>All files</source>
+        <translation>所有檔案</translation>
+    </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>返回</translation>
@@ -38,6 +42,14 @@
     <message id="kl_connect_failed">
         <source>Connection failed.</source>
         <translation>連線失敗。</translation>
+    </message>
+    <message id="kl_credential_store_unavailable">
+        <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
+        <translation>系統鑰匙圈無法使用。裝置密碼僅在 Korvane 結束前有效。</translation>
+    </message>
+    <message id="kl_current_wifi">
+        <source>Current Wi-Fi network: %1</source>
+        <translation>目前的 Wi-Fi 網路：%1</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -74,6 +86,10 @@
     <message id="kl_forget_wifi">
         <source>Forgot the device's Wi-Fi?</source>
         <translation>忘記裝置的 Wi-Fi？</translation>
+    </message>
+    <message id="kl_function_unavailable">
+        <source>This function is not available yet.</source>
+        <translation>此功能暫不可用。</translation>
     </message>
     <message id="kl_help">
         <source>Help</source>
@@ -143,6 +159,34 @@
         <source>The password must have at least 8 characters.</source>
         <translation>密碼至少需要 8 個字元。</translation>
     </message>
+    <message id="kl_reconnecting">
+        <source>Reconnecting to the device…</source>
+        <translation>正在重新連線裝置…</translation>
+    </message>
+    <message id="kl_sample_calibration">
+        <source>Calibration</source>
+        <translation>校正</translation>
+    </message>
+    <message id="kl_sample_diamond">
+        <source>Diamond</source>
+        <translation>鑽石</translation>
+    </message>
+    <message id="kl_sample_fish">
+        <source>Fish</source>
+        <translation>魚</translation>
+    </message>
+    <message id="kl_sample_hulk">
+        <source>Green giant</source>
+        <translation>綠巨人</translation>
+    </message>
+    <message id="kl_sample_ring">
+        <source>Gold ring</source>
+        <translation>金戒指</translation>
+    </message>
+    <message id="kl_save_failed">
+        <source>The sample video could not be saved here:</source>
+        <translation>無法將範例影片儲存到此處：</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>搜尋</translation>
@@ -155,17 +199,41 @@
         <source>Devices on the network</source>
         <translation>網路上的裝置</translation>
     </message>
+    <message id="kl_supported_files">
+        <source>Pictures and videos</source>
+        <translation>圖片和影片</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>播放次數</translation>
+    </message>
+    <message id="kl_tray_quit">
+        <source>Quit Korvane</source>
+        <translation>結束 Korvane</translation>
+    </message>
+    <message id="kl_tray_show_window">
+        <source>Show Korvane</source>
+        <translation>顯示 Korvane</translation>
     </message>
     <message id="kl_union">
         <source>Unions</source>
         <translation>拼接組</translation>
     </message>
+    <message id="kl_update_available">
+        <source>Korvane %1 is available.</source>
+        <translation>Korvane %1 現已推出。</translation>
+    </message>
+    <message id="kl_update_available_info">
+        <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
+        <translation>您目前使用的是 %1 版。Korvane 不會自行下載更新，請向供應商取得新版本。</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>範例影片</translation>
+    </message>
+    <message id="kl_video_store_tip">
+        <source>Save a sample video to this computer, then upload it to a device.</source>
+        <translation>將範例影片儲存到本電腦，然後上傳到裝置。</translation>
     </message>
 </context>
 </TS>

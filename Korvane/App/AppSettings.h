@@ -1,0 +1,37 @@
+#pragma once
+// The application's own settings (the one settings store, am::UserDefaults): the table
+// registered at launch as fallbacks, and the settings an administrator may set to point
+// the program at its tools and services. None of them holds a secret.
+
+#include <QString>
+#include <QVariantMap>
+
+namespace korvane {
+
+struct AppSettings {
+    // Absolute path of the ffmpeg program the file sockets convert uploads with. The
+    // program is never looked up on PATH. Default: kDefaultFFmpegPath.
+    static const QString ffmpegPathKey;
+    static const QString kDefaultFFmpegPath;
+    // Host (and optional ":port") of the update feed; unset or empty: no update check.
+    static const QString updateFeedHostKey;
+    // Scheme of the update feed: "https" (default). "http" is accepted for a loopback
+    // host only (a feed served on this computer).
+    static const QString updateFeedSchemeKey;
+    // MD5 digest (32 lowercase hexadecimal characters) of the line-control password that
+    // the line-control gate expects. Unset: no password opens the gate.
+    static const QString lineControlPasswordDigestKey;
+    // Where the line-control gate stores the digest of the password typed last.
+    static const QString lineControlSaveKey;
+
+    static QString ffmpegPath();
+    static QString updateFeedHost();
+    static QString updateFeedScheme();
+    static QString lineControlPasswordDigest();
+
+    // The defaults registered at launch: every value a text. "Device_Type" is the text of
+    // "deviceType_50" in the installed language, so install the language first.
+    static QVariantMap registeredDefaults();
+};
+
+} // namespace korvane

@@ -1,0 +1,133 @@
+#include "App/MasterWindowController.h"
+
+#include "App/AppIcon.h"
+#include "App/AppSettings.h"
+#include "App/FFmpegRunner.h"
+#include "App/ToolTipDelayStyle.h"
+#include "App/UpdateCheck.h"
+
+#include <Ambrel/Dispatch.h>
+#include <Ambrel/Environment.h>
+#include <Ambrel/Localized.h>
+#include <Ambrel/Log.h>
+#include <Ambrel/UserDefaults.h>
+#include <KVConnectManager/KVConnectManager.h>
+#include <Parvel/Dialog.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace korvane {
+
+MasterWindowController::MasterWindowController(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MasterWindowController"));
+    setWindowIcon(appIcon());
+    resize(1100, 720);
+    setMinimumSize(900, 600);
+    if (closeBehaviour() == CloseBehaviour::hideToTray)
+        createTrayIcon();
+}
+
+MasterWindowController::~MasterWindowController() = default;
+
+QString MasterWindowController::windowTitleText()
+{
+    return QStringLiteral("%1 %2").arg(am::AppName(), am::AppVersion());
+}
+
+MasterWindowController::CloseBehaviour MasterWindowController::closeBehaviour() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable() ? CloseBehaviour::hideToTray : CloseBehaviour::quit;
+}
+
+void MasterWindowController::createTrayIcon()
+{
+    m_trayIcon = new QSystemTrayIcon(appIcon(), this);
+    m_trayIcon->setToolTip(windowTitleText());
+    auto* menu = new QMenu(this);
+    connect(menu->addAction(am::localized(QStringLiteral("kl_tray_show_window"))), &QAction::triggered, this,
+            [this] { applicationShouldHandleReopen(); });
+    connect(menu->addAction(am::localized(QStringLiteral("kl_tray_quit"))), &QAction::triggered, qApp,
+            &QApplication::quit);
+    m_trayIcon->setContextMenu(menu);
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            applicationShouldHandleReopen();
+    });
+    m_trayIcon->show();
+    // The window may close while the program keeps running in the tray.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void MasterWindowController::windowDidLoad()
+{
+    setWindowTitle(windowTitleText());
+    m_updateCheck = new UpdateCheck(this);
+    connect(m_updateCheck, &UpdateCheck::finished, this,
+            [this](UpdateCheck::Outcome outcome, const UpdateCheck::Item& item) {
+                if (outcome == UpdateCheck::Outcome::updateAvailable)
+                    UpdateCheck::notifyUser(item, am::AppVersion(), this);
+            });
+    m_updateCheck->checkInBackground();
+}
+
+void MasterWindowController::applicationDidFinishLaunching()
+{
+    const QVariantMap defaults = AppSettings::registeredDefaults();
+    KVConnectManager* manager = KVConnectManager::sharedManager();
+    manager->setFfmpeg_mac([](const QStringList& arguments) { return ffmpeg_mac(arguments); });
+    manager->setInputCallback([](const QString& title, const QString& cancel, const QString& confirm,
+                                 std::function<void(std::optional<QString>)> action) {
+        // A modal input window with no presenter; the call returns at once and the dialog
+        // answers the action later.
+        am::MainExecute([title, cancel, confirm, action] {
+            parvel::Dialog::showInput(title, cancel, confirm, parvel::Dialog::ShowStyle::modalWindow, nullptr,
+                                      action);
+        });
+    });
+    am::UserDefaults::standard().registerDefaults(defaults);
+    QApplication::setStyle(new ToolTipDelayStyle);
+
+    // Passwords that cannot go to the system's keyring are kept for this run only; the
+    // operator is told once.
+    connect(manager, &KVConnectManager::credentialStoreUnavailable, this,
+            &MasterWindowController::showCredentialStoreNotice, Qt::QueuedConnection);
+    showCredentialStoreNotice();
+}
+
+void MasterWindowController::showCredentialStoreNotice()
+{
+    if (!KVConnectManager::sharedManager()->takeCredentialStoreNotice())
+        return;
+    parvel::Dialog::showAlert(parvel::Dialog::AlertStyle::warning,
+                              am::localized(QStringLiteral("kl_credential_store_unavailable")), std::nullopt,
+                              QIcon(), {am::localized(QStringLiteral("kl_confirm"))}, this);
+}
+
+bool MasterWindowController::applicationShouldHandleReopen()
+{
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+void MasterWindowController::closeEvent(QCloseEvent* event)
+{
+    if (m_trayIcon && m_trayIcon->isVisible()) {
+        // The program keeps running (and its devices connected); the tray brings it back.
+        hide();
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace korvane

@@ -1,0 +1,614 @@
+#include "Modules/Connect/ConnectViewController.h"
+
+#include "App/KeyedLabel.h"
+#include "Modules/Connect/CircleProgressView.h"
+#include "Modules/Connect/DeviceModeSelectView.h"
+#include "Util/DialogWindowController.h"
+#include "Util/Utils.h"
+#include "Widget/Basic/Colors.h"
+#include "Widget/Basic/KVButton.h"
+
+#include <Ambrel/Dispatch.h>
+#include <Ambrel/Localized.h>
+#include <Ambrel/LocalizedKey.h>
+#include <Ambrel/Log.h>
+#include <KVConnectManager/KVConnectManager.h>
+#include <KVSocket/KVUdpSocket.h>
+#include <KVSocket/KVWire.h>
+
+#include <QHBoxLayout>
+#include <QHostAddress>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+namespace {
+
+KVConnectManager* manager()
+{
+    return KVConnectManager::sharedManager();
+}
+
+QString threadText()
+{
+    return QStringLiteral("0x%1").arg(quintptr(QThread::currentThreadId()), 0, 16);
+}
+
+} // namespace
+
+ConnectViewController::ConnectViewController(QWidget* parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("ConnectViewController"));
+    m_modeSelectView = new DeviceModeSelectView;
+    m_introView = new DeviceIntroView;
+    m_languageBox = new ComboBoxView;
+    m_languageBox->setObjectName(QStringLiteral("languageBox"));
+    m_languageBox->setFixedWidth(180);
+    m_searchComboBoxView = new ComboBoxView;
+    m_searchComboBoxView->setObjectName(QStringLiteral("searchComboBoxView"));
+    m_btnSearchDevice = new KVButton;
+    m_btnSearchDevice->setObjectName(QStringLiteral("btnSearchDevice"));
+    m_btnConnectDevice = new KVButton;
+    m_btnConnectDevice->setObjectName(QStringLiteral("btnConnectDevice"));
+    m_btnErrorSearch = new KVButton;
+    m_btnErrorSearch->setObjectName(QStringLiteral("btnErrorSearch"));
+    m_btnBack = connectLinkButton(QStringLiteral("kl_back"));
+    m_btnBack->setObjectName(QStringLiteral("btnBack"));
+    m_labelDeviceList = keyedLabel(QString(), 15, globalTextColor());
+    m_labelInfo = keyedLabel(QString(), 12, QColor(120, 124, 140));
+    m_labelInfo->setAlignment(Qt::AlignCenter);
+    m_circleProgress = new CircleProgressView;
+    m_circleProgress2 = new CircleProgressView;
+    for (QPushButton* button : {m_btnSearchDevice, m_btnConnectDevice, m_btnErrorSearch})
+        button->setMinimumSize(120, 34);
+
+    // What access-point mode connects to: the device whose Wi-Fi network this computer is on.
+    m_localInfo = new QWidget;
+    QLabel* localTitle = keyedLabel(QStringLiteral("kl_device_is_ap"), 20, globalTextColor());
+    QLabel* localTip = keyedLabel(QStringLiteral("kl_device_is_ap_tip"), 14, secondaryTextColor());
+    m_currentWifiLabel = keyedLabel(QString(), 14, QColor(220, 222, 232));
+    auto* localLayout = new QVBoxLayout(m_localInfo);
+    localLayout->setContentsMargins(0, 0, 0, 0);
+    localLayout->setSpacing(10);
+    localLayout->addWidget(localTitle);
+    localLayout->addWidget(localTip);
+    localLayout->addWidget(m_currentWifiLabel);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_btnBack);
+    top->addStretch(1);
+    top->addWidget(m_languageBox);
+
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setSpacing(12);
+    searchRow->addWidget(m_searchComboBoxView, 1);
+    searchRow->addWidget(m_btnSearchDevice);
+    searchRow->addWidget(m_circleProgress);
+
+    auto* connectRow = new QHBoxLayout;
+    connectRow->addStretch(1);
+    connectRow->addWidget(m_btnConnectDevice);
+    connectRow->addWidget(m_circleProgress2);
+    connectRow->addStretch(1);
+
+    auto* panel = new QWidget;
+    panel->setFixedWidth(520);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(16);
+    panelLayout->addWidget(m_localInfo);
+    panelLayout->addWidget(m_labelDeviceList);
+    panelLayout->addLayout(searchRow);
+    panelLayout->addWidget(m_btnErrorSearch, 0, Qt::AlignLeft);
+    panelLayout->addSpacing(12);
+    panelLayout->addLayout(connectRow);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(32, 20, 32, 16);
+    layout->setSpacing(16);
+    layout->addLayout(top);
+    layout->addWidget(m_modeSelectView, 1);
+    layout->addWidget(m_introView, 1);
+    layout->addSpacing(40);
+    layout->addWidget(panel, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    layout->addWidget(m_labelInfo);
+
+    connect(m_btnSearchDevice, &QPushButton::clicked, this, &ConnectViewController::clickToSearchDevice);
+    connect(m_btnConnectDevice, &QPushButton::clicked, this, &ConnectViewController::clickToConnectDevice);
+    connect(m_btnErrorSearch, &QPushButton::clicked, this, &ConnectViewController::clickToErrorSearch);
+    connect(m_btnBack, &QPushButton::clicked, this, &ConnectViewController::clickTobackSearchView);
+
+    loadViewIfNeeded();
+    changeToModeSelectView();
+}
+
+ConnectViewController::~ConnectViewController() = default;
+
+void ConnectViewController::initData()
+{
+    BaseViewController::initData();
+    m_searchComboBoxView->setDelegate(this);
+}
+
+void ConnectViewController::initUI()
+{
+    am::setInternationalKey(m_labelDeviceList, QStringLiteral("kl_sta_device_list"));
+    am::setInternationalKey(m_btnBack, QStringLiteral("kl_back"));
+    am::setInternationalKey(m_btnConnectDevice, QStringLiteral("kl_connect_device"));
+    am::setInternationalKey(m_btnSearchDevice, QStringLiteral("kl_search"));
+    am::setInternationalKey(m_btnErrorSearch, QStringLiteral("kl_err_check"));
+    am::setInternationalKey(m_labelInfo, QStringLiteral("kl_power_by"));
+    AM_LOG_INFO(QStringLiteral("ConnectViewController 初始化"));
+
+    // The language picker shows the current language.
+    m_languageBox->setShowFull(true);
+    m_languageBox->setDelegate(this);
+    const int current = Language::currentLanguage();
+    const QList<LanguageEntry>& languages = languageList();
+    for (int i = 0; i < languages.size(); ++i) {
+        if (languages.at(i).type == current) {
+            m_languageBox->setStringOfIndex(i);
+            AM_LOG_DEBUG(QStringLiteral("ConnectViewController Set Language"));
+            break;
+        }
+    }
+
+    QPointer<ConnectViewController> self(this);
+    m_modeSelectView->btnAction = [self](qint64 button) {
+        if (!self)
+            return;
+        switch (button) {
+        case DeviceModeSelectView::help:
+        case DeviceModeSelectView::forget:
+            self->changeToIntrolView();
+            break;
+        case DeviceModeSelectView::local:
+            self->changeToLocalView();
+            break;
+        case DeviceModeSelectView::net:
+            self->changeToSearchView();
+            break;
+        default:
+            break;
+        }
+    };
+}
+
+void ConnectViewController::showEvent(QShowEvent* event)
+{
+    BaseViewController::showEvent(event);
+    // A window coming back from the task bar is not the screen being opened.
+    if (!event->spontaneous())
+        viewWillAppear();
+}
+
+void ConnectViewController::viewWillAppear()
+{
+    m_IsSearchDevice = false;
+    m_IsReadyForNetworkConnect = false;
+    m_btnErrorSearch->hide();
+    initButtonStyle();
+    changeToModeSelectView();
+}
+
+void ConnectViewController::initButtonStyle()
+{
+    for (QPushButton* button : {m_btnBack, m_btnConnectDevice, m_btnErrorSearch, m_btnSearchDevice}) {
+        button->setAutoDefault(false);
+        Utils::setButton(button, globalTextColor());
+    }
+}
+
+// ---- view states ----
+
+void ConnectViewController::changeToModeSelectView()
+{
+    endConnectView();
+    m_modeSelectView->show();
+    m_introView->hide();
+    m_localInfo->hide();
+    m_btnBack->hide();
+    m_btnConnectDevice->hide();
+    m_btnSearchDevice->hide();
+    m_searchComboBoxView->hide();
+    m_labelDeviceList->hide();
+    m_btnErrorSearch->hide();
+    m_circleProgress->stopAnimation();
+    m_circleProgress->hide();
+    m_IsApMode = true;
+    m_searchComboBoxView->clearSelectedValue();
+    m_IsReadyForNetworkConnect = false;
+}
+
+void ConnectViewController::changeToLocalView()
+{
+    const QString wifi = utils() ? utils()->getWifiName() : QString();
+    m_currentWifiLabel->setText(wifi.isEmpty() ? am::localized(QStringLiteral("kl_no_wifi"))
+                                               : am::localized(QStringLiteral("kl_current_wifi")).arg(wifi));
+    showConnectPanel(false);
+}
+
+void ConnectViewController::changeToSearchView()
+{
+    showConnectPanel(true);
+    if (!deviceList().isEmpty() && m_searchComboBoxView->getSelectedString().isEmpty()) {
+        m_searchComboBoxView->setStringOfIndex(0);
+        actionForSelectWithIndex(0);
+    }
+}
+
+void ConnectViewController::showConnectPanel(bool network)
+{
+    m_modeSelectView->hide();
+    m_localInfo->setVisible(!network);
+    m_btnBack->show();
+    m_btnConnectDevice->show();
+    m_btnSearchDevice->setVisible(network);
+    m_searchComboBoxView->setVisible(network);
+    m_labelDeviceList->setVisible(network);
+    m_btnErrorSearch->hide();
+    m_circleProgress->stopAnimation();
+    m_circleProgress->hide();
+    m_IsApMode = !network;
+}
+
+void ConnectViewController::changeToIntrolView()
+{
+    m_modeSelectView->hide();
+    m_localInfo->hide();
+    m_introView->show();
+    m_btnBack->show();
+    m_btnConnectDevice->hide();
+}
+
+void ConnectViewController::clickTobackSearchView()
+{
+    changeToModeSelectView();
+}
+
+void ConnectViewController::beginConnectView()
+{
+    m_btnConnectDevice->hide();
+    m_circleProgress2->show();
+    m_circleProgress2->startAnimation();
+}
+
+void ConnectViewController::endConnectView()
+{
+    m_btnConnectDevice->show();
+    m_circleProgress2->hide();
+    m_circleProgress2->stopAnimation();
+    m_connecting = false;
+}
+
+void ConnectViewController::stopSearchAnimation()
+{
+    m_circleProgress->stopAnimation();
+    m_circleProgress->hide();
+    m_btnSearchDevice->setVisible(m_searchComboBoxView->isVisibleTo(this));
+}
+
+// ---- search ----
+
+QList<std::shared_ptr<NetworkingDevice>>
+ConnectViewController::devicesFromResults(const QList<KVDeviceEntry>& results)
+{
+    QList<std::shared_ptr<NetworkingDevice>> devices;
+    for (const KVDeviceEntry& result : results) {
+        const QString name = result.value(QStringLiteral("name"));
+        const QString ip = result.value(QStringLiteral("ip"));
+        const QHostAddress address(ip);
+        if (!kv::wire::isValidDeviceName(name) || address.protocol() != QAbstractSocket::IPv4Protocol ||
+            address.toString() != ip) {
+            AM_LOG_WARNING(QStringLiteral("discovery reply dropped: not a device name and address"));
+            continue;
+        }
+        devices << NetworkingDevice::initWithName(name, ip);
+    }
+    return devices;
+}
+
+const QList<std::shared_ptr<NetworkingDevice>>& ConnectViewController::deviceList()
+{
+    if (m_deviceList.isEmpty())
+        m_deviceList = devicesFromResults(KVUdpSocket::shared()->results());
+    return m_deviceList;
+}
+
+void ConnectViewController::clickToSearchDevice()
+{
+    m_searchComboBoxView->clearSelectedValue();
+    m_IsReadyForNetworkConnect = false;
+    m_nameStr.clear();
+    QPointer<ConnectViewController> self(this);
+    KVUdpSocket::shared()->searchDevicesWithDuration(kSearchSeconds,
+                                                     [self](const QList<KVDeviceEntry>& devices) {
+                                                         am::MainAsync([self, devices] {
+                                                             if (self)
+                                                                 self->searchFinished(devices);
+                                                         });
+                                                     });
+    m_btnSearchDevice->hide();
+    m_circleProgress->show();
+    m_circleProgress->startAnimation();
+}
+
+void ConnectViewController::searchFinished(const QList<KVDeviceEntry>& results)
+{
+    stopSearchAnimation();
+    m_deviceList = devicesFromResults(results);
+    AM_LOG_INFO(QStringLiteral("search found %1 devices").arg(m_deviceList.size()));
+    if (!m_deviceList.isEmpty()) {
+        m_searchComboBoxView->setStringOfIndex(0);
+        actionForSelectWithIndex(0);
+    }
+}
+
+void ConnectViewController::actionForSelectWithIndex(qint64 index)
+{
+    if (index < 0 || index >= deviceList().size())
+        return;
+    m_selectedDevice = m_deviceList.at(index);
+    AM_LOG_DEBUG(QStringLiteral("CurrentWifi:%1").arg(m_selectedDevice->name()));
+    m_IsApMode = false;
+    m_IsReadyForNetworkConnect = true;
+}
+
+std::optional<QStringList> ConnectViewController::contentForCombleBox(ComboBoxView* box)
+{
+    QStringList texts;
+    if (box == m_searchComboBoxView) {
+        for (const std::shared_ptr<NetworkingDevice>& device : deviceList())
+            texts << device->name();
+    } else if (box == m_languageBox) {
+        for (const LanguageEntry& entry : languageList())
+            texts << entry.name;
+    } else {
+        return std::nullopt;
+    }
+    return texts;
+}
+
+void ConnectViewController::comboBox(ComboBoxView* box, qint64 didSelectIndex, const QString&)
+{
+    if (box == m_searchComboBoxView) {
+        if (didSelectIndex >= 0 && didSelectIndex < deviceList().size())
+            actionForSelectWithIndex(didSelectIndex);
+    } else if (box == m_languageBox) {
+        // A switch replaces the whole home screen, this screen included (later, from the
+        // event loop).
+        pickLanguage(int(didSelectIndex));
+    }
+}
+
+// ---- connecting ----
+
+KVCompletion ConnectViewController::onGui(std::function<void(ConnectViewController*, int code)> work)
+{
+    QPointer<ConnectViewController> self(this);
+    return [self, work = std::move(work)](const KVOperation&, int code, const KVResult&) {
+        am::MainAsync([self, work, code] {
+            if (self)
+                work(self, code);
+        });
+    };
+}
+
+void ConnectViewController::showInformation(const QString& key)
+{
+    if (utils())
+        utils()->showDialogWithType(Utils::information, am::localized(key), Utils::ClickAction());
+}
+
+void ConnectViewController::clickToConnectDevice()
+{
+    if (m_connecting)
+        return;
+    if (manager()->insSocket()->currentIns() != insNone)
+        return;
+    m_connecting = true;
+    beginConnectView();
+    if (m_IsApMode) {
+        accessPointConnect();
+    } else if (m_IsReadyForNetworkConnect) {
+        networkConnect();
+    } else {
+        endConnectView();
+        showInformation(QStringLiteral("kl_not_selected_device"));
+        m_connecting = false;
+    }
+}
+
+void ConnectViewController::accessPointConnect()
+{
+    const QString name = utils()->getWifiName();
+    if (name.isEmpty()) {
+        // No Wi-Fi network, so no device access point to connect to.
+        endConnectView();
+        showInformation(QStringLiteral("kl_no_wifi"));
+        return;
+    }
+    const std::shared_ptr<KVInsSocket> socket = manager()->insSocket();
+    const std::shared_ptr<KVDevice> current = manager()->device();
+    if (!socket->isDisconnected()) {
+        if (current->wifiName() == name && current->mode() == KVDevice::modeAccessPoint) {
+            endConnectView();
+            if (ConnecgViewControllerDelegate* delegate = connectDelegate())
+                delegate->childVC(this, homeRowPlaylist);
+            return;
+        }
+        // A live link to another device: close it before its record is replaced, so that
+        // nothing meant for one device reaches the other.
+        QPointer<ConnectViewController> self(this);
+        socket->disconnectWtihBlock([self, name](int, const KVResult&) {
+            am::MainAsync([self, name] {
+                if (self)
+                    self->accessPointConnectTo(name);
+            });
+        });
+        return;
+    }
+    accessPointConnectTo(name);
+}
+
+void ConnectViewController::accessPointConnectTo(const QString& name)
+{
+    manager()->configDeviceWithWifiName(name);
+    const std::shared_ptr<KVDevice> device = manager()->device();
+    device->setTargetMode(KVDevice::modeAccessPoint);
+    const std::shared_ptr<KVInsSocket> socket = manager()->insSocket();
+    socket->setShouldVerify(false);
+    socket->setVerifyData(QByteArray());
+    socket->connectedWithSuccess(onGui([device, name](ConnectViewController* self, int) {
+                                     AM_LOG_INFO(QStringLiteral("连接成功"));
+                                     self->endConnectView();
+                                     device->setMode(KVDevice::modeAccessPoint);
+                                     device->setWifiName(name);
+                                     self->notifyDelegateConnectSucceeded(true, KVDevice::modeAccessPoint);
+                                 }),
+                                 onGui([](ConnectViewController* self, int code) {
+                                     AM_LOG_WARNING(
+                                         QStringLiteral("access-point connect failed: %1").arg(code));
+                                     self->notifyDelegateConnectSucceeded(false, KVDevice::modeAccessPoint);
+                                     self->endConnectView();
+                                     self->showInformation(QStringLiteral("kl_conn_fail_tip"));
+                                 }));
+}
+
+void ConnectViewController::networkConnect()
+{
+    const std::shared_ptr<NetworkingDevice> device = m_selectedDevice;
+    // The old link is closed before the record of the new device replaces its record.
+    QPointer<ConnectViewController> self(this);
+    manager()->insSocket()->disconnectWtihBlock([self, device](int, const KVResult&) {
+        am::MainAsync([self, device] {
+            if (self)
+                self->networkConnectDisconnected(device);
+        });
+    });
+}
+
+void ConnectViewController::networkConnectDisconnected(const std::shared_ptr<NetworkingDevice>& device)
+{
+    manager()->configDeviceWithWifiName(device->name());
+    const std::shared_ptr<KVDevice> record = manager()->device();
+    record->updateSocketConfigs({{QStringLiteral("IP"), device->ip()}});
+    record->updateTranslateConfig(
+        {{QStringLiteral("resolution"), device->resolution()}, {QStringLiteral("rate"), device->rate()}});
+    const QString password = manager()->pwdOfDevice(device->name());
+    AM_LOG_INFO(
+        QStringLiteral("remembered password of %1: %2")
+            .arg(device->name(), password.isEmpty() ? QStringLiteral("none") : QStringLiteral("found")));
+    if (password.size() >= kMinPasswordLength) {
+        changeToSTAMode(password, true);
+    } else {
+        // No password, or a remembered one that can never be right: ask for it.
+        if (!password.isEmpty())
+            AM_LOG_WARNING(QStringLiteral("the remembered password of %1 is too short").arg(device->name()));
+        ensurePwdDialogIsFromValidationFailed(false);
+    }
+}
+
+void ConnectViewController::ensurePwdDialogIsFromValidationFailed(bool failed)
+{
+    const bool hint = failed && manager()->device()->is4G();
+    const QString text =
+        am::localized(hint ? QStringLiteral("kl_forget_password_hint") : QStringLiteral("kl_psd"));
+    utils()->showDialogWithType(
+        Utils::textInput, text, this, [this] { pwdAction(); }, [this] { cancleAction(); });
+}
+
+void ConnectViewController::pwdAction()
+{
+    const std::shared_ptr<DialogWindowController> dialog = utils()->dialogWC();
+    const QString password = dialog ? dialog->getInput() : QString();
+    utils()->clickToOK();
+    // Continued once the dialog's modal run has ended, so that a message about the
+    // password opens after the dialog has gone, never over it.
+    QTimer::singleShot(0, this, [this, password] { changeToSTAMode(password, false); });
+}
+
+void ConnectViewController::cancleAction()
+{
+    m_connecting = false;
+    manager()->insSocket()->disconnectWtihBlock({});
+    endConnectView();
+    utils()->clickToCancel();
+}
+
+void ConnectViewController::changeToSTAMode(const QString& password, bool canEnsure)
+{
+    const std::shared_ptr<NetworkingDevice> selected = m_selectedDevice;
+    if (!selected) {
+        endConnectView();
+        return;
+    }
+    if (password.size() < kMinPasswordLength) {
+        endConnectView();
+        showInformation(QStringLiteral("kl_psd_wrong"));
+        return;
+    }
+    const std::shared_ptr<KVDevice> device = manager()->device();
+    device->setWifiPwd(password);
+    device->setTargetMode(KVDevice::modeNetwork);
+    const std::shared_ptr<KVInsSocket> socket = manager()->insSocket();
+    socket->setShouldVerify(true);
+    socket->setVerifyData(password.toUtf8());
+    socket->connectedWithSuccess(
+        onGui([selected, password](ConnectViewController* self, int) {
+            AM_LOG_INFO(QStringLiteral("切换到STA成功"));
+            self->endConnectView();
+            const QString name = selected->name();
+            KVConnectManager* connection = manager();
+            connection->addDevice(name, password);
+            connection->configDeviceWithWifiName(name);
+            connection->setCurrentDeviceName(name);
+            const std::shared_ptr<KVDevice> current = connection->device();
+            current->updateSocketConfigs({{QStringLiteral("IP"), selected->ip()}});
+            current->updateTranslateConfig({{QStringLiteral("resolution"), selected->resolution()},
+                                            {QStringLiteral("rate"), selected->rate()}});
+            current->setMode(KVDevice::modeNetwork);
+            current->setWifiName(name);
+            self->notifyDelegateConnectSucceeded(true, KVDevice::modeNetwork);
+        }),
+        onGui([selected, canEnsure](ConnectViewController* self, int code) {
+            AM_LOG_WARNING(QStringLiteral("network connect failed: %1").arg(code));
+            self->doChange2STAFailCanEnsure(code == socketCodeVerifyFailed && canEnsure, selected);
+        }));
+}
+
+void ConnectViewController::doChange2STAFailCanEnsure(bool ask,
+                                                      const std::shared_ptr<NetworkingDevice>& device)
+{
+    if (ask) {
+        // The remembered password was refused: ask once; connecting goes on meanwhile.
+        ensurePwdDialogIsFromValidationFailed(true);
+        return;
+    }
+    AM_LOG_WARNING(QStringLiteral("切换到STA失败:%1").arg(threadText()));
+    // Nothing is connected: the record says so (not access-point mode).
+    manager()->device()->setMode(KVDevice::modeNotConnected);
+    manager()->setCurrentDeviceName(device->name());
+    notifyDelegateConnectSucceeded(false, KVDevice::modeNetwork);
+    endConnectView();
+    showInformation(QStringLiteral("kl_conn_fail_tip"));
+}
+
+void ConnectViewController::notifyDelegateConnectSucceeded(bool succeeded, qint64 mode)
+{
+    ConnecgViewControllerDelegate* delegate = connectDelegate();
+    if (!delegate)
+        return;
+    if (succeeded)
+        delegate->connectViewControllerSucceededConnectAtMode(this, mode);
+    else
+        delegate->connectViewControllerFailedConnectAtMode(this, mode);
+}
+
+} // namespace korvane

@@ -1,0 +1,505 @@
+// The connect screen against the in-process device simulator: the search lists what
+// answers, network mode connects with a typed or remembered password (asking again only
+// when a remembered one is refused), access-point mode takes the current Wi-Fi name, and
+// every outcome reaches the home screen on the GUI thread. Also the mended faults: a live
+// link to another device is closed before access-point mode replaces its record, a short
+// remembered password asks instead of locking out, a short typed password is refused
+// after its dialog has closed, a failed connect leaves the device unconnected (mode 0),
+// and discovery replies are checked.
+
+#include "AppTestSupport.h"
+
+#include "App/HomeViewController.h"
+#include "Modules/Connect/CircleProgressView.h"
+#include "Modules/Connect/ConnectViewController.h"
+#include "Modules/Connect/DeviceModeSelectView.h"
+#include "Util/FakeWifiBackend.h"
+
+#include <Ambrel/Dispatch.h>
+#include <Ambrel/Localized.h>
+#include <KVConnectManager/NetworkingDevice.h>
+
+#include <QLabel>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace korvane;
+using apptest::DialogAnswerer;
+
+namespace {
+
+const QString kPassword = QStringLiteral("12345678");
+
+// Records the screen's reports and the rows it asks for.
+class RecordingDelegate : public QObject, public ConnecgViewControllerDelegate {
+public:
+    struct Report {
+        bool succeeded;
+        qint64 mode;
+        bool mainThread;
+    };
+    QList<Report> reports;
+    QList<qint64> destinations;
+
+    void childVC(QWidget*, qint64 destination) override { destinations << destination; }
+    void connectViewControllerSucceededConnectAtMode(ConnectViewController*, qint64 mode) override
+    {
+        reports << Report{true, mode, am::isMainThread()};
+    }
+    void connectViewControllerFailedConnectAtMode(ConnectViewController*, qint64 mode) override
+    {
+        reports << Report{false, mode, am::isMainThread()};
+    }
+};
+
+// A connect screen on show that reports to a recording delegate.
+struct ScreenUnderTest {
+    RecordingDelegate delegate;
+    ConnectViewController screen;
+    ScreenUnderTest()
+    {
+        screen.setConnectDelegate(&delegate);
+        screen.show();
+    }
+};
+
+KVConnectManager* manager()
+{
+    return KVConnectManager::sharedManager();
+}
+
+// A model token of this test case's own (letters and digits only: "_" separates the
+// parts of a device name).
+QString caseToken(const QString& prefix)
+{
+    QString token = prefix + QString::fromLatin1(QTest::currentDataTag());
+    token.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+    return token;
+}
+
+QString simName(SimHostThread& sim, int index)
+{
+    return sim.device(index)->state().name;
+}
+
+} // namespace
+
+class ConnectScreenTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SimHostThread> m_sim;
+    std::unique_ptr<DialogAnswerer> m_answerer;
+
+    // A simulator whose device names are this test's own (remembered passwords are kept
+    // by name for the whole run).
+    SimHostThread& startSim(const QString& token, int count = 3)
+    {
+        m_sim = kvtest::startSim(
+            count, [token](SimHostConfig& config) { config.token = apptest::uniqueToken(token); });
+        if (!m_sim)
+            qFatal("the simulator did not start");
+        KVUdpSocket::setShared(std::make_shared<apptest::ScriptedDiscovery>(apptest::entriesOf(*m_sim)));
+        return *m_sim;
+    }
+
+    // The screen shown, on the network view with the first device of a search picked.
+    static void searchAndPick(ConnectViewController& screen, int expected = 3)
+    {
+        screen.modeSelectView()->netBtn()->click();
+        screen.btnSearchDevice()->click();
+        QTRY_COMPARE(screen.deviceList().size(), expected);
+        QTRY_VERIFY(screen.IsReadyForNetworkConnect());
+    }
+
+    static void setWifi(const QString& name)
+    {
+        Utils::shareInstance()->setWifiBackend(std::make_unique<FakeWifiBackend>(name));
+    }
+
+private slots:
+    void initTestCase() { am::installLanguageTables(QStringLiteral("en")); }
+
+    void init()
+    {
+        QVERIFY(apptest::disconnectMainSocket());
+        setWifi(QString());
+        m_answerer = std::make_unique<DialogAnswerer>();
+    }
+
+    void cleanup()
+    {
+        m_answerer.reset();
+        QVERIFY(apptest::disconnectMainSocket());
+        KVUdpSocket::setShared(nullptr);
+        m_sim.reset();
+    }
+
+    void viewStatesFollowTheButtons()
+    {
+        ConnectViewController screen;
+        screen.show();
+        QVERIFY(screen.modeSelectView()->isVisible());
+        QVERIFY(!screen.btnConnectDevice()->isVisible());
+        QVERIFY(!screen.btnBack()->isVisible());
+
+        screen.modeSelectView()->netBtn()->click();
+        QVERIFY(!screen.modeSelectView()->isVisible());
+        QVERIFY(screen.searchComboBoxView()->isVisible());
+        QVERIFY(screen.btnSearchDevice()->isVisible());
+        QVERIFY(screen.btnConnectDevice()->isVisible());
+        QVERIFY(!screen.btnErrorSearch()->isVisible());
+        QVERIFY(!screen.IsApMode());
+
+        screen.btnBack()->click();
+        QVERIFY(screen.modeSelectView()->isVisible());
+        QVERIFY(screen.IsApMode());
+
+        screen.modeSelectView()->localBtn()->click();
+        QVERIFY(screen.btnConnectDevice()->isVisible());
+        QVERIFY(!screen.searchComboBoxView()->isVisible());
+        QVERIFY(screen.IsApMode());
+
+        screen.btnBack()->click();
+        screen.modeSelectView()->helpBtn()->click();
+        QVERIFY(screen.introView()->isVisible());
+        QVERIFY(screen.btnBack()->isVisible());
+        QVERIFY(!screen.btnConnectDevice()->isVisible());
+
+        // Shown again (another tab and back): the mode-select view, whatever was shown.
+        screen.hide();
+        screen.show();
+        QVERIFY(screen.modeSelectView()->isVisible());
+        QVERIFY(!screen.introView()->isVisible());
+    }
+
+    void realSearchFindsTheSimulatorsDevices()
+    {
+        m_sim = kvtest::startSim(
+            3, [](SimHostConfig& config) { config.token = apptest::uniqueToken(QStringLiteral("disc")); });
+        QVERIFY(m_sim);
+        std::shared_ptr<KVUdpSocket> discovery = KVUdpSocket::create();
+        discovery->setDiscoveryPort(m_sim->host()->discoveryPort());
+        discovery->setDiscoveryTargets({m_sim->host()->discoveryAddress()});
+        KVUdpSocket::setShared(discovery);
+
+        ConnectViewController screen;
+        screen.show();
+        screen.modeSelectView()->netBtn()->click();
+        screen.btnSearchDevice()->click();
+        QVERIFY(screen.circleProgress()->isAnimating());
+        QVERIFY(!screen.btnSearchDevice()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!screen.circleProgress()->isAnimating(), kvtest::scaled(9000));
+        QCOMPARE(screen.deviceList().size(), 3);
+
+        QStringList names;
+        for (const auto& device : screen.deviceList())
+            names << device->name();
+        QStringList expected{simName(*m_sim, 0), simName(*m_sim, 1), simName(*m_sim, 2)};
+        names.sort();
+        QCOMPARE(names, expected);
+        // The first device found is the one picked.
+        QCOMPARE(screen.selectedDevice(), screen.deviceList().first());
+        QCOMPARE(screen.searchComboBoxView()->getSelectedString(), screen.deviceList().first()->name());
+        QVERIFY(screen.IsReadyForNetworkConnect());
+        QVERIFY(!screen.circleProgress()->isAnimating());
+        QVERIFY(screen.btnSearchDevice()->isVisible());
+    }
+
+    void networkViewListsTheLastSearchMadeAnywhere()
+    {
+        SimHostThread& sim = startSim(QStringLiteral("last"));
+        kvtest::Recorder unused;
+        bool done = false;
+        KVUdpSocket::shared()->searchDevicesWithDuration(
+            0.1, [&done](const QList<KVDeviceEntry>&) { done = true; });
+        QTRY_VERIFY(done);
+
+        ConnectViewController screen;
+        screen.show();
+        screen.modeSelectView()->netBtn()->click();
+        QCOMPARE(screen.deviceList().size(), 3);
+        QCOMPARE(screen.selectedDevice()->name(), simName(sim, 0));
+        QCOMPARE(screen.searchComboBoxView()->getSelectedString(), simName(sim, 0));
+    }
+
+    void discoveryRepliesAreChecked_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("device") << "Korvane_k1002_A1"
+                                << "127.0.0.2" << true;
+        QTest::newRow("no name") << ""
+                                 << "127.0.0.2" << false;
+        QTest::newRow("markup") << "<b>Korvane</b>"
+                                << "127.0.0.2" << false;
+        QTest::newRow("blank") << "Korvane k1002"
+                               << "127.0.0.2" << false;
+        QTest::newRow("too long") << QString(65, QLatin1Char('a')) << "127.0.0.2" << false;
+        QTest::newRow("no address") << "Korvane_k1002_A1"
+                                    << "" << false;
+        QTest::newRow("host name") << "Korvane_k1002_A1"
+                                   << "device.example" << false;
+        QTest::newRow("IPv6") << "Korvane_k1002_A1"
+                              << "::1" << false;
+        QTest::newRow("out of range") << "Korvane_k1002_A1"
+                                      << "300.1.1.1" << false;
+        QTest::newRow("short form") << "Korvane_k1002_A1"
+                                    << "127.1" << false;
+    }
+
+    void discoveryRepliesAreChecked()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, ip);
+        QFETCH(bool, listed);
+        const auto devices = ConnectViewController::devicesFromResults(
+            {{{QStringLiteral("name"), name}, {QStringLiteral("ip"), ip}}});
+        QCOMPARE(devices.size(), listed ? 1 : 0);
+        if (listed) {
+            QCOMPARE(devices.first()->name(), name);
+            QCOMPARE(devices.first()->ip(), ip);
+        }
+    }
+
+    void typedPasswordConnectsRemembersAndShowsThePlayList()
+    {
+        SimHostThread& sim = startSim(QStringLiteral("net"));
+        HomeViewController home;
+        home.show();
+        ConnectViewController& screen = *home.connectViewController();
+        searchAndPick(screen);
+
+        m_answerer->inputs = {kPassword};
+        screen.btnConnectDevice()->click();
+        QTRY_COMPARE(home.currentContentViewType(), qint64(homeRowPlaylist));
+        QCOMPARE(m_answerer->texts(), QStringList{am::localized(QStringLiteral("kl_psd"))});
+
+        const QString name = simName(sim, 0);
+        QCOMPARE(manager()->pwdOfDevice(name), kPassword);
+        const std::shared_ptr<KVDevice> device = manager()->device();
+        QCOMPARE(device->wifiName(), name);
+        QCOMPARE(device->IP(), sim.device(0)->ip());
+        QCOMPARE(device->mode(), KVDevice::modeNetwork);
+        QCOMPARE(manager()->currentDeviceName(), name);
+        QVERIFY(!manager()->insSocket()->isDisconnected());
+        QVERIFY(!screen.isConnecting());
+
+        // The next connection to that device asks nothing.
+        home.switchToViewControllerType(homeRowConnect);
+        QVERIFY(apptest::disconnectMainSocket());
+        screen.modeSelectView()->netBtn()->click();
+        QCOMPARE(screen.selectedDevice()->name(), name);
+        screen.btnConnectDevice()->click();
+        QTRY_COMPARE(home.currentContentViewType(), qint64(homeRowPlaylist));
+        QCOMPARE(m_answerer->seen.size(), 1);
+        QVERIFY(!manager()->insSocket()->isDisconnected());
+    }
+
+    // A typed password that is refused, too short, or not given: no second question, and
+    // nothing is remembered.
+    void typedPasswordNotTaken_data()
+    {
+        QTest::addColumn<QString>("typed"); // null: the dialog is cancelled
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::addColumn<bool>("failureReported");
+        QTest::addColumn<int>("attempts");
+        QTest::newRow("refused") << "87654321" << QStringList{"kl_psd", "kl_conn_fail_tip"} << true << 1;
+        QTest::newRow("too short") << "1234567" << QStringList{"kl_psd", "kl_psd_wrong"} << false << 0;
+        QTest::newRow("cancelled") << QString() << QStringList{"kl_psd"} << false << 0;
+    }
+
+    void typedPasswordNotTaken()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, dialogs);
+        QFETCH(bool, failureReported);
+        QFETCH(int, attempts);
+        SimHostThread& sim = startSim(caseToken(QStringLiteral("typed")));
+        ScreenUnderTest fixture;
+        searchAndPick(fixture.screen);
+
+        m_answerer->inputs = {typed.isNull() ? std::nullopt : std::optional<QString>(typed)};
+        fixture.screen.btnConnectDevice()->click();
+        QTRY_COMPARE(m_answerer->seen.size(), dialogs.size());
+        QTRY_VERIFY(!fixture.screen.isConnecting());
+        QTest::qWait(100);
+        QStringList expected;
+        for (const QString& key : dialogs)
+            expected << am::localized(key);
+        QCOMPARE(m_answerer->texts(), expected);
+        // A message about the password opens once the password dialog has gone.
+        for (const apptest::SeenDialog& dialog : m_answerer->seen)
+            QCOMPARE(dialog.openDialogs, 1);
+        QCOMPARE(fixture.delegate.reports.size(), failureReported ? 1 : 0);
+        if (failureReported) {
+            QVERIFY(!fixture.delegate.reports.first().succeeded);
+            QCOMPARE(fixture.delegate.reports.first().mode, KVDevice::modeNetwork);
+            QVERIFY(fixture.delegate.reports.first().mainThread);
+            // Nothing is connected, and the record says so.
+            QCOMPARE(manager()->device()->mode(), KVDevice::modeNotConnected);
+        }
+        QCOMPARE(sim.host()->authAttempts(), attempts);
+        QVERIFY(manager()->pwdOfDevice(simName(sim, 0)).isNull());
+        QVERIFY(manager()->insSocket()->isDisconnected());
+        QVERIFY(fixture.screen.btnConnectDevice()->isVisible());
+        QVERIFY(!fixture.screen.circleProgress2()->isAnimating());
+    }
+
+    // A remembered password that is refused, or too short to be right, leads to one
+    // question; the typed answer connects.
+    void rememberedPasswordNotTaken_data()
+    {
+        QTest::addColumn<QString>("name"); // empty: the simulator's own name
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("attempts");
+        QTest::newRow("refused") << QString() << "changed-since"
+                                 << "kl_psd" << 2;
+        QTest::newRow("refused by a 4G model") << "Korvane_k603_4g"
+                                               << "changed-since"
+                                               << "kl_forget_password_hint" << 2;
+        QTest::newRow("too short") << QString() << "1234567"
+                                   << "kl_psd" << 1;
+    }
+
+    void rememberedPasswordNotTaken()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, remembered);
+        QFETCH(QString, question);
+        QFETCH(int, attempts);
+        SimHostThread& sim = startSim(caseToken(QStringLiteral("remembered")), 1);
+        if (name.isEmpty())
+            name = simName(sim, 0);
+        KVUdpSocket::setShared(std::make_shared<apptest::ScriptedDiscovery>(QList<KVDeviceEntry>{
+            {{QStringLiteral("name"), name}, {QStringLiteral("ip"), sim.device(0)->ip()}}}));
+        manager()->addDevice(name, remembered);
+
+        ScreenUnderTest fixture;
+        searchAndPick(fixture.screen, 1);
+        m_answerer->inputs = {kPassword};
+        fixture.screen.btnConnectDevice()->click();
+        QTRY_COMPARE(fixture.delegate.reports.size(), 1);
+        QVERIFY(fixture.delegate.reports.first().succeeded);
+        QCOMPARE(m_answerer->texts(), QStringList{am::localized(question)});
+        QCOMPARE(manager()->pwdOfDevice(name), kPassword);
+        // A password that is too short never goes to the device.
+        QCOMPARE(sim.host()->authAttempts(), attempts);
+    }
+
+    void connectPressedTwiceStartsOneAttempt()
+    {
+        SimHostThread& sim = startSim(QStringLiteral("twice"));
+        ScreenUnderTest fixture;
+        RecordingDelegate& delegate = fixture.delegate;
+        ConnectViewController& screen = fixture.screen;
+        searchAndPick(screen);
+
+        m_answerer->inputs = {kPassword, kPassword};
+        screen.btnConnectDevice()->click();
+        screen.clickToConnectDevice();
+        QTRY_COMPARE(delegate.reports.size(), 1);
+        QTest::qWait(200);
+        QCOMPARE(delegate.reports.size(), 1);
+        QCOMPARE(m_answerer->seen.size(), 1);
+        QCOMPARE(sim.host()->authAttempts(), 1);
+    }
+
+    void networkModeWithoutAPickedDeviceSaysSo()
+    {
+        ConnectViewController screen;
+        screen.show();
+        screen.modeSelectView()->netBtn()->click();
+        screen.btnConnectDevice()->click();
+        QTRY_COMPARE(m_answerer->texts(),
+                     QStringList{am::localized(QStringLiteral("kl_not_selected_device"))});
+        QVERIFY(!screen.isConnecting());
+    }
+
+    void accessPointModeWithoutWifiSaysSo()
+    {
+        ScreenUnderTest fixture;
+        RecordingDelegate& delegate = fixture.delegate;
+        ConnectViewController& screen = fixture.screen;
+        screen.modeSelectView()->localBtn()->click();
+        screen.btnConnectDevice()->click();
+        QTRY_COMPARE(m_answerer->texts(), QStringList{am::localized(QStringLiteral("kl_no_wifi"))});
+        QVERIFY(delegate.reports.isEmpty());
+        QVERIFY(!screen.isConnecting());
+    }
+
+    void accessPointConnectReportsItsFailure()
+    {
+        // A device name whose model has no known access-point address: nothing to reach.
+        setWifi(QStringLiteral("Korvane_nomodel_AP01"));
+        ScreenUnderTest fixture;
+        RecordingDelegate& delegate = fixture.delegate;
+        ConnectViewController& screen = fixture.screen;
+        screen.modeSelectView()->localBtn()->click();
+        screen.btnConnectDevice()->click();
+        QTRY_COMPARE(delegate.reports.size(), 1);
+        QVERIFY(!delegate.reports.first().succeeded);
+        QCOMPARE(delegate.reports.first().mode, KVDevice::modeAccessPoint);
+        QVERIFY(delegate.reports.first().mainThread);
+        QTRY_COMPARE(m_answerer->texts(), QStringList{am::localized(QStringLiteral("kl_conn_fail_tip"))});
+        QCOMPARE(manager()->device()->wifiName(), QStringLiteral("Korvane_nomodel_AP01"));
+        QCOMPARE(manager()->device()->targetMode(), KVDevice::modeAccessPoint);
+    }
+
+    // Connected in network mode to one device, then asked for access-point mode.
+    void accessPointModeWhileConnected_data()
+    {
+        QTest::addColumn<bool>("sameDevice");
+        QTest::newRow("same device") << true;
+        QTest::newRow("another device") << false;
+    }
+
+    void accessPointModeWhileConnected()
+    {
+        QFETCH(bool, sameDevice);
+        SimHostThread& sim = startSim(caseToken(QStringLiteral("ap")));
+        const QString name = simName(sim, 0);
+        manager()->addDevice(name, kPassword);
+        ScreenUnderTest fixture;
+        RecordingDelegate& delegate = fixture.delegate;
+        ConnectViewController& screen = fixture.screen;
+        searchAndPick(screen);
+        screen.btnConnectDevice()->click();
+        QTRY_COMPARE(delegate.reports.size(), 1);
+        QVERIFY(delegate.reports.first().succeeded);
+        QTRY_COMPARE(sim.host()->connections(), 1);
+        const int attempts = sim.host()->authAttempts();
+
+        if (sameDevice) {
+            // The link to this very device already is an access-point link.
+            manager()->device()->setMode(KVDevice::modeAccessPoint);
+            setWifi(name);
+        } else {
+            setWifi(QStringLiteral("Korvane_nomodel_AP02"));
+        }
+        screen.btnBack()->click();
+        screen.modeSelectView()->localBtn()->click();
+        screen.btnConnectDevice()->click();
+
+        if (sameDevice) {
+            QTRY_COMPARE(delegate.destinations, QList<qint64>{homeRowPlaylist});
+            QCOMPARE(delegate.reports.size(), 1);
+            QVERIFY(!manager()->insSocket()->isDisconnected());
+            QCOMPARE(sim.host()->authAttempts(), attempts);
+            QCOMPARE(manager()->device()->wifiName(), name);
+        } else {
+            // The link to the other device is closed before its record is replaced.
+            QTRY_COMPARE(delegate.reports.size(), 2);
+            QVERIFY(delegate.destinations.isEmpty());
+            QTRY_COMPARE(sim.host()->connections(), 0);
+            QCOMPARE(manager()->device()->wifiName(), QStringLiteral("Korvane_nomodel_AP02"));
+            QVERIFY(!delegate.reports.last().succeeded);
+            QCOMPARE(delegate.reports.last().mode, KVDevice::modeAccessPoint);
+        }
+    }
+};
+
+QTEST_MAIN(ConnectScreenTest)
+#include "tst_app_connect.moc"

@@ -1,0 +1,305 @@
+// The home screen: six rows and their tabs, one shown at a time; child screens and the
+// connect screen's reports switch rows on the GUI thread; rows 1 and 2 reconnect first
+// when the instruction connection is down (bounded, with the window responsive) and go
+// back to the connect row when that fails; screens registered by other parts take their
+// rows, the others say that the function is not available yet.
+
+#include "AppTestSupport.h"
+
+#include "App/AppSettings.h"
+#include "App/HomeViewController.h"
+#include "App/NavigationController.h"
+#include "App/ScreenRegistry.h"
+#include "Modules/Connect/ConnectViewController.h"
+#include "Modules/Material/MaterialCenterViewController.h"
+
+#include <Ambrel/Localized.h>
+#include <Ambrel/LocalizedKey.h>
+#include <Ambrel/UserDefaults.h>
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <thread>
+
+using namespace korvane;
+
+namespace {
+
+const QString kPassword = QStringLiteral("12345678");
+
+KVConnectManager* manager()
+{
+    return KVConnectManager::sharedManager();
+}
+
+// Points the current device at a simulated device with its password remembered.
+void configureCurrentDevice(SimHostThread& sim)
+{
+    const QString name = sim.device(0)->state().name;
+    manager()->addDevice(name, kPassword);
+    manager()->configDeviceWithWifiName(name);
+    manager()->device()->updateSocketConfigs({{QStringLiteral("IP"), sim.device(0)->ip()}});
+    manager()->device()->setTargetMode(KVDevice::modeNetwork);
+    manager()->insSocket()->setShouldVerify(true);
+    manager()->insSocket()->setVerifyData(kPassword.toUtf8());
+}
+
+// A click on a menu row, as the user makes it.
+void clickRow(HomeViewController& home, int row)
+{
+    QListWidget* menu = home.menuView();
+    const QRect rect = menu->visualItemRect(menu->item(row));
+    QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+} // namespace
+
+class HomeScreenTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SimHostThread> m_sim;
+
+private slots:
+    void initTestCase() { am::installLanguageTables(QStringLiteral("en")); }
+
+    void init() { QVERIFY(apptest::disconnectMainSocket()); }
+
+    void cleanup()
+    {
+        QVERIFY(apptest::disconnectMainSocket());
+        m_sim.reset();
+        registerScreen(HomeViewController::kPlaylistIdentifier, nullptr);
+        registerScreen(HomeViewController::kLineControlIdentifier, nullptr);
+        registerAuthorizeGate(nullptr);
+    }
+
+    void opensOnTheConnectRow()
+    {
+        HomeViewController home;
+        home.show();
+        QCOMPARE(home.currentContentViewType(), qint64(homeRowConnect));
+        QCOMPARE(home.menuView()->count(), kHomeRowCount);
+        QCOMPARE(home.menuView()->currentRow(), 0);
+        QCOMPARE(home.contentView()->currentIndex(), 0);
+        QCOMPARE(home.contentView()->currentWidget(), home.connectViewController());
+        QCOMPARE(home.currentCell(), home.cellAt(0));
+        QVERIFY(home.cellAt(0)->isHighlighted());
+        QVERIFY(!home.cellAt(1)->isHighlighted());
+        QVERIFY(home.textOperationInfo()->text().isEmpty());
+        const QStringList keys{"kl_connect_device", "kl_playlist",     "kl_param_conf",
+                               "kl_video_store",    "kl_line_control", "kl_union"};
+        for (int row = 0; row < kHomeRowCount; ++row)
+            QCOMPARE(home.cellAt(row)->titleLabel()->text(), am::localized(keys.at(row)));
+        QVERIFY(home.cellAt(0)->titleLabel()->height() > 0);
+        QCOMPARE(home.menuView()->visualItemRect(home.menuView()->item(1)).height(),
+                 HomeMenuCell::kRowHeight);
+    }
+
+    void rowsWithoutTheirScreenSayItIsNotAvailableYet()
+    {
+        HomeViewController home;
+        QCOMPARE(home.contentView()->widget(homeRowSampleVideos), home.materialVC());
+        for (QWidget* tab : {home.playlistNavi()->rootViewController(), home.configVC(),
+                             home.toolVC()->rootViewController(), home.unionNavi()->rootViewController()}) {
+            QVERIFY(qobject_cast<FunctionUnavailableView*>(tab));
+            bool says = false;
+            for (QLabel* label : tab->findChildren<QLabel*>())
+                says = says || label->text() == am::localized(QStringLiteral("kl_function_unavailable"));
+            QVERIFY(says);
+        }
+    }
+
+    void childAndConnectReportsSwitchRows()
+    {
+        HomeViewController home;
+        home.show();
+        home.childVC(nullptr, homeRowSampleVideos);
+        QCOMPARE(home.currentContentViewType(), qint64(homeRowSampleVideos));
+        QCOMPARE(home.contentView()->currentWidget(), home.materialVC());
+        QVERIFY(home.cellAt(homeRowSampleVideos)->isHighlighted());
+        QVERIFY(!home.cellAt(homeRowConnect)->isHighlighted());
+
+        // Reports from a socket's thread are shown on the GUI thread.
+        std::thread([&home] {
+            home.connectViewControllerSucceededConnectAtMode(home.connectViewController(),
+                                                             KVDevice::modeNetwork);
+        }).join();
+        QTRY_COMPARE(home.currentContentViewType(), qint64(homeRowPlaylist));
+        std::thread([&home] {
+            home.connectViewControllerFailedConnectAtMode(home.connectViewController(),
+                                                          KVDevice::modeAccessPoint);
+        }).join();
+        QTRY_COMPARE(home.currentContentViewType(), qint64(homeRowConnect));
+        std::thread([&home] { home.childVC(nullptr, homeRowUnions); }).join();
+        QTRY_COMPARE(home.currentContentViewType(), qint64(homeRowUnions));
+    }
+
+    void theRowShownAgainChangesNothing()
+    {
+        HomeViewController home;
+        home.show();
+        home.textOperationInfo()->setText(QStringLiteral("status"));
+        home.switchToViewControllerType(homeRowConnect);
+        QCOMPARE(home.textOperationInfo()->text(), QStringLiteral("status"));
+        home.switchToViewControllerType(homeRowSampleVideos);
+        QVERIFY(home.textOperationInfo()->text().isEmpty());
+    }
+
+    void ungatedRowsOpenOnClick()
+    {
+        HomeViewController home;
+        home.show();
+        for (int row : {homeRowSampleVideos, homeRowLineControl, homeRowUnions, homeRowConnect}) {
+            clickRow(home, row);
+            QCOMPARE(home.currentContentViewType(), qint64(row));
+            QCOMPARE(home.menuView()->currentRow(), row);
+        }
+        QVERIFY(!home.isWaitingForReconnect());
+    }
+
+    void gatedRowOpensAtOnceWhileConnected()
+    {
+        m_sim = kvtest::startSim(
+            1, [](SimHostConfig& config) { config.token = apptest::uniqueToken(QStringLiteral("homeup")); });
+        QVERIFY(m_sim);
+        configureCurrentDevice(*m_sim);
+        QCOMPARE(kvtest::connectAndWait(*manager()->insSocket()), 200);
+        const int attempts = m_sim->host()->authAttempts();
+
+        HomeViewController home;
+        home.show();
+        clickRow(home, homeRowPlaylist);
+        QCOMPARE(home.currentContentViewType(), qint64(homeRowPlaylist));
+        QVERIFY(!home.isWaitingForReconnect());
+        QCOMPARE(m_sim->host()->authAttempts(), attempts);
+    }
+
+    void gatedRowReconnectsFirst()
+    {
+        m_sim = kvtest::startSim(1, [](SimHostConfig& config) {
+            config.token = apptest::uniqueToken(QStringLiteral("homedown"));
+        });
+        QVERIFY(m_sim);
+        configureCurrentDevice(*m_sim);
+        QVERIFY(manager()->insSocket()->isDisconnected());
+
+        HomeViewController home;
+        home.show();
+        clickRow(home, homeRowParameters);
+        // Not selected before the device has answered; the status line says what happens.
+        QCOMPARE(home.currentContentViewType(), qint64(homeRowConnect));
+        QVERIFY(home.isWaitingForReconnect());
+        QCOMPARE(home.textOperationInfo()->text(), am::localized(QStringLiteral("kl_reconnecting")));
+        QTRY_COMPARE(home.currentContentViewType(), qint64(homeRowParameters));
+        QVERIFY(!manager()->insSocket()->isDisconnected());
+        QVERIFY(home.textOperationInfo()->text().isEmpty());
+        QCOMPARE(home.menuView()->currentRow(), int(homeRowParameters));
+    }
+
+    void failedReconnect_data()
+    {
+        QTest::addColumn<bool>("silent"); // the device never answers (the bound ends the wait)
+        QTest::newRow("refused") << false;
+        QTest::newRow("silent device") << true;
+    }
+
+    void failedReconnect()
+    {
+        QFETCH(bool, silent);
+        m_sim = kvtest::startSim(1, [silent](SimHostConfig& config) {
+            config.token = apptest::uniqueToken(QStringLiteral("homefail"));
+            if (silent)
+                config.faults.noHello = true;
+            else
+                config.faults.refuseConnections = true;
+        });
+        QVERIFY(m_sim);
+        configureCurrentDevice(*m_sim);
+        apptest::DialogAnswerer answerer;
+
+        HomeViewController home;
+        home.setRowGateWaitMs(silent ? 400 : HomeViewController::kRowGateWaitMs);
+        home.show();
+        home.switchToViewControllerType(homeRowSampleVideos);
+        // The window keeps working while the gate waits.
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(20);
+        clickRow(home, homeRowPlaylist);
+        QVERIFY(home.isWaitingForReconnect());
+        QTRY_COMPARE(answerer.texts(), QStringList{am::localized(QStringLiteral("kl_conn_fail_tip"))});
+        QTRY_COMPARE(home.currentContentViewType(), qint64(homeRowConnect));
+        if (silent)
+            QVERIFY(ticks >= 10);
+        QVERIFY(!home.isWaitingForReconnect());
+        QCOMPARE(home.menuView()->currentRow(), int(homeRowConnect));
+    }
+
+    void anotherRowEndsTheWait()
+    {
+        m_sim = kvtest::startSim(1, [](SimHostConfig& config) {
+            config.token = apptest::uniqueToken(QStringLiteral("homecancel"));
+            config.faults.noHello = true;
+        });
+        QVERIFY(m_sim);
+        configureCurrentDevice(*m_sim);
+        apptest::DialogAnswerer answerer;
+        HomeViewController home;
+        home.setRowGateWaitMs(300);
+        home.show();
+        clickRow(home, homeRowPlaylist);
+        QVERIFY(home.isWaitingForReconnect());
+        clickRow(home, homeRowSampleVideos);
+        QCOMPARE(home.currentContentViewType(), qint64(homeRowSampleVideos));
+        QVERIFY(!home.isWaitingForReconnect());
+        QTest::qWait(500);
+        QVERIFY(answerer.seen.isEmpty());
+        QCOMPARE(home.currentContentViewType(), qint64(homeRowSampleVideos));
+    }
+
+    void registeredScreensTakeTheirRows()
+    {
+        QPointer<QWidget> playlist;
+        registerScreen(HomeViewController::kPlaylistIdentifier, [&playlist](ContentChildDelegate*) {
+            playlist = new QWidget;
+            return playlist.data();
+        });
+        QString gateKey;
+        QString gateDigest;
+        std::function<void()> authorized;
+        registerAuthorizeGate([&](const QString& key, const QString& digest, std::function<void()> action) {
+            gateKey = key;
+            gateDigest = digest;
+            authorized = std::move(action);
+            return new QWidget;
+        });
+        registerScreen(HomeViewController::kLineControlIdentifier,
+                       [](ContentChildDelegate*) { return new QLabel; });
+        const QString digest = QStringLiteral("25d55ad283aa400af464c76d713c07ad");
+        am::UserDefaults::standard().setValue(AppSettings::lineControlPasswordDigestKey, digest);
+
+        HomeViewController home;
+        home.show();
+        am::UserDefaults::standard().remove(AppSettings::lineControlPasswordDigestKey);
+        QVERIFY(playlist);
+        QCOMPARE(home.playlistNavi()->rootViewController(), playlist.data());
+        QCOMPARE(gateKey, QStringLiteral("kl_line_control_password"));
+        QCOMPARE(gateDigest, digest);
+
+        // The gate's action pushes line control a quarter of a second later, without a slide.
+        QVERIFY(authorized);
+        authorized();
+        QTest::qWait(100);
+        QCOMPARE(home.toolVC()->viewControllers().size(), 1);
+        QTRY_COMPARE(home.toolVC()->viewControllers().size(), 2);
+        QVERIFY(qobject_cast<QLabel*>(home.toolVC()->topViewController()));
+        QVERIFY(!home.toolVC()->isTransitioning());
+    }
+};
+
+QTEST_MAIN(HomeScreenTest)
+#include "tst_app_home.moc"

@@ -1,0 +1,233 @@
+// The program's launch work: the registered defaults (fallbacks only), the window title,
+// the tool-tip delay, the two callbacks handed to the connection manager, the ffmpeg runs
+// (absolute path, argument list, success only on exit 0), and what closing and reopening
+// the main window do.
+
+#include "App/Application.h"
+#include "App/AppSettings.h"
+#include "App/FFmpegRunner.h"
+#include "App/MasterWindowController.h"
+#include "App/ToolTipDelayStyle.h"
+
+#include <Ambrel/Dispatch.h>
+#include <Ambrel/Environment.h>
+#include <Ambrel/UserDefaults.h>
+#include <KVConnectManager/KVConnectManager.h>
+#include <Parvel/InputDialogViewController.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <thread>
+
+using namespace korvane;
+
+namespace {
+
+// Writes an executable shell script standing in for ffmpeg.
+QString script(const QTemporaryDir& dir, const QString& name, const QByteArray& body)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write("#!/bin/sh\n" + body + "\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+QDialog* openInputDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog && dialog->isVisible() && dialog->findChild<QLineEdit*>())
+            return dialog;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class LaunchTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        am::setApplicationIdentity(applicationIdentity());
+    }
+
+    void cleanup() { am::UserDefaults::standard().remove(AppSettings::ffmpegPathKey); }
+
+    void launchRegistersTheDefaultsAndCallbacks()
+    {
+        MasterWindowController window;
+        window.windowDidLoad();
+        window.applicationDidFinishLaunching();
+        // Display name, one blank, short version: nothing more.
+        QCOMPARE(window.windowTitle(), QStringLiteral(KORVANE_DISPLAY_NAME " " KORVANE_VERSION));
+
+        am::UserDefaults& settings = am::UserDefaults::standard();
+        const QVariantMap defaults = AppSettings::registeredDefaults();
+        QCOMPARE(defaults.size(), 18);
+        for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
+            QCOMPARE(settings.value(it.key()), it.value());
+            QCOMPARE(it.value().metaType().id(), QMetaType::QString);
+            QVERIFY2(!settings.contains(it.key()), qPrintable(it.key())); // fallbacks, never written
+        }
+        QCOMPARE(settings.value(QStringLiteral("IsApMode")).toString(), QStringLiteral("0"));
+        QCOMPARE(settings.value(QStringLiteral("Address_Port3")).toString(), QStringLiteral("8002"));
+        QCOMPARE(settings.value(QStringLiteral("OpenTime")).toString(), QStringLiteral("00:00:00"));
+        QVERIFY(!settings.value(QStringLiteral("Device_Type")).toString().isEmpty());
+
+        QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1000);
+        QVERIFY(qobject_cast<ToolTipDelayStyle*>(QApplication::style()));
+
+        KVConnectManager* manager = KVConnectManager::sharedManager();
+        QVERIFY(manager->ffmpeg_mac());
+        QVERIFY(manager->inputCallback());
+    }
+
+    void theManagersFfmpegRunsTheConfiguredProgram()
+    {
+        MasterWindowController window;
+        window.applicationDidFinishLaunching();
+        const QString marker = m_dir.filePath(QStringLiteral("ran"));
+        am::UserDefaults::standard().setValue(
+            AppSettings::ffmpegPathKey, script(m_dir, QStringLiteral("fake-ffmpeg"), "touch \"$1\"; exit 0"));
+        // From a thread without an event loop, as a file socket calls it.
+        bool ok = false;
+        std::thread([&] { ok = KVConnectManager::sharedManager()->ffmpeg_mac()({marker}); }).join();
+        QVERIFY(ok);
+        QVERIFY(QFile::exists(marker));
+    }
+
+    void inputCallbackShowsTheInputDialogOnTheGuiThread()
+    {
+        MasterWindowController window;
+        window.show();
+        window.applicationDidFinishLaunching();
+        std::optional<QString> typed;
+        bool answered = false;
+        std::thread([&] {
+            KVConnectManager::sharedManager()->inputCallback()(QStringLiteral("password"),
+                                                               QStringLiteral("cancel"), QStringLiteral("ok"),
+                                                               [&](std::optional<QString> text) {
+                                                                   typed = text;
+                                                                   answered = am::isMainThread();
+                                                               });
+        }).join();
+        parvel::InputDialogViewController* dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<parvel::InputDialogViewController*>(openInputDialog())) !=
+                    nullptr);
+        dialog->valueText()->setText(QStringLiteral("12345678"));
+        dialog->confirmBtn()->click();
+        QTRY_VERIFY(answered);
+        QCOMPARE(typed, std::optional<QString>(QStringLiteral("12345678")));
+    }
+
+    void ffmpegRuns_data()
+    {
+        QTest::addColumn<QByteArray>("body"); // empty: no script (a missing program)
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<bool>("succeeded");
+        QTest::addColumn<QByteArray>("output");
+        QTest::newRow("exit 0") << QByteArray("exit 0") << QStringList() << true << true << QByteArray();
+        QTest::newRow("exit 3") << QByteArray("exit 3") << QStringList() << true << false << QByteArray();
+        QTest::newRow("crash") << QByteArray("kill -SEGV $$") << QStringList() << true << false
+                               << QByteArray();
+        QTest::newRow("missing") << QByteArray() << QStringList() << false << false << QByteArray();
+        // Arguments reach the program as they are: no shell reads them.
+        QTest::newRow("arguments") << QByteArray("printf '%s|' \"$@\"")
+                                   << QStringList{"-i", "a b.mp4", "$HOME", ";rm -rf x", ""} << true << true
+                                   << QByteArray("-i|a b.mp4|$HOME|;rm -rf x||");
+        QTest::newRow("no arguments")
+            << QByteArray("printf '%s' \"$#\"") << QStringList() << true << true << QByteArray("0");
+        // Standard input ends at once, so a program that reads it never waits for a key.
+        QTest::newRow("reads input") << QByteArray("cat; echo done") << QStringList() << true << true
+                                     << QByteArray("done\n");
+    }
+
+    void ffmpegRuns()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, started);
+        QFETCH(bool, succeeded);
+        QFETCH(QByteArray, output);
+        const QString program = body.isEmpty()
+                                    ? m_dir.filePath(QStringLiteral("absent"))
+                                    : script(m_dir, QString::fromLatin1(QTest::currentDataTag()), body);
+        const FFmpegResult result = runFFmpeg(program, arguments);
+        QCOMPARE(result.started, started);
+        QCOMPARE(result.succeeded(), succeeded);
+        QCOMPARE(result.output, output);
+        QCOMPARE(result.error.isEmpty(), started && !result.crashed);
+    }
+
+    void aChattyRunStillEnds()
+    {
+        const QString program =
+            script(m_dir, QStringLiteral("chatty"), "head -c 3000000 /dev/zero | tr '\\0' 'x'; exit 0");
+        FFmpegResult result;
+        std::thread([&] { result = runFFmpeg(program, {}); }).join();
+        QVERIFY(result.succeeded());
+        QCOMPARE(result.output.size(), 3000000);
+    }
+
+    void onlyAnAbsolutePathRuns()
+    {
+        FFmpegResult result = runFFmpeg(QStringLiteral("ffmpeg"), {QStringLiteral("-version")});
+        QVERIFY(!result.started);
+        QVERIFY(!result.error.isEmpty());
+        am::UserDefaults::standard().setValue(AppSettings::ffmpegPathKey, QStringLiteral("ffmpeg"));
+        QVERIFY(!ffmpeg_mac({QStringLiteral("-version")}));
+    }
+
+    void theSystemsFfmpegByDefault()
+    {
+        QCOMPARE(AppSettings::ffmpegPath(), QStringLiteral("/usr/bin/ffmpeg"));
+        if (!QFile::exists(QStringLiteral("/usr/bin/ffmpeg")))
+            QSKIP("no /usr/bin/ffmpeg here");
+        QVERIFY(ffmpeg_mac({QStringLiteral("-hide_banner"), QStringLiteral("-version")}));
+        // Without arguments ffmpeg prints its usage and exits with 1: not a success.
+        QVERIFY(!ffmpeg_mac({}));
+    }
+
+    void closingAndReopeningTheWindow()
+    {
+        MasterWindowController window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+            // No tray to come back from: closing the window ends the program.
+            QCOMPARE(window.closeBehaviour(), MasterWindowController::CloseBehaviour::quit);
+            QVERIFY(!window.trayIcon());
+            QVERIFY(QApplication::quitOnLastWindowClosed());
+            QVERIFY(window.close());
+            QVERIFY(!window.isVisible());
+        }
+        window.hide();
+        QVERIFY(window.applicationShouldHandleReopen());
+        QVERIFY(window.isVisible());
+        window.showMinimized();
+        QVERIFY(window.applicationShouldHandleReopen());
+        QVERIFY(!window.isMinimized());
+    }
+};
+
+QTEST_MAIN(LaunchTest)
+#include "tst_app_launch.moc"
