@@ -96,7 +96,6 @@ bool installLanguageTables(const QString& tag)
     QString qtTag = tag;
     qtTag.replace(QStringLiteral("zh_Hans"), QStringLiteral("zh_CN"));
     qtTag.replace(QStringLiteral("zh_Hant"), QStringLiteral("zh_TW"));
-    qtTag.replace(QStringLiteral("pt_PT"), QStringLiteral("pt_PT"));
     auto qtTranslator = std::make_unique<QTranslator>();
     const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (qtTranslator->load(QStringLiteral("qtbase_") + qtTag, qtDir)
