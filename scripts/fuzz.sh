@@ -10,11 +10,16 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-3600}
 build=${2:-$root/build/fuzz}
-# library/name
+# library/name, or folder:library/name when the library's folder is not named after it
 targets=(KVDevice/status KVDevice/mask KVDevice/playlist KVDevice/wifiname
-         KVSocket/frames KVSocket/handshake KVSocket/discovery KVSocket/replies)
-names=()
-for t in "${targets[@]}"; do names+=("${t%%/*}_fuzz_${t##*/}"); done
+         KVSocket/frames KVSocket/handshake KVSocket/discovery KVSocket/replies
+         Korvane/Modules/Union/Model:KorvaneUnionModel/store Korvane/Modules/Union/Model:KorvaneUnionModel/syncreply)
+names=() dirs=()
+for t in "${targets[@]}"; do
+    spec=${t#*:}
+    names+=("${spec%%/*}_fuzz_${spec##*/}")
+    if [ "$spec" = "$t" ]; then dirs+=("${spec%%/*}"); else dirs+=("${t%%:*}"); fi
+done
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
@@ -29,11 +34,11 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p "$build/fuzz-artifacts"
 pids=()
 for i in "${!targets[@]}"; do
-    lib=${targets[$i]%%/*} t=${names[$i]}
+    dir=${dirs[$i]} t=${names[$i]}
     mkdir -p "$build/fuzz-corpus/$t"
-    "$build/$lib/fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 \
+    "$build/$dir/fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="$build/fuzz-artifacts/$t-" \
-        "$build/fuzz-corpus/$t" "$root/$lib/fuzz/corpus/${targets[$i]##*/}" >"$build/fuzz-$t.log" 2>&1 &
+        "$build/fuzz-corpus/$t" "$root/$dir/fuzz/corpus/${targets[$i]##*/}" >"$build/fuzz-$t.log" 2>&1 &
     pids+=($!)
 done
 failed=0
@@ -43,7 +48,7 @@ for i in "${!targets[@]}"; do
         echo "$t: no finding ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$build/fuzz-$t.log" || true))"
     else
         echo "$t: FAILED, see $build/fuzz-$t.log and $build/fuzz-artifacts/"
-        echo "  replay: $build/${targets[$i]%%/*}/fuzz/$t $build/fuzz-artifacts/$t-*"
+        echo "  replay: $build/${dirs[$i]}/fuzz/$t $build/fuzz-artifacts/$t-*"
         failed=1
     fi
 done

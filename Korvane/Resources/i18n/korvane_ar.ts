@@ -7,6 +7,14 @@
         <source>POV display, 50 cm</source>
         <translation>شاشة POV بقطر 50 سم</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>The union list could not be saved.</source>
+        <translation>تعذّر حفظ قائمة الاتحادات.</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>كل الملفات</translation>
@@ -19,9 +27,17 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>الأعمدة</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>تأكيد</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>هل تريد حذفه</translation>
     </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
@@ -50,6 +66,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>شبكة Wi-Fi الحالية: %1</translation>
+    </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>حذف</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -123,6 +143,14 @@
         <source>Line control</source>
         <translation>التحكم السلكي</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>رئيسي</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>هذا الحاسوب غير متصل بشبكة Wi-Fi.</translation>
@@ -130,6 +158,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>لم يتم اختيار أي جهاز. ابحث عن الأجهزة واختر واحدًا أولًا.</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>فتح</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -163,6 +195,14 @@
         <source>Reconnecting to the device…</source>
         <translation>جارٍ إعادة الاتصال بالجهاز…</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>عكس</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>الصفوف</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>معايرة</translation>
@@ -182,6 +222,10 @@
     <message id="kl_sample_ring">
         <source>Gold ring</source>
         <translation>خاتم ذهبي</translation>
+    </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>حفظ</translation>
     </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
@@ -218,6 +262,26 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>المجموعات</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>يجب ألا يحتوي الاسم على فاصلة أو علامة # أو فاصل أسطر.</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>يجب أن تكون الصفوف والأعمدة أعدادًا صحيحة من 1 إلى 16.</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>تعذّرت قراءة قائمة الاتحادات السابقة بالكامل. حُفظت باسم:</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>تعذّرت قراءة الاتحادات المحفوظة. تُرك الملف كما هو، وعند الحفظ التالي تُحفظ نسخة منه:</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>

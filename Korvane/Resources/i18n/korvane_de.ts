@@ -7,6 +7,14 @@
         <source>POV display, 50 cm</source>
         <translation>POV-Display, 50 cm</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>The union list could not be saved.</source>
+        <translation>Die Liste der Verbünde konnte nicht gespeichert werden.</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>Alle Dateien</translation>
@@ -19,9 +27,17 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>Bestätigen</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>Möchten Sie es löschen</translation>
     </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
@@ -50,6 +66,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>Aktuelles WLAN: %1</translation>
+    </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -123,6 +143,14 @@
         <source>Line control</source>
         <translation>Kabelsteuerung</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>Hauptgerät</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>Dieser Computer ist mit keinem WLAN verbunden.</translation>
@@ -130,6 +158,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>Kein Gerät ausgewählt. Suchen Sie zuerst nach Geräten und wählen Sie eines aus.</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>Öffnen</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -163,6 +195,14 @@
         <source>Reconnecting to the device…</source>
         <translation>Verbindung zum Gerät wird wiederhergestellt …</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>Kalibrierung</translation>
@@ -182,6 +222,10 @@
     <message id="kl_sample_ring">
         <source>Gold ring</source>
         <translation>Goldring</translation>
+    </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
@@ -218,6 +262,26 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>Verbünde</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>Der Name darf kein Komma, kein #-Zeichen und keinen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>Zeilen und Spalten müssen ganze Zahlen von 1 bis 16 sein.</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>Die bisherige Liste der Verbünde konnte nicht vollständig gelesen werden. Sie wurde aufbewahrt als:</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>Die gespeicherten Verbünde konnten nicht gelesen werden. Die Datei bleibt unverändert; beim nächsten Speichern wird eine Kopie davon aufbewahrt:</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>

@@ -7,6 +7,14 @@
         <source>POV display, 50 cm</source>
         <translation>POV display, 50 cm</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>The union list could not be saved.</source>
+        <translation>The union list could not be saved.</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>All files</translation>
@@ -19,9 +27,17 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>Columns</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>Confirm</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>Do you want to delete it</translation>
     </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
@@ -50,6 +66,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>Current Wi-Fi network: %1</translation>
+    </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -123,6 +143,14 @@
         <source>Line control</source>
         <translation>Line control</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>Log out</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>This computer is not connected to a Wi-Fi network.</translation>
@@ -130,6 +158,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>No device is selected. Search for devices and choose one first.</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>Open</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -163,6 +195,14 @@
         <source>Reconnecting to the device…</source>
         <translation>Reconnecting to the device…</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>Rows</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>Calibration</translation>
@@ -182,6 +222,10 @@
     <message id="kl_sample_ring">
         <source>Gold ring</source>
         <translation>Gold ring</translation>
+    </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>Save</translation>
     </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
@@ -218,6 +262,26 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>Unions</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>The name must not contain a comma, a # sign or a line break.</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>Rows and columns must be whole numbers from 1 to 16.</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>The earlier union list could not be read completely. It was kept as:</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>

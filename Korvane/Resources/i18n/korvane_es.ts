@@ -7,6 +7,14 @@
         <source>POV display, 50 cm</source>
         <translation>Pantalla POV de 50 cm</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>The union list could not be saved.</source>
+        <translation>No se pudo guardar la lista de uniones.</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>Todos los archivos</translation>
@@ -19,9 +27,17 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>Confirmar</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>¿Desea eliminarlo</translation>
     </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
@@ -50,6 +66,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>Red Wi-Fi actual: %1</translation>
+    </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -123,6 +143,14 @@
         <source>Line control</source>
         <translation>Control por cable</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>Maestro</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>Este ordenador no está conectado a ninguna red wifi.</translation>
@@ -130,6 +158,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>No hay ningún dispositivo seleccionado. Busque dispositivos y elija uno primero.</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -163,6 +195,14 @@
         <source>Reconnecting to the device…</source>
         <translation>Reconectando con el dispositivo…</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>Invertir</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>Calibración</translation>
@@ -182,6 +222,10 @@
     <message id="kl_sample_ring">
         <source>Gold ring</source>
         <translation>Anillo de oro</translation>
+    </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
@@ -218,6 +262,26 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>Uniones</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>El nombre no puede contener comas, el signo # ni saltos de línea.</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>Las filas y columnas deben ser números enteros del 1 al 16.</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>La lista de uniones anterior no se pudo leer por completo. Se ha conservado como:</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>No se pudieron leer las uniones guardadas. El archivo se deja como está; al guardar de nuevo se conservará una copia:</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>

@@ -7,6 +7,14 @@
         <source>POV display, 50 cm</source>
         <translation>Écran POV de 50 cm</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>The union list could not be saved.</source>
+        <translation>La liste des unions n’a pas pu être enregistrée.</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>Tous les fichiers</translation>
@@ -19,9 +27,17 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>Confirmer</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>Voulez-vous le supprimer</translation>
     </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
@@ -50,6 +66,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>Réseau Wi-Fi actuel : %1</translation>
+    </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -123,6 +143,14 @@
         <source>Line control</source>
         <translation>Contrôle filaire</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>Cet ordinateur n'est connecté à aucun réseau Wi-Fi.</translation>
@@ -130,6 +158,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>Aucun appareil n'est sélectionné. Recherchez d'abord les appareils et choisissez-en un.</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>Ouvrir</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -163,6 +195,14 @@
         <source>Reconnecting to the device…</source>
         <translation>Reconnexion à l’appareil…</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>Inverser</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>Étalonnage</translation>
@@ -182,6 +222,10 @@
     <message id="kl_sample_ring">
         <source>Gold ring</source>
         <translation>Bague en or</translation>
+    </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
@@ -218,6 +262,26 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>Groupements</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>Le nom ne doit contenir ni virgule, ni signe #, ni saut de ligne.</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>Les lignes et les colonnes doivent être des nombres entiers de 1 à 16.</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>L’ancienne liste des unions n’a pas pu être lue entièrement. Elle a été conservée sous :</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>Les unions enregistrées n’ont pas pu être lues. Le fichier reste tel quel ; le prochain enregistrement en gardera une copie :</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>

@@ -7,6 +7,14 @@
         <source>POV display, 50 cm</source>
         <translation>POV ディスプレイ 50 cm</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>The union list could not be saved.</source>
+        <translation>ユニオンの一覧を保存できませんでした。</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>すべてのファイル</translation>
@@ -19,9 +27,17 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>列数</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>確認</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>削除しますか</translation>
     </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
@@ -50,6 +66,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>現在の Wi-Fi ネットワーク: %1</translation>
+    </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>削除</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -123,6 +143,14 @@
         <source>Line control</source>
         <translation>有線制御</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>ログアウト</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>マスター</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>このコンピューターは Wi-Fi ネットワークに接続されていません。</translation>
@@ -130,6 +158,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>デバイスが選択されていません。先にデバイスを検索して選択してください。</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>開く</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -163,6 +195,14 @@
         <source>Reconnecting to the device…</source>
         <translation>デバイスに再接続しています…</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>反転</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>行数</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>キャリブレーション</translation>
@@ -182,6 +222,10 @@
     <message id="kl_sample_ring">
         <source>Gold ring</source>
         <translation>金の指輪</translation>
+    </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
@@ -218,6 +262,26 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>ユニオン</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>名前にカンマ、# 記号、改行は使えません。</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>行数と列数は 1 から 16 までの整数で指定してください。</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>以前のユニオン一覧を完全には読み込めませんでした。次の名前で保管しました:</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>保存されたユニオンを読み込めませんでした。ファイルはそのまま残され、次回の保存時にそのコピーが保管されます:</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>

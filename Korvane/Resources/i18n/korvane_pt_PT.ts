@@ -7,6 +7,14 @@
         <source>POV display, 50 cm</source>
         <translation>Ecrã POV de 50 cm</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>The union list could not be saved.</source>
+        <translation>Não foi possível guardar a lista de uniões.</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>Todos os ficheiros</translation>
@@ -19,9 +27,17 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>Colunas</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>Confirmar</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>Pretende eliminá-lo</translation>
     </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
@@ -50,6 +66,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>Rede Wi-Fi atual: %1</translation>
+    </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -123,6 +143,14 @@
         <source>Line control</source>
         <translation>Controlo por cabo</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>Terminar sessão</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>Principal</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>Este computador não está ligado a nenhuma rede Wi-Fi.</translation>
@@ -130,6 +158,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>Nenhum dispositivo selecionado. Procure dispositivos e escolha um primeiro.</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -163,6 +195,14 @@
         <source>Reconnecting to the device…</source>
         <translation>A restabelecer a ligação ao dispositivo…</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>Inverter</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>Linhas</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>Calibração</translation>
@@ -182,6 +222,10 @@
     <message id="kl_sample_ring">
         <source>Gold ring</source>
         <translation>Anel de ouro</translation>
+    </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
@@ -218,6 +262,26 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>Uniões</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>O nome não pode conter vírgulas, o sinal # nem quebras de linha.</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>As linhas e colunas têm de ser números inteiros de 1 a 16.</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>Não foi possível ler por completo a lista de uniões anterior. Foi mantida como:</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>Não foi possível ler as uniões guardadas. O ficheiro fica como está; ao guardar novamente será mantida uma cópia:</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>

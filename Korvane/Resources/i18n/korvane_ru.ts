@@ -7,6 +7,14 @@
         <source>POV display, 50 cm</source>
         <translation>POV-дисплей, 50 см</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>The union list could not be saved.</source>
+        <translation>Не удалось сохранить список объединений.</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>Все файлы</translation>
@@ -19,9 +27,17 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>Столбцы</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>Подтвердить</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>Удалить</translation>
     </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
@@ -50,6 +66,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>Текущая сеть Wi-Fi: %1</translation>
+    </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -123,6 +143,14 @@
         <source>Line control</source>
         <translation>Проводной режим</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>Выйти</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>Ведущий</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>Этот компьютер не подключён к сети Wi-Fi.</translation>
@@ -130,6 +158,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>Устройство не выбрано. Сначала найдите устройства и выберите одно из них.</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>Открыть</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -163,6 +195,14 @@
         <source>Reconnecting to the device…</source>
         <translation>Повторное подключение к устройству…</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>Обратный порядок</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>Строки</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>Калибровка</translation>
@@ -182,6 +222,10 @@
     <message id="kl_sample_ring">
         <source>Gold ring</source>
         <translation>Золотое кольцо</translation>
+    </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>Сохранить</translation>
     </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
@@ -218,6 +262,26 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>Объединения</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>Название не должно содержать запятую, знак # или перевод строки.</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>Число строк и столбцов должно быть целым от 1 до 16.</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>Прежний список объединений не удалось прочитать полностью. Он сохранён как:</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>Не удалось прочитать сохранённые объединения. Файл оставлен без изменений; при следующем сохранении будет сохранена его копия:</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>

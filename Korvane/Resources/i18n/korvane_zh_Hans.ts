@@ -7,6 +7,14 @@
         <source>POV display, 50 cm</source>
         <translation>POV 显示屏 50 厘米</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>The union list could not be saved.</source>
+        <translation>无法保存拼接列表。</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>所有文件</translation>
@@ -19,9 +27,17 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>列数</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>确定</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>确定要删除吗</translation>
     </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
@@ -50,6 +66,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>当前 Wi-Fi 网络：%1</translation>
+    </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -123,6 +143,14 @@
         <source>Line control</source>
         <translation>有线控制</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>退出登录</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>主机</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>本电脑未连接到 Wi-Fi 网络。</translation>
@@ -130,6 +158,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>未选择设备。请先搜索设备并选择一个。</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>打开</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -163,6 +195,14 @@
         <source>Reconnecting to the device…</source>
         <translation>正在重新连接设备…</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>反转</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>行数</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>校正</translation>
@@ -182,6 +222,10 @@
     <message id="kl_sample_ring">
         <source>Gold ring</source>
         <translation>金戒指</translation>
+    </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
@@ -218,6 +262,26 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>拼接组</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>名称不能包含逗号、# 号或换行。</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>行数和列数必须是 1 到 16 之间的整数。</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>无法完整读取之前的拼接列表，已保留为：</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>无法读取已保存的拼接。文件保持原样，下次保存时会保留一份副本：</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>

@@ -7,6 +7,14 @@
         <source>POV display, 50 cm</source>
         <translation>POV 顯示屏 50 公分</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>The union list could not be saved.</source>
+        <translation>無法儲存拼接列表。</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>所有檔案</translation>
@@ -19,9 +27,17 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>行數</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>確定</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>確定要刪除嗎</translation>
     </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
@@ -50,6 +66,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>目前的 Wi-Fi 網路：%1</translation>
+    </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>刪除</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -123,6 +143,14 @@
         <source>Line control</source>
         <translation>有線控制</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>登出</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>主機</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>本電腦未連上 Wi-Fi 網路。</translation>
@@ -130,6 +158,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>尚未選擇裝置。請先搜尋裝置並選擇一台。</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>開啟</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -163,6 +195,14 @@
         <source>Reconnecting to the device…</source>
         <translation>正在重新連線裝置…</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>反轉</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>列數</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>校正</translation>
@@ -182,6 +222,10 @@
     <message id="kl_sample_ring">
         <source>Gold ring</source>
         <translation>金戒指</translation>
+    </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>儲存</translation>
     </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
@@ -218,6 +262,26 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>拼接組</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>名稱不能包含逗號、# 號或換行。</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>列數和行數必須是 1 到 16 之間的整數。</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>無法完整讀取先前的拼接列表，已保留為：</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>無法讀取已儲存的拼接。檔案保持原樣，下次儲存時會保留一份副本：</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>
