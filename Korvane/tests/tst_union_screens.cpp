@@ -14,6 +14,7 @@
 #include "Modules/Union/View/UnionContainer.h"
 #include "Util/LegacyDialogPages.h"
 #include "Widget/Basic/CoverBox.h"
+#include "Widget/ComboBoxDrag.h"
 #include "Widget/ComboBoxView.h"
 
 #include <Ambrel/Localized.h>
@@ -96,7 +97,7 @@ QString nameColor(UnionDeviceItemView* item)
 template <typename T> T* popupPage(const QString& objectName)
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && top->windowType() == Qt::Popup) {
+        if (top->isVisible() && (top->windowType() == Qt::Popup || top->windowType() == Qt::Tool)) {
             if (auto* page = top->findChild<T*>(objectName))
                 return page;
         }
@@ -546,6 +547,32 @@ private slots:
                  QStringLiteral("\nHall,2,2,0,%1\n%2,%3#%1,%4\n%5,%6#,")
                      .arg(placed.at(1)->name(), placed.at(0)->name(), placed.at(0)->ip(), placed.at(1)->ip(),
                           placed.at(2)->name(), placed.at(2)->ip()));
+    }
+
+    void masterPickerKeepsOpenWhileItsListIsUsed()
+    {
+        UnionGrid devices = emptyGrid(1, 2);
+        devices[0][0] = device(QStringLiteral("d1"));
+        devices[0][1] = device(QStringLiteral("d2"), QStringLiteral("10.0.0.2"));
+        auto stored = UnionData::create(QStringLiteral("P"), 1, 2, false, m_store, devices);
+        NSNavigationController navi(new QWidget);
+        auto* editor = new UnionEditViewController(stored);
+        navi.pushViewController(editor, false);
+        navi.resize(900, 600);
+        navi.show();
+        editor->saveBtn()->click();
+        auto* picker = popupPage<ComboBoxDialogController>(QStringLiteral("masterPicker"));
+        QVERIFY(picker);
+        picker->comboBox()->showDragWindow();
+        QVERIFY(picker->comboBox()->dragWC());
+        picker->comboBox()->dragWC()->dragVC()->tableViewSelectionDidChange(1);
+        QTRY_VERIFY(!picker->comboBox()->dragWC() || !picker->comboBox()->dragWC()->isVisible());
+        QTest::qWait(20);
+        QVERIFY(popupPage<ComboBoxDialogController>(QStringLiteral("masterPicker")));
+        QCOMPARE(picker->comboBox()->selectString(), std::optional<QString>(QStringLiteral("d2")));
+        picker->confirmAction();
+        QTRY_COMPARE(UnionDataUtil::fetchLocalDataList(m_store).size(), 1);
+        QCOMPARE(UnionDataUtil::fetchLocalDataList(m_store).first()->masterDevice()->name(), QStringLiteral("d2"));
     }
 
     void editorEditsAStoredUnion()

@@ -2,7 +2,9 @@
 
 #include "Widget/Basic/Colors.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
@@ -29,11 +31,44 @@ private:
     QPointer<QWidget> m_frame;
 };
 
+// Closes a tool-window frame on a mouse press outside it and the windows it owns, or on Escape.
+class OutsidePressWatcher : public QObject {
+public:
+    explicit OutsidePressWatcher(QWidget* frame) : QObject(frame), m_frame(frame) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_frame || !watched->isWidgetType())
+            return false;
+        const bool in = inside(static_cast<QWidget*>(watched));
+        if ((event->type() == QEvent::MouseButtonPress && !in) ||
+            (event->type() == QEvent::KeyPress && in && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape))
+            QMetaObject::invokeMethod(m_frame, &QWidget::close, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    bool inside(const QWidget* widget) const
+    {
+        for (; widget; widget = widget->parentWidget()) {
+            if (widget == m_frame)
+                return true;
+        }
+        return false;
+    }
+
+    QPointer<QWidget> m_frame;
+};
+
 } // namespace
 
-QWidget* showInPopup(QWidget* page, QWidget* anchor, PopupEdge edge)
+QWidget* showInPopup(QWidget* page, QWidget* anchor, PopupEdge edge, bool pageHasWindows)
 {
-    auto* frame = new QFrame(anchor->window(), Qt::Popup | Qt::FramelessWindowHint);
+    auto* frame = new QFrame(anchor->window(), pageHasWindows ? Qt::Tool | Qt::FramelessWindowHint
+                                                              : Qt::Popup | Qt::FramelessWindowHint);
+    if (pageHasWindows)
+        new OutsidePressWatcher(frame);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setObjectName(QStringLiteral("unionPopup"));
     frame->setStyleSheet(QStringLiteral("QFrame#unionPopup { border: 1px solid palette(mid); background: %1; }")
@@ -48,8 +83,11 @@ QWidget* showInPopup(QWidget* page, QWidget* anchor, PopupEdge edge)
     QPoint pos = edge == PopupEdge::left
                      ? QPoint(button.left() - frame->width(), button.center().y() - frame->height() / 2)
                      : QPoint(button.center().x() - frame->width() / 2, button.bottom() + 1);
-    if (QScreen* screen = anchor->screen()) {
-        const QRect available = screen->availableGeometry();
+    // Inside the window where it fits (a drop-down of the page then still has room below).
+    QRect available = anchor->window()->frameGeometry();
+    if (QScreen* screen = anchor->screen())
+        available = available.intersected(screen->availableGeometry());
+    if (available.width() >= frame->width() && available.height() >= frame->height()) {
         pos.setX(std::max(available.left(), std::min(pos.x(), available.right() + 1 - frame->width())));
         pos.setY(std::max(available.top(), std::min(pos.y(), available.bottom() + 1 - frame->height())));
     }

@@ -9,7 +9,9 @@ namespace korvane {
 
 enum class PopupEdge { left, below };
 
-// The frame takes ownership of the page and deletes itself when closed.
-QWidget* showInPopup(QWidget* page, QWidget* anchor, PopupEdge edge);
+// The frame takes ownership of the page and deletes itself when closed. A page that opens
+// windows of its own (a combo box's drop-down) is shown in a frameless tool window that
+// closes on a press outside it and its windows: a Qt::Popup would close on a press in them.
+QWidget* showInPopup(QWidget* page, QWidget* anchor, PopupEdge edge, bool pageHasWindows = false);
 
 } // namespace korvane

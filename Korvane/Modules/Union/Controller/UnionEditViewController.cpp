@@ -403,8 +403,10 @@ void UnionEditViewController::chooseMaster()
             self->saveUnion(text);
     });
     picker->setObjectName(QStringLiteral("masterPicker"));
+    // Tall enough that the open list of names never lies over the picker's buttons.
+    picker->setMinimumHeight(picker->sizeHint().height() + ComboBoxView::kRowHeight * int(names.size()));
     m_picker = picker;
-    showInPopup(picker, m_saveBtn, PopupEdge::below);
+    showInPopup(picker, m_saveBtn, PopupEdge::below, true);
 }
 
 bool UnionEditViewController::saveUnion(const std::optional<QString>& masterName)

@@ -114,7 +114,10 @@ void UnionDeviceItemView::config(const std::shared_ptr<NetworkingDevice>& device
                                  const QColor& color)
 {
     m_device = device;
-    m_nameLabel->setText(device ? device->name() : QString());
+    // Device names have no blanks; a break is allowed after each "_" so that long ones wrap.
+    QString name = device ? device->name() : QString();
+    name.replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
+    m_nameLabel->setText(name);
     m_row = row;
     m_colomn = colomn;
     m_masterLabel->setVisible(device && device->isMaster());
