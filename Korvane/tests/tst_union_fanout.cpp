@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(ops.value(1), (QList<int>{34, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45}));
         for (const SimLogEntry& entry : m_sim->host()->requestLog()) {
             if (entry.device == 1 && entry.op == insSetMaskLeftDistance)
-                QCOMPARE(entry.value, 510);
+                QCOMPARE(entry.value, int(maskNeighbourDistance(m_members.at(1)->diameter())));
         }
     }
 
