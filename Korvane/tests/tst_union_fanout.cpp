@@ -132,8 +132,11 @@ private slots:
 
     void everyMemberOnceAtMostNineAtOnce()
     {
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < 12; ++i) {
             m_sim->device(i)->setOpFault(insSetBackgroundMode, SimOpFault{150});
+            m_sim->device(i)->updateFaults([](SimDeviceFaults& f) { f.handshakeDelayMs = 100; });
+        }
+        m_sim->host()->resetCounters();
         FanOutLimiter limiter;
         auto members = connector();
         const auto results = fanOut([](InstructionFanOut& f) { f.sendIns(insSetBackgroundMode, 1); }, limiter, *members);
@@ -141,6 +144,9 @@ private slots:
         for (const MemberResult& result : results)
             QVERIFY(result.success);
         QCOMPARE(limiter.peak(), 9);
+        // The devices' side: a slow check and a slow answer, never more than nine at once.
+        QCOMPARE(m_sim->host()->peakBusyDevices(), 9);
+        QCOMPARE(m_sim->host()->busyDevices(), 0);
         const auto ops = opsPerDevice();
         QCOMPARE(ops.size(), 12);
         for (const QList<int>& deviceOps : ops)

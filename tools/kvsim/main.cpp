@@ -172,7 +172,12 @@ int main(int argc, char* argv[])
     if (parser.isSet(verbose)) {
         auto* timer = new QTimer(&app);
         int printed = 0;
-        QObject::connect(timer, &QTimer::timeout, &app, [&host, &out, &printed] {
+        int peakBusy = 0;
+        QObject::connect(timer, &QTimer::timeout, &app, [&host, &out, &printed, peakBusy]() mutable {
+            if (host.peakBusyDevices() != peakBusy) {
+                peakBusy = host.peakBusyDevices();
+                out << "busy devices: now " << host.busyDevices() << ", peak " << peakBusy << Qt::endl;
+            }
             const QList<SimLogEntry> log = host.requestLog();
             for (; printed < log.size(); ++printed) {
                 const SimLogEntry& e = log.at(printed);

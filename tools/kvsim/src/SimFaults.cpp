@@ -92,6 +92,8 @@ bool faultsFromJson(const QJsonObject& json, SimDeviceFaults* f, QString* error)
                 fault.closeInsteadOfReply = k.value(QStringLiteral("closeInsteadOfReply")).toBool();
                 f->ops[*op] = fault;
             }
+        } else if (key == QLatin1String("handshakeDelayMs")) {
+            f->handshakeDelayMs = v.toInt();
         } else if (key == QLatin1String("statusTruncateTo")) {
             f->statusTruncateTo = v.toInt(-1);
         } else if (key == QLatin1String("statusBadPrefix")) {

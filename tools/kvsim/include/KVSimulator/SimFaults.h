@@ -7,6 +7,7 @@
 //   no or false proof     omitDeviceMac / badDeviceMac
 //   silent device         noHello
 //   slow reply            ops[op].delayMs
+//   slow password check   handshakeDelayMs
 //   lost reply            ops[op].dropReplies
 //   refused request       ops[op].forceCode (e.g. 300 on FILE_BEGIN: refuse uploads)
 //   dropped connection    ops[op].closeInsteadOfReply / closeAfterReply
@@ -55,6 +56,7 @@ struct SimDeviceFaults {
     qint64 failUploadAfterBytes = -1;
     qint64 progressEveryBytes = 1 << 20;
     bool storageFull = false;
+    int handshakeDelayMs = 0; // answer the password check this late (a connection step that takes time)
 
     SimOpFault op(quint16 op) const { return ops.value(op); }
 };
