@@ -19,6 +19,10 @@
         <source>All files</source>
         <translation>كل الملفات</translation>
     </message>
+    <message id="kl_ask_delete_index">
+        <source>Number of the video to delete (from 1)</source>
+        <translation>رقم الفيديو المراد حذفه (بدءًا من 1)</translation>
+    </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>رجوع</translation>
@@ -26,6 +30,26 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message id="kl_clear_video">
+        <source>Clear videos</source>
+        <translation>مسح الفيديوهات</translation>
+    </message>
+    <message id="kl_clear_video_tip">
+        <source>Remove every video from every device of the union</source>
+        <translation>إزالة كل الفيديوهات من كل أجهزة الاتحاد</translation>
+    </message>
+    <message id="kl_close_mask">
+        <source>Masks off</source>
+        <translation>إيقاف الأقنعة</translation>
+    </message>
+    <message id="kl_close_white_blank">
+        <source>White background off</source>
+        <translation>إيقاف الخلفية البيضاء</translation>
+    </message>
+    <message id="kl_close_wifi_sync">
+        <source>Sync off</source>
+        <translation>إيقاف المزامنة</translation>
     </message>
     <message id="kl_columns">
         <source>Columns</source>
@@ -67,9 +91,33 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>شبكة Wi-Fi الحالية: %1</translation>
     </message>
+    <message id="kl_cut_upload">
+        <source>Cut and upload</source>
+        <translation>تقطيع ورفع</translation>
+    </message>
+    <message id="kl_cut_upload_tip">
+        <source>Cut a video or picture into one part per device and upload each part to its device</source>
+        <translation>تقطيع فيديو أو صورة إلى جزء لكل جهاز ورفع كل جزء إلى جهازه</translation>
+    </message>
+    <message id="kl_default_mask">
+        <source>Default masks</source>
+        <translation>الأقنعة الافتراضية</translation>
+    </message>
+    <message id="kl_default_mask_tip">
+        <source>Give every device the mask of its place in the grid</source>
+        <translation>منح كل جهاز القناع المناسب لموضعه في الشبكة</translation>
+    </message>
     <message id="kl_delete">
         <source>Delete</source>
         <translation>حذف</translation>
+    </message>
+    <message id="kl_delete_video">
+        <source>Delete a video</source>
+        <translation>حذف فيديو</translation>
+    </message>
+    <message id="kl_delete_video_tip">
+        <source>Delete the video with a given number from every device</source>
+        <translation>حذف الفيديو ذي الرقم المحدد من كل جهاز</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -86,6 +134,14 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>الجهاز وهذا الحاسوب على الشبكة المحلية نفسها.</translation>
+    </message>
+    <message id="kl_edit">
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message id="kl_edit_union_tip">
+        <source>Change the name, the size and the devices of this union</source>
+        <translation>تغيير اسم هذا الاتحاد وحجمه وأجهزته</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -159,9 +215,21 @@
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>لم يتم اختيار أي جهاز. ابحث عن الأجهزة واختر واحدًا أولًا.</translation>
     </message>
+    <message id="kl_only_open_mask">
+        <source>Masks on</source>
+        <translation>تشغيل الأقنعة</translation>
+    </message>
     <message id="kl_open">
         <source>Open</source>
         <translation>فتح</translation>
+    </message>
+    <message id="kl_open_white_blank">
+        <source>White background on</source>
+        <translation>تشغيل الخلفية البيضاء</translation>
+    </message>
+    <message id="kl_open_wifi_sync">
+        <source>Sync on</source>
+        <translation>تشغيل المزامنة</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -194,6 +262,22 @@
     <message id="kl_reconnecting">
         <source>Reconnecting to the device…</source>
         <translation>جارٍ إعادة الاتصال بالجهاز…</translation>
+    </message>
+    <message id="kl_refresh_ip">
+        <source>Refresh addresses</source>
+        <translation>تحديث العناوين</translation>
+    </message>
+    <message id="kl_refresh_ip_tip">
+        <source>Search the network for the devices and keep their new addresses</source>
+        <translation>البحث عن الأجهزة في الشبكة وحفظ عناوينها الجديدة</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync">
+        <source>Sync state</source>
+        <translation>حالة المزامنة</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync_tip">
+        <source>Ask the master device which devices play in step</source>
+        <translation>سؤال الجهاز الرئيسي عن الأجهزة المتزامنة</translation>
     </message>
     <message id="kl_reverse">
         <source>Reverse</source>
@@ -290,6 +374,22 @@
     <message id="kl_update_available_info">
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>أنت تستخدم الإصدار %1. لا ينزّل Korvane التحديثات بنفسه؛ احصل على الإصدار الجديد من المورّد.</translation>
+    </message>
+    <message id="kl_upload_cutted">
+        <source>Upload cut parts</source>
+        <translation>رفع الأجزاء المقطّعة</translation>
+    </message>
+    <message id="kl_upload_cutted_tip">
+        <source>Upload the parts of a video that was cut earlier</source>
+        <translation>رفع أجزاء فيديو تم تقطيعه من قبل</translation>
+    </message>
+    <message id="kl_upload_same">
+        <source>Upload to all</source>
+        <translation>رفع إلى الكل</translation>
+    </message>
+    <message id="kl_upload_same_tip">
+        <source>Upload the same file to every device of the union</source>
+        <translation>رفع الملف نفسه إلى كل أجهزة الاتحاد</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

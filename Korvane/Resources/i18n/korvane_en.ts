@@ -19,6 +19,10 @@
         <source>All files</source>
         <translation>All files</translation>
     </message>
+    <message id="kl_ask_delete_index">
+        <source>Number of the video to delete (from 1)</source>
+        <translation>Number of the video to delete (from 1)</translation>
+    </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>Back</translation>
@@ -26,6 +30,26 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message id="kl_clear_video">
+        <source>Clear videos</source>
+        <translation>Clear videos</translation>
+    </message>
+    <message id="kl_clear_video_tip">
+        <source>Remove every video from every device of the union</source>
+        <translation>Remove every video from every device of the union</translation>
+    </message>
+    <message id="kl_close_mask">
+        <source>Masks off</source>
+        <translation>Masks off</translation>
+    </message>
+    <message id="kl_close_white_blank">
+        <source>White background off</source>
+        <translation>White background off</translation>
+    </message>
+    <message id="kl_close_wifi_sync">
+        <source>Sync off</source>
+        <translation>Sync off</translation>
     </message>
     <message id="kl_columns">
         <source>Columns</source>
@@ -67,9 +91,33 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Current Wi-Fi network: %1</translation>
     </message>
+    <message id="kl_cut_upload">
+        <source>Cut and upload</source>
+        <translation>Cut and upload</translation>
+    </message>
+    <message id="kl_cut_upload_tip">
+        <source>Cut a video or picture into one part per device and upload each part to its device</source>
+        <translation>Cut a video or picture into one part per device and upload each part to its device</translation>
+    </message>
+    <message id="kl_default_mask">
+        <source>Default masks</source>
+        <translation>Default masks</translation>
+    </message>
+    <message id="kl_default_mask_tip">
+        <source>Give every device the mask of its place in the grid</source>
+        <translation>Give every device the mask of its place in the grid</translation>
+    </message>
     <message id="kl_delete">
         <source>Delete</source>
         <translation>Delete</translation>
+    </message>
+    <message id="kl_delete_video">
+        <source>Delete a video</source>
+        <translation>Delete a video</translation>
+    </message>
+    <message id="kl_delete_video_tip">
+        <source>Delete the video with a given number from every device</source>
+        <translation>Delete the video with a given number from every device</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -86,6 +134,14 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>The device and this computer are on the same local network.</translation>
+    </message>
+    <message id="kl_edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="kl_edit_union_tip">
+        <source>Change the name, the size and the devices of this union</source>
+        <translation>Change the name, the size and the devices of this union</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -159,9 +215,21 @@
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>No device is selected. Search for devices and choose one first.</translation>
     </message>
+    <message id="kl_only_open_mask">
+        <source>Masks on</source>
+        <translation>Masks on</translation>
+    </message>
     <message id="kl_open">
         <source>Open</source>
         <translation>Open</translation>
+    </message>
+    <message id="kl_open_white_blank">
+        <source>White background on</source>
+        <translation>White background on</translation>
+    </message>
+    <message id="kl_open_wifi_sync">
+        <source>Sync on</source>
+        <translation>Sync on</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -194,6 +262,22 @@
     <message id="kl_reconnecting">
         <source>Reconnecting to the device…</source>
         <translation>Reconnecting to the device…</translation>
+    </message>
+    <message id="kl_refresh_ip">
+        <source>Refresh addresses</source>
+        <translation>Refresh addresses</translation>
+    </message>
+    <message id="kl_refresh_ip_tip">
+        <source>Search the network for the devices and keep their new addresses</source>
+        <translation>Search the network for the devices and keep their new addresses</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync">
+        <source>Sync state</source>
+        <translation>Sync state</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync_tip">
+        <source>Ask the master device which devices play in step</source>
+        <translation>Ask the master device which devices play in step</translation>
     </message>
     <message id="kl_reverse">
         <source>Reverse</source>
@@ -290,6 +374,22 @@
     <message id="kl_update_available_info">
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</translation>
+    </message>
+    <message id="kl_upload_cutted">
+        <source>Upload cut parts</source>
+        <translation>Upload cut parts</translation>
+    </message>
+    <message id="kl_upload_cutted_tip">
+        <source>Upload the parts of a video that was cut earlier</source>
+        <translation>Upload the parts of a video that was cut earlier</translation>
+    </message>
+    <message id="kl_upload_same">
+        <source>Upload to all</source>
+        <translation>Upload to all</translation>
+    </message>
+    <message id="kl_upload_same_tip">
+        <source>Upload the same file to every device of the union</source>
+        <translation>Upload the same file to every device of the union</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

@@ -19,6 +19,10 @@
         <source>All files</source>
         <translation>すべてのファイル</translation>
     </message>
+    <message id="kl_ask_delete_index">
+        <source>Number of the video to delete (from 1)</source>
+        <translation>削除する動画の番号（1 から）</translation>
+    </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>戻る</translation>
@@ -26,6 +30,26 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message id="kl_clear_video">
+        <source>Clear videos</source>
+        <translation>動画を消去</translation>
+    </message>
+    <message id="kl_clear_video_tip">
+        <source>Remove every video from every device of the union</source>
+        <translation>ユニオンのすべてのデバイスからすべての動画を削除します</translation>
+    </message>
+    <message id="kl_close_mask">
+        <source>Masks off</source>
+        <translation>マスクオフ</translation>
+    </message>
+    <message id="kl_close_white_blank">
+        <source>White background off</source>
+        <translation>白背景オフ</translation>
+    </message>
+    <message id="kl_close_wifi_sync">
+        <source>Sync off</source>
+        <translation>同期オフ</translation>
     </message>
     <message id="kl_columns">
         <source>Columns</source>
@@ -67,9 +91,33 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>現在の Wi-Fi ネットワーク: %1</translation>
     </message>
+    <message id="kl_cut_upload">
+        <source>Cut and upload</source>
+        <translation>分割してアップロード</translation>
+    </message>
+    <message id="kl_cut_upload_tip">
+        <source>Cut a video or picture into one part per device and upload each part to its device</source>
+        <translation>動画や画像をデバイスごとに分割し、それぞれのデバイスにアップロードします</translation>
+    </message>
+    <message id="kl_default_mask">
+        <source>Default masks</source>
+        <translation>標準マスク</translation>
+    </message>
+    <message id="kl_default_mask_tip">
+        <source>Give every device the mask of its place in the grid</source>
+        <translation>各デバイスにグリッド上の位置に応じたマスクを設定します</translation>
+    </message>
     <message id="kl_delete">
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+    <message id="kl_delete_video">
+        <source>Delete a video</source>
+        <translation>動画を削除</translation>
+    </message>
+    <message id="kl_delete_video_tip">
+        <source>Delete the video with a given number from every device</source>
+        <translation>指定した番号の動画をすべてのデバイスから削除します</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -86,6 +134,14 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>デバイスとこのコンピューターは同じローカルネットワークにあります。</translation>
+    </message>
+    <message id="kl_edit">
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message id="kl_edit_union_tip">
+        <source>Change the name, the size and the devices of this union</source>
+        <translation>このユニオンの名前、サイズ、デバイスを変更します</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -159,9 +215,21 @@
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>デバイスが選択されていません。先にデバイスを検索して選択してください。</translation>
     </message>
+    <message id="kl_only_open_mask">
+        <source>Masks on</source>
+        <translation>マスクオン</translation>
+    </message>
     <message id="kl_open">
         <source>Open</source>
         <translation>開く</translation>
+    </message>
+    <message id="kl_open_white_blank">
+        <source>White background on</source>
+        <translation>白背景オン</translation>
+    </message>
+    <message id="kl_open_wifi_sync">
+        <source>Sync on</source>
+        <translation>同期オン</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -194,6 +262,22 @@
     <message id="kl_reconnecting">
         <source>Reconnecting to the device…</source>
         <translation>デバイスに再接続しています…</translation>
+    </message>
+    <message id="kl_refresh_ip">
+        <source>Refresh addresses</source>
+        <translation>アドレスを更新</translation>
+    </message>
+    <message id="kl_refresh_ip_tip">
+        <source>Search the network for the devices and keep their new addresses</source>
+        <translation>ネットワーク上でデバイスを探し、新しいアドレスを保存します</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync">
+        <source>Sync state</source>
+        <translation>同期状態</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync_tip">
+        <source>Ask the master device which devices play in step</source>
+        <translation>マスターデバイスに同期中のデバイスを問い合わせます</translation>
     </message>
     <message id="kl_reverse">
         <source>Reverse</source>
@@ -290,6 +374,22 @@
     <message id="kl_update_available_info">
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>現在のバージョンは %1 です。Korvane は更新を自動でダウンロードしません。新しいバージョンは販売元から入手してください。</translation>
+    </message>
+    <message id="kl_upload_cutted">
+        <source>Upload cut parts</source>
+        <translation>分割済みをアップロード</translation>
+    </message>
+    <message id="kl_upload_cutted_tip">
+        <source>Upload the parts of a video that was cut earlier</source>
+        <translation>以前に分割した動画のパーツをアップロードします</translation>
+    </message>
+    <message id="kl_upload_same">
+        <source>Upload to all</source>
+        <translation>全台にアップロード</translation>
+    </message>
+    <message id="kl_upload_same_tip">
+        <source>Upload the same file to every device of the union</source>
+        <translation>ユニオンのすべてのデバイスに同じファイルをアップロードします</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

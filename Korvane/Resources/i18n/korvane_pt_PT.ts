@@ -19,6 +19,10 @@
         <source>All files</source>
         <translation>Todos os ficheiros</translation>
     </message>
+    <message id="kl_ask_delete_index">
+        <source>Number of the video to delete (from 1)</source>
+        <translation>Número do vídeo a eliminar (a partir de 1)</translation>
+    </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>Voltar</translation>
@@ -26,6 +30,26 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message id="kl_clear_video">
+        <source>Clear videos</source>
+        <translation>Limpar vídeos</translation>
+    </message>
+    <message id="kl_clear_video_tip">
+        <source>Remove every video from every device of the union</source>
+        <translation>Remover todos os vídeos de todos os dispositivos da união</translation>
+    </message>
+    <message id="kl_close_mask">
+        <source>Masks off</source>
+        <translation>Máscaras desligadas</translation>
+    </message>
+    <message id="kl_close_white_blank">
+        <source>White background off</source>
+        <translation>Fundo branco desligado</translation>
+    </message>
+    <message id="kl_close_wifi_sync">
+        <source>Sync off</source>
+        <translation>Sincronização desligada</translation>
     </message>
     <message id="kl_columns">
         <source>Columns</source>
@@ -67,9 +91,33 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Rede Wi-Fi atual: %1</translation>
     </message>
+    <message id="kl_cut_upload">
+        <source>Cut and upload</source>
+        <translation>Cortar e carregar</translation>
+    </message>
+    <message id="kl_cut_upload_tip">
+        <source>Cut a video or picture into one part per device and upload each part to its device</source>
+        <translation>Cortar um vídeo ou imagem numa parte por dispositivo e carregar cada parte no seu dispositivo</translation>
+    </message>
+    <message id="kl_default_mask">
+        <source>Default masks</source>
+        <translation>Máscaras predefinidas</translation>
+    </message>
+    <message id="kl_default_mask_tip">
+        <source>Give every device the mask of its place in the grid</source>
+        <translation>Dar a cada dispositivo a máscara do seu lugar na grelha</translation>
+    </message>
     <message id="kl_delete">
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+    <message id="kl_delete_video">
+        <source>Delete a video</source>
+        <translation>Eliminar um vídeo</translation>
+    </message>
+    <message id="kl_delete_video_tip">
+        <source>Delete the video with a given number from every device</source>
+        <translation>Eliminar o vídeo com um número indicado de todos os dispositivos</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -86,6 +134,14 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>O dispositivo e este computador estão na mesma rede local.</translation>
+    </message>
+    <message id="kl_edit">
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message id="kl_edit_union_tip">
+        <source>Change the name, the size and the devices of this union</source>
+        <translation>Alterar o nome, o tamanho e os dispositivos desta união</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -159,9 +215,21 @@
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>Nenhum dispositivo selecionado. Procure dispositivos e escolha um primeiro.</translation>
     </message>
+    <message id="kl_only_open_mask">
+        <source>Masks on</source>
+        <translation>Máscaras ligadas</translation>
+    </message>
     <message id="kl_open">
         <source>Open</source>
         <translation>Abrir</translation>
+    </message>
+    <message id="kl_open_white_blank">
+        <source>White background on</source>
+        <translation>Fundo branco ligado</translation>
+    </message>
+    <message id="kl_open_wifi_sync">
+        <source>Sync on</source>
+        <translation>Sincronização ligada</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -194,6 +262,22 @@
     <message id="kl_reconnecting">
         <source>Reconnecting to the device…</source>
         <translation>A restabelecer a ligação ao dispositivo…</translation>
+    </message>
+    <message id="kl_refresh_ip">
+        <source>Refresh addresses</source>
+        <translation>Atualizar endereços</translation>
+    </message>
+    <message id="kl_refresh_ip_tip">
+        <source>Search the network for the devices and keep their new addresses</source>
+        <translation>Procurar os dispositivos na rede e guardar os novos endereços</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync">
+        <source>Sync state</source>
+        <translation>Estado da sincronização</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync_tip">
+        <source>Ask the master device which devices play in step</source>
+        <translation>Perguntar ao dispositivo principal que dispositivos estão sincronizados</translation>
     </message>
     <message id="kl_reverse">
         <source>Reverse</source>
@@ -290,6 +374,22 @@
     <message id="kl_update_available_info">
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>Está a utilizar a versão %1. O Korvane não transfere atualizações por si: obtenha a nova versão junto do seu fornecedor.</translation>
+    </message>
+    <message id="kl_upload_cutted">
+        <source>Upload cut parts</source>
+        <translation>Carregar partes cortadas</translation>
+    </message>
+    <message id="kl_upload_cutted_tip">
+        <source>Upload the parts of a video that was cut earlier</source>
+        <translation>Carregar as partes de um vídeo cortado anteriormente</translation>
+    </message>
+    <message id="kl_upload_same">
+        <source>Upload to all</source>
+        <translation>Carregar em todos</translation>
+    </message>
+    <message id="kl_upload_same_tip">
+        <source>Upload the same file to every device of the union</source>
+        <translation>Carregar o mesmo ficheiro em todos os dispositivos da união</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

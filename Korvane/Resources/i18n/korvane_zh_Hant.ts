@@ -19,6 +19,10 @@
         <source>All files</source>
         <translation>所有檔案</translation>
     </message>
+    <message id="kl_ask_delete_index">
+        <source>Number of the video to delete (from 1)</source>
+        <translation>要刪除的影片序號（從 1 開始）</translation>
+    </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>返回</translation>
@@ -26,6 +30,26 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message id="kl_clear_video">
+        <source>Clear videos</source>
+        <translation>清空影片</translation>
+    </message>
+    <message id="kl_clear_video_tip">
+        <source>Remove every video from every device of the union</source>
+        <translation>刪除拼接中所有裝置上的全部影片</translation>
+    </message>
+    <message id="kl_close_mask">
+        <source>Masks off</source>
+        <translation>關閉遮罩</translation>
+    </message>
+    <message id="kl_close_white_blank">
+        <source>White background off</source>
+        <translation>關閉白底</translation>
+    </message>
+    <message id="kl_close_wifi_sync">
+        <source>Sync off</source>
+        <translation>關閉同步</translation>
     </message>
     <message id="kl_columns">
         <source>Columns</source>
@@ -67,9 +91,33 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>目前的 Wi-Fi 網路：%1</translation>
     </message>
+    <message id="kl_cut_upload">
+        <source>Cut and upload</source>
+        <translation>切割並上傳</translation>
+    </message>
+    <message id="kl_cut_upload_tip">
+        <source>Cut a video or picture into one part per device and upload each part to its device</source>
+        <translation>將影片或圖片按裝置切割，並把每一部分上傳到對應裝置</translation>
+    </message>
+    <message id="kl_default_mask">
+        <source>Default masks</source>
+        <translation>預設遮罩</translation>
+    </message>
+    <message id="kl_default_mask_tip">
+        <source>Give every device the mask of its place in the grid</source>
+        <translation>按每台裝置在網格中的位置設定遮罩</translation>
+    </message>
     <message id="kl_delete">
         <source>Delete</source>
         <translation>刪除</translation>
+    </message>
+    <message id="kl_delete_video">
+        <source>Delete a video</source>
+        <translation>刪除影片</translation>
+    </message>
+    <message id="kl_delete_video_tip">
+        <source>Delete the video with a given number from every device</source>
+        <translation>從每台裝置刪除指定序號的影片</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -86,6 +134,14 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>裝置與本電腦位於同一個區域網路。</translation>
+    </message>
+    <message id="kl_edit">
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message id="kl_edit_union_tip">
+        <source>Change the name, the size and the devices of this union</source>
+        <translation>修改此拼接的名稱、尺寸和裝置</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -159,9 +215,21 @@
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>尚未選擇裝置。請先搜尋裝置並選擇一台。</translation>
     </message>
+    <message id="kl_only_open_mask">
+        <source>Masks on</source>
+        <translation>開啟遮罩</translation>
+    </message>
     <message id="kl_open">
         <source>Open</source>
         <translation>開啟</translation>
+    </message>
+    <message id="kl_open_white_blank">
+        <source>White background on</source>
+        <translation>開啟白底</translation>
+    </message>
+    <message id="kl_open_wifi_sync">
+        <source>Sync on</source>
+        <translation>開啟同步</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -194,6 +262,22 @@
     <message id="kl_reconnecting">
         <source>Reconnecting to the device…</source>
         <translation>正在重新連線裝置…</translation>
+    </message>
+    <message id="kl_refresh_ip">
+        <source>Refresh addresses</source>
+        <translation>重新整理位址</translation>
+    </message>
+    <message id="kl_refresh_ip_tip">
+        <source>Search the network for the devices and keep their new addresses</source>
+        <translation>在網路中搜尋裝置並儲存新位址</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync">
+        <source>Sync state</source>
+        <translation>同步狀態</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync_tip">
+        <source>Ask the master device which devices play in step</source>
+        <translation>向主機查詢哪些裝置已同步</translation>
     </message>
     <message id="kl_reverse">
         <source>Reverse</source>
@@ -290,6 +374,22 @@
     <message id="kl_update_available_info">
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>您目前使用的是 %1 版。Korvane 不會自行下載更新，請向供應商取得新版本。</translation>
+    </message>
+    <message id="kl_upload_cutted">
+        <source>Upload cut parts</source>
+        <translation>上傳已切割檔案</translation>
+    </message>
+    <message id="kl_upload_cutted_tip">
+        <source>Upload the parts of a video that was cut earlier</source>
+        <translation>上傳之前切割好的影片各部分</translation>
+    </message>
+    <message id="kl_upload_same">
+        <source>Upload to all</source>
+        <translation>全部上傳同一檔案</translation>
+    </message>
+    <message id="kl_upload_same_tip">
+        <source>Upload the same file to every device of the union</source>
+        <translation>把同一個檔案上傳到拼接的所有裝置</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

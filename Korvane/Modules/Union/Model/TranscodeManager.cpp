@@ -167,7 +167,9 @@ QStringList TranscodeManager::tileArguments(const QString& source, const TilingP
     args << input << QStringLiteral("-filter_complex") << graph;
     for (int i = 0; i < tiles.size(); ++i) {
         args << QStringLiteral("-map") << QStringLiteral("[o%1]").arg(i) << QStringLiteral("-map")
-             << QStringLiteral("0:a?") << output << QStringLiteral("-f") << QStringLiteral("mp4") << outputs.at(i);
+             << QStringLiteral("0:a?") << output;
+        args << QStringLiteral("-threads") << QString::number(kEncoderThreads);
+        args << QStringLiteral("-f") << QStringLiteral("mp4") << outputs.at(i);
     }
     return args;
 }
@@ -284,12 +286,11 @@ void TranscodeManager::startCut(const QString& source, const UnionData& data, co
         m_progress(m_shown);
     const QString base = QFileInfo(source).completeBaseName();
     const QString rate = rateOf(data);
-    for (qint64 r = 0; r < data.row(); ++r) {
+    // Tiles in row order, kTilesPerProcess to a process.
+    for (qsizetype first = 0; first < plan->tiles.size(); first += kTilesPerProcess) {
         auto* group = new Group;
-        QList<TilingPlan::Tile> tiles;
-        for (qint64 c = 0; c < data.colomn(); ++c) {
-            const TilingPlan::Tile& tile = plan->tiles.at(r * data.colomn() + c);
-            tiles << tile;
+        const QList<TilingPlan::Tile> tiles = plan->tiles.mid(first, kTilesPerProcess);
+        for (const TilingPlan::Tile& tile : tiles) {
             group->results << tileFile(m_folder, base, tile.row, tile.colomn);
             group->temporaries << group->results.last() + QStringLiteral(".part");
         }

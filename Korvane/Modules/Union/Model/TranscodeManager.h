@@ -4,9 +4,13 @@
 // H.264 file that one device plays (TilingPlan gives the geometry). Also encodes one whole
 // file for all members alike.
 //
-// The tiles of one grid row are made by one ffmpeg process that decodes the source once,
-// pads it, and splits it into that row's tiles (at most kMaxProcesses processes at once):
-// one pass, one encoding generation, no intermediate files. Each tile is written under a
+// Tiles are made kTilesPerProcess at a time (in row order) by ffmpeg processes that decode
+// the source once, pad it and split it into their tiles, each tile encoded with
+// kEncoderThreads threads (at most kMaxProcesses processes at once): one pass, one encoding
+// generation, no intermediate files. The grouping was chosen by measurement (tiling_bench:
+// one process per tile used half again the processor time of one process for all tiles;
+// one process per row took twice the wall time; pairs of tiles with two encoder threads
+// came within the fastest wall time at about 1.2 times the least processor time). Each tile is written under a
 // temporary name and takes its result name only after its process succeeded, so a
 // half-written tile never carries a result name.
 //
@@ -59,6 +63,10 @@ public:
 
     // Processes of one cut at once.
     static constexpr int kMaxProcesses = 9;
+    // Tiles made by one process (each decodes and pads the source once), and the encoder
+    // threads of each tile.
+    static constexpr int kTilesPerProcess = 2;
+    static constexpr int kEncoderThreads = 2;
     // Seconds a picture's clip lasts.
     static constexpr double kPictureSeconds = 5.0;
 
@@ -89,7 +97,7 @@ public:
     static void releaseFolder(const QString& folder);
     static bool folderInUse(const QString& folder);
 
-    // The arguments of one process making the tiles of `tiles` (result files in `outputs`).
+    // The arguments of one process making the tiles of `tiles` (written to `outputs`).
     static QStringList tileArguments(const QString& source, const TilingPlan& plan,
                                      const QList<TilingPlan::Tile>& tiles, const QStringList& outputs,
                                      const QString& rate);

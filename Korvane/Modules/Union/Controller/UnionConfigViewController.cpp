@@ -1,0 +1,395 @@
+#include "Modules/Union/Controller/UnionConfigViewController.h"
+
+#include "App/NavigationController.h"
+#include "Modules/Union/Controller/UnionEditViewController.h"
+#include "Util/Utils.h"
+#include "Widget/Basic/Colors.h"
+#include "Widget/Basic/KVButton.h"
+#include "Widget/Basic/MakeLabel.h"
+#include "Widget/Basic/ViewLayer.h"
+
+#include <Ambrel/Localized.h>
+#include <Parvel/Dialog.h>
+#include <Parvel/MultyProgressDialogController.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+static void initUnionOperationResources()
+{
+    Q_INIT_RESOURCE(unionres);
+}
+
+namespace korvane {
+
+namespace {
+
+UnionConfigViewController::MemberScreenFactory& settingsFactory()
+{
+    static UnionConfigViewController::MemberScreenFactory factory;
+    return factory;
+}
+
+UnionConfigViewController::MemberScreenFactory& playlistFactory()
+{
+    static UnionConfigViewController::MemberScreenFactory factory;
+    return factory;
+}
+
+QFont stripFont()
+{
+    QFont font;
+    font.setPixelSize(14);
+    return font;
+}
+
+} // namespace
+
+void UnionConfigViewController::setSettingsScreenFactory(MemberScreenFactory factory)
+{
+    settingsFactory() = std::move(factory);
+}
+
+void UnionConfigViewController::setPlaylistScreenFactory(MemberScreenFactory factory)
+{
+    playlistFactory() = std::move(factory);
+}
+
+UnionConfigViewController::UnionConfigViewController(std::shared_ptr<UnionData> data, KVConnectManager* manager,
+                                                     QWidget* parent)
+    : QWidget(parent), m_data(std::move(data)), m_manager(manager ? manager : KVConnectManager::sharedManager()),
+      m_limiter(new FanOutLimiter(FanOutLimiter::kMaxInFlight, this)), m_nameLabel(makeLabel()),
+      m_scrollArea(new QScrollArea), m_contentView(new QWidget), m_strip(new QWidget)
+{
+    initUnionOperationResources();
+    setObjectName(QStringLiteral("UnionConfigViewController"));
+    setBgColor(this, globalDark());
+
+    MemberConnector::Hooks hooks;
+    const QPointer<UnionConfigViewController> self(this);
+    hooks.askPassword = [self](const QString& title, std::function<void(std::optional<QString>)> answer) {
+        if (!self) {
+            answer(std::nullopt);
+            return;
+        }
+        parvel::Dialog::showInput(title, std::nullopt, std::nullopt, parvel::Dialog::ShowStyle::modalWindow, self,
+                                  [answer](std::optional<QString> typed) { answer(typed); });
+    };
+    hooks.tell = [self](const QString& key, const QString& name) {
+        if (self)
+            Utils::shareInstance()->showDialogWithType(Utils::information,
+                                                       am::localized(key) + QLatin1Char('\n') + name,
+                                                       Utils::ClickAction());
+    };
+    m_connector = new MemberConnector(m_manager, hooks, this);
+
+    QFont nameFont;
+    nameFont.setPixelSize(22);
+    m_nameLabel->setFont(nameFont);
+    QPalette palette = m_nameLabel->palette();
+    palette.setColor(QPalette::WindowText, globalTextColor());
+    m_nameLabel->setPalette(palette);
+    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
+    m_nameLabel->setText(m_data->name());
+
+    m_unionView = new UnionContainer(int(std::clamp<qint64>(m_data->row(), 0, UnionDataUtil::kMaxCells)),
+                                     int(std::clamp<qint64>(m_data->colomn(), 0, UnionDataUtil::kMaxCells)),
+                                     kItemWidth, m_data->isTop(), true, true, m_data->devices(), m_contentView);
+    m_unionView->setObjectName(QStringLiteral("unionView"));
+    m_unionView->setDelegate(this);
+    m_contentView->setObjectName(QStringLiteral("contentView"));
+    m_scrollArea->setWidget(m_contentView);
+    m_scrollArea->setWidgetResizable(false);
+    m_scrollArea->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    m_strip->setObjectName(QStringLiteral("operationStrip"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(12);
+    layout->addWidget(m_nameLabel);
+    layout->addWidget(m_scrollArea, 1);
+    layout->addWidget(m_strip);
+
+    QFile list(QStringLiteral(":/union/UnionOperationList.plist"));
+    m_operations = list.open(QIODevice::ReadOnly) ? loadUnionOperations(list.readAll()) : UnionOperationGroups();
+    buildStrip();
+}
+
+UnionConfigViewController::~UnionConfigViewController()
+{
+    if (m_sheet)
+        m_sheet->dismiss();
+}
+
+QList<std::shared_ptr<UnionOperation>> UnionConfigViewController::allOperations() const
+{
+    QList<std::shared_ptr<UnionOperation>> all;
+    for (const auto& group : m_operations)
+        all << group;
+    return all;
+}
+
+QPushButton* UnionConfigViewController::operationButton(qsizetype index) const
+{
+    return index >= 0 && index < m_buttons.size() ? m_buttons.at(index) : nullptr;
+}
+
+void UnionConfigViewController::buildStrip()
+{
+    const QList<std::shared_ptr<UnionOperation>> all = allOperations();
+    const QFontMetricsF metrics(stripFont());
+    const QPointer<UnionConfigViewController> self(this);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const auto& operation = all.at(i);
+        auto* button = new KVButton(m_strip);
+        button->setObjectName(QStringLiteral("operation%1").arg(int(operation->action())));
+        button->setText(operation->title());
+        button->setToolTip(operation->toolTip().value_or(QString()));
+        button->setFont(stripFont());
+        button->setEnabled(operation->enabled());
+        const int width = operationItemWidth(metrics.boundingRect(QRectF(0, 0, 1000, 40), 0, operation->title()).width());
+        button->setFixedSize(width - 10, kButtonHeight - 8);
+        button->setProperty("itemWidth", width);
+        if (operation->action() == UnionOperation::Action::back && operation->enabled()) {
+            setBgColor(button, Qt::transparent);
+            setBorderWidth(button, 1.0);
+            setBorderColor(button, QColor(Qt::lightGray));
+        }
+        connect(button, &QPushButton::clicked, this, [self, operation] {
+            if (self)
+                self->perform(operation);
+        });
+        m_buttons << button;
+        QWidget* separator = nullptr;
+        if (separatorAfter(m_operations, i)) {
+            separator = new QWidget(m_strip);
+            separator->setFixedSize(1, kButtonHeight - 16);
+            setBgColor(separator, QColor(110, 110, 120));
+        }
+        m_separators << separator;
+    }
+    layoutStrip();
+}
+
+void UnionConfigViewController::layoutStrip()
+{
+    const int available = std::max(m_strip->width(), 200);
+    int x = 0;
+    int y = 0;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    for (qsizetype i = 0; i < m_buttons.size(); ++i) {
+        const int width = m_buttons.at(i)->property("itemWidth").toInt();
+        if (x > 0 && x + width > available) {
+            x = 0;
+            y += kButtonHeight;
+        }
+        const int left = rtl ? available - x - width : x;
+        m_buttons.at(i)->move(left + 5, y + 4);
+        if (QWidget* separator = m_separators.at(i))
+            separator->move(rtl ? left : left + width - 1, y + 8);
+        x += width;
+    }
+    m_strip->setFixedHeight(m_buttons.isEmpty() ? 0 : y + kButtonHeight);
+}
+
+void UnionConfigViewController::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutStrip();
+}
+
+void UnionConfigViewController::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    layoutStrip();
+    layoutUnionView();
+}
+
+void UnionConfigViewController::layoutUnionView()
+{
+    const QRect grid = m_unionView->geometry();
+    const QSize super = m_scrollArea->viewport() ? m_scrollArea->viewport()->size() : QSize();
+    const int W = std::max(grid.x() + grid.width(), super.width());
+    const int H = std::max(grid.y() + grid.height(), super.height());
+    m_unionView->move(std::max(10, int((W - grid.width()) * 0.5)), 10);
+    const QRect moved = m_unionView->geometry();
+    m_contentView->resize(std::max(W, moved.x() + moved.width()), std::max(H, moved.y() + moved.height()));
+}
+
+void UnionConfigViewController::tellUnavailable()
+{
+    Utils::shareInstance()->showDialogWithType(Utils::information, am::localized(QStringLiteral("kl_function_unavailable")),
+                                               Utils::ClickAction());
+}
+
+void UnionConfigViewController::perform(const std::shared_ptr<UnionOperation>& operation)
+{
+    using Action = UnionOperation::Action;
+    if (!operation || !operation->enabled())
+        return;
+    const auto data = m_data;
+    switch (operation->action()) {
+    case Action::back:
+        if (NSNavigationController* navi = navigationController(this))
+            navi->popViewControllerAnimated(true);
+        return;
+    case Action::edit:
+        editAction();
+        return;
+    case Action::clearVideo:
+        confirmThen([this] { sendInsForAllDevice(insClearVideos, 0); });
+        return;
+    case Action::deleteVideo: {
+        const QPointer<UnionConfigViewController> self(this);
+        parvel::Dialog::showInput(am::localized(QStringLiteral("kl_ask_delete_index")), std::nullopt, std::nullopt,
+                                  parvel::Dialog::ShowStyle::modalWindow, this, [self](std::optional<QString> typed) {
+                                      if (self && typed)
+                                          self->deleteVideoWithText(*typed);
+                                  });
+        return;
+    }
+    case Action::openWhiteBlank:
+        confirmThen([this] { sendInsForAllDevice(insSetBackgroundMode, 1); });
+        return;
+    case Action::closeWhiteBlank:
+        confirmThen([this] { sendInsForAllDevice(insSetBackgroundMode, 0); });
+        return;
+    case Action::defaultMask:
+        sendInsMaps([data](const std::shared_ptr<NetworkingDevice>& device) { return data->maskInstructions(device); });
+        return;
+    case Action::onlyOpenMask:
+        sendInsMaps([data](const std::shared_ptr<NetworkingDevice>& device) {
+            return std::map<int, qint16>{{insSetMaskMode, qint16(data->isTop(device) ? 1 : 2)}};
+        });
+        return;
+    case Action::closeMask:
+        sendInsMaps([](const std::shared_ptr<NetworkingDevice>&) { return std::map<int, qint16>{{insSetMaskMode, 0}}; });
+        return;
+    case Action::cutAndUpload:
+    case Action::uploadCutted:
+    case Action::uploadSame:
+    case Action::openWifiSync:
+    case Action::closeWifiSync:
+    case Action::refreshWifiSync:
+    case Action::refreshIP:
+        tellUnavailable();
+        return;
+    }
+}
+
+std::optional<qint16> UnionConfigViewController::deleteIndexOf(const QString& typed)
+{
+    bool ok = false;
+    const int n = typed.toInt(&ok, 10);
+    // Item numbers count from 1; 0 or below would reach the devices as a negative index.
+    if (!ok || typed != typed.trimmed() || n < 1 || n > 32767)
+        return std::nullopt;
+    return qint16(n - 1);
+}
+
+void UnionConfigViewController::deleteVideoWithText(const QString& typed)
+{
+    if (const std::optional<qint16> index = deleteIndexOf(typed))
+        sendInsForAllDevice(insDeleteVideo, *index);
+}
+
+void UnionConfigViewController::confirmThen(std::function<void()> work)
+{
+    const QPointer<UnionConfigViewController> self(this);
+    Utils::shareInstance()->showDialogWithType(Utils::confirmation, am::localized(QStringLiteral("kl_confirm_operate")),
+                                               [self, work](bool ok) {
+                                                   if (ok && self)
+                                                       work();
+                                               });
+}
+
+void UnionConfigViewController::sendInsForAllDevice(KVInsCode type, qint16 value)
+{
+    startFanOut([type, value](InstructionFanOut& fan) { fan.sendIns(type, value); });
+}
+
+void UnionConfigViewController::sendInsMaps(InstructionFanOut::Instructions instructions)
+{
+    confirmThen([this, instructions] { startFanOut([instructions](InstructionFanOut& fan) { fan.sendInsMaps(instructions); }); });
+}
+
+void UnionConfigViewController::startFanOut(const std::function<void(InstructionFanOut&)>& send)
+{
+    auto* fan = new InstructionFanOut(m_limiter, m_connector, m_data->allDevices(), this);
+    m_fanOut = fan;
+    connect(fan, &InstructionFanOut::finished, fan, &QObject::deleteLater);
+    send(*fan);
+    QList<parvel::MultyProgressDialogController::ProgressData> rows;
+    const auto members = m_data->allDevices();
+    for (int i = 0; i < fan->rows().size(); ++i)
+        rows << parvel::MultyProgressDialogController::ProgressData{fan->rows().at(i), members.at(i)->name()};
+    // Its confirm only closes the sheet: the work goes on and ends by itself.
+    auto* sheet = new parvel::MultyProgressDialogController(rows, fan->total());
+    sheet->setObjectName(QStringLiteral("fanOutSheet"));
+    m_sheet = sheet;
+    parvel::Dialog::present(sheet, parvel::Dialog::ShowStyle::sheet, this);
+}
+
+void UnionConfigViewController::editAction()
+{
+    NSNavigationController* navi = navigationController(this);
+    if (!navi)
+        return;
+    const QPointer<UnionConfigViewController> self(this);
+    navi->pushViewController(new UnionEditViewController(m_data,
+                                                         [self](std::shared_ptr<UnionData> saved) {
+                                                             if (!self)
+                                                                 return;
+                                                             self->m_data = saved;
+                                                             self->m_unionView->reload(*saved);
+                                                             self->m_nameLabel->setText(saved->name());
+                                                             self->layoutUnionView();
+                                                         }),
+                             true);
+}
+
+void UnionConfigViewController::unionContainerDidClickSettingOf(UnionContainer*, UnionDeviceItemView* item)
+{
+    if (item && item->device())
+        openMemberScreen(item->device(), true);
+}
+
+void UnionConfigViewController::unionContainerDidClickNameOf(UnionContainer*, UnionDeviceItemView* item)
+{
+    if (item && item->device())
+        openMemberScreen(item->device(), false);
+}
+
+void UnionConfigViewController::openMemberScreen(const std::shared_ptr<NetworkingDevice>& device, bool settings)
+{
+    const MemberScreenFactory factory = settings ? settingsFactory() : playlistFactory();
+    if (!factory) {
+        tellUnavailable();
+        return;
+    }
+    const QPointer<UnionConfigViewController> self(this);
+    m_connector->connectDevice(device, [self, device, factory, settings](bool ok, int) {
+        if (!self || !ok)
+            return;
+        QWidget* screen = factory(device);
+        if (!screen)
+            return;
+        // A modal window of its own over the union screen.
+        QWidget* shown = screen;
+        if (!settings) {
+            auto* navi = new NSNavigationController(screen);
+            navi->setMinimunSize(QSizeF(820, 600));
+            navi->resize(820, 600);
+            shown = navi;
+        }
+        shown->setParent(self->window(), Qt::Window);
+        shown->setAttribute(Qt::WA_DeleteOnClose);
+        shown->setWindowModality(Qt::WindowModal);
+        shown->show();
+    });
+}
+
+} // namespace korvane
