@@ -50,6 +50,8 @@ HotSpotItem::HotSpotItem(QWidget* parent)
     am::setInternationalKey(m_modifyBtn, QStringLiteral("kl_confirm"));
     m_passwordTF->setEchoMode(QLineEdit::Password);
     m_passwordTF->setMaxLength(64);
+    m_passwordTF->setStyleSheet(QStringLiteral("background: #303344; color: %1; border: none; padding: 4px;")
+                                    .arg(globalTextColor().name()));
     m_hotspotTitle->hide(); // the switch row carries the same title
 
     auto* grid = new QGridLayout(this);

@@ -75,7 +75,11 @@ void LinearCollectionView::place()
             const auto frame = m_layout.itemFrame(s, i);
             if (!w || !frame)
                 continue;
-            w->setGeometry(frame->toRect());
+            QRect placed = frame->toRect();
+            // Right to left: the first column is the rightmost one.
+            if (layoutDirection() == Qt::RightToLeft)
+                placed.moveLeft(width() - placed.right() - 1);
+            w->setGeometry(placed);
             w->show();
         }
     }
@@ -91,8 +95,9 @@ QSize LinearCollectionView::sizeHint() const
 void LinearCollectionView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // Right to left the columns hang from the right edge, so every width change moves them.
     if (event->size().width() != event->oldSize().width() &&
-        m_layout.needsRelayout(event->size().width(), layoutSections()))
+        (layoutDirection() == Qt::RightToLeft || m_layout.needsRelayout(event->size().width(), layoutSections())))
         place();
 }
 

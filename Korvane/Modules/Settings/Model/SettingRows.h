@@ -60,6 +60,9 @@ enum class ItemKind {
     normalButton,
 };
 
+// Width of every item on the page: the angle item's 240-point dial beside its buttons.
+inline constexpr int kItemWidth = 360;
+
 // "lightAngle", "maskRight", ... (the object name of the module's item).
 QString moduleName(FunctionModule module);
 ItemKind itemKind(FunctionModule module);
