@@ -237,7 +237,7 @@ void UploadJob::onCanWrite(Link& link)
         return;
     m_source.close();
     QJsonObject end;
-    end[QStringLiteral("sha256")] = QString::fromLatin1(m_hash.result().toHex());
+    end[QStringLiteral("xxh3_128")] = QString::fromLatin1(m_hash.result().toHex());
     m_stage = Stage::End;
     m_endSeq = link.nextSeq();
     link.sendFrame(wire::FrameType::Request, wire::op::FileEnd, m_endSeq, wire::toJson(end));

@@ -275,12 +275,16 @@ void SimConnection::fileChunk(const wire::Frame& frame)
         close();
         return;
     }
-    m_hash.addData(frame.payload);
-    if (m_out.isOpen())
-        m_out.write(frame.payload);
-    m_received += frame.payload.size();
-
     const SimDeviceFaults faults = m_device->faults();
+    QByteArray payload = frame.payload;
+    const qint64 damageAt = faults.damageUploadAtByte - m_received;
+    if (damageAt >= 0 && damageAt < payload.size())
+        payload[damageAt] = char(payload[damageAt] ^ 0x10); // the transfer broke this byte
+    m_hash.addData(payload);
+    if (m_out.isOpen())
+        m_out.write(payload);
+    m_received += payload.size();
+
     if (faults.failUploadAfterBytes >= 0 && m_received >= faults.failUploadAfterBytes) {
         const quint32 seq = m_uploadSeq;
         endUpload();
@@ -300,10 +304,10 @@ void SimConnection::fileChunk(const wire::Frame& frame)
 void SimConnection::fileEnd(const wire::Frame& frame, quint16* status, QByteArray* payload)
 {
     const auto o = wire::parseObject(frame.payload);
-    const QByteArray sha =
-        QByteArray::fromHex(o ? o->value(QStringLiteral("sha256")).toString().toLatin1() : "");
+    const QByteArray claimed =
+        QByteArray::fromHex(o ? o->value(QStringLiteral("xxh3_128")).toString().toLatin1() : "");
     const QByteArray actual = m_hash.result();
-    if (!m_uploading || m_received != m_uploadSize || sha != actual) {
+    if (!m_uploading || m_received != m_uploadSize || claimed != actual) {
         endUpload();
         *status = 300;
         *payload =

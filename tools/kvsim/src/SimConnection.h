@@ -53,6 +53,6 @@ private:
     qint64 m_uploadSize = 0;
     qint64 m_received = 0;
     qint64 m_lastProgress = 0;
-    kv::wire::Sha256 m_hash;
+    kv::wire::Xxh3_128 m_hash;
     QFile m_out;
 };
