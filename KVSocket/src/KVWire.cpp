@@ -10,7 +10,13 @@
 
 #include <new>
 
+// On x86 the library picks the widest vector unit the processor has (AVX2, AVX-512) for
+// the upload checksum; without the dispatcher it stays on the baseline (SSE2).
+#if (defined(__x86_64__) || defined(__i386__)) && __has_include(<xxh_x86dispatch.h>)
+#include <xxh_x86dispatch.h>
+#else
 #include <xxhash.h>
+#endif
 
 namespace kv::wire {
 
