@@ -229,6 +229,7 @@ void UploadJob::onCanWrite(Link& link)
         frame.truncate(wire::kHeaderSize + got);
         wire::putHeader(frame.data(), wire::FrameType::Request, wire::op::FileChunk, 0, m_beginSeq,
                         quint32(got));
+        // Hashed on its way out, while it is in the cache: never a pass of its own.
         m_hash.addData(QByteArrayView(frame).sliced(wire::kHeaderSize));
         m_sent += got;
         link.sendBuiltFrame(frame);
