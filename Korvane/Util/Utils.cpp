@@ -6,6 +6,7 @@
 
 #include <Ambrel/Environment.h>
 #include <Ambrel/Log.h>
+#include <KVSocket/KVCodes.h>
 
 #include <QAbstractButton>
 #include <QFile>
@@ -277,6 +278,12 @@ bool Utils::connectToWifi(const QString& name, const QString& password)
 QString Utils::getWifiName()
 {
     return wifiBackend().currentSsid();
+}
+
+QString Utils::connectFailureKey(int code)
+{
+    return code == socketCodeVerifyFailed ? QStringLiteral("kl_password_refused")
+                                          : QStringLiteral("kl_conn_fail_tip");
 }
 
 QMap<QString, QString> Utils::getParametersWithWifiName(const QString& wifiName) const
