@@ -11,6 +11,7 @@
 
 #include <Ambrel/Dispatch.h>
 #include <Ambrel/Environment.h>
+#include <Ambrel/Localized.h>
 #include <Ambrel/UserDefaults.h>
 #include <KVConnectManager/KVConnectManager.h>
 #include <Parvel/InputDialogViewController.h>
@@ -147,7 +148,9 @@ private slots:
         QTRY_VERIFY((dialog = qobject_cast<parvel::InputDialogViewController*>(openInputDialog())) !=
                     nullptr);
         QCOMPARE(dialog->valueText()->echoMode(), QLineEdit::Password);
-        QCOMPARE(dialog->titleLabel()->text(), title);
+        // Asked because the device refused the password it had.
+        QCOMPARE(dialog->titleLabel()->text(),
+                 am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') + title);
         QCOMPARE(dialog->titleLabel()->textFormat(), Qt::PlainText);
         QCOMPARE(dialog->parentWidget() == &window, windowShown);
         dialog->valueText()->setText(QStringLiteral("12345678"));
