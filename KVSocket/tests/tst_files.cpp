@@ -6,6 +6,7 @@
 #include "KVSocket/KVTranscode.h"
 #include "KVSocket/KVWire.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -120,6 +121,7 @@ private slots:
     void firmwareThenMedia();
     void playList();
     void passwordAskedOnce();
+    void unansweredPasswordQuestionEnds();
     void realFfmpegConversion();
 
 private:
@@ -502,6 +504,43 @@ void TestFiles::passwordAskedOnce()
     unanswered->sendFiles({file}, {}, {}, r.completion("ok"), r.completion("fail"));
     QVERIFY(r.waitCount(3));
     QCOMPARE(r.calls().last().code, 302);
+}
+
+// A delegate that promises an answer and never gives one (a dialog that was never shown,
+// an operator who walked away).
+class SilentAfterPromise : public TestDelegate {
+public:
+    bool fileSocketShouldShowInput(KVFileSocket* socket, const QString& title, const QString& cancel,
+                                   const QString& confirm, std::function<void(std::optional<QString>)>) override
+    {
+        TestDelegate::fileSocketShouldShowInput(socket, title, cancel, confirm, {});
+        return true;
+    }
+};
+
+void TestFiles::unansweredPasswordQuestionEnds()
+{
+    QCOMPARE(kv::kPasswordAskTimeoutSec, 120.0);
+    const auto file = KVFile::create(makeFile(m_dir, "q.mp4", 1000), "q");
+    file->setAlreadyTranscoded(true);
+
+    SilentAfterPromise delegate;
+    auto socket = fileSocketFor(*m_sim, 0, &delegate, "wrong-one");
+    socket->setPasswordAskTimeout(0.3);
+    Recorder r;
+    QElapsedTimer clock;
+    clock.start();
+    socket->sendFiles({file}, {}, {}, r.completion("ok"), r.completion("fail"));
+    QVERIFY(waitFor([&] { return delegate.countOf("ask:") == 1; }));
+    QVERIFY(r.waitCount(1));
+    QCOMPARE(r.calls().first().code, 302);
+    QVERIFY(clock.elapsed() >= 250);
+    // Free again: the next upload is not refused as busy, and its question comes anew.
+    QVERIFY(waitFor([&] { return socket->currentIns() == kFileSocketIdle; }));
+    socket->setWifiPwd(QStringLiteral("12345678"));
+    socket->sendFiles({file}, {}, {}, r.completion("ok"), r.completion("fail"));
+    QVERIFY(r.waitCount(2));
+    QCOMPARE(r.calls().last().code, 200);
 }
 
 void TestFiles::realFfmpegConversion()
