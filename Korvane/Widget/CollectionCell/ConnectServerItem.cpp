@@ -111,9 +111,25 @@ void ConnectServerItem::comboBox(ComboBoxView* box, qint64, const QString& value
 {
     if (box != m_wifiBox)
         return;
-    const QString remembered = connectManager()->pwdOfWifi(value);
-    if (!remembered.isEmpty())
-        m_pwdInput->setText(remembered);
+    fillRememberedPassword(value);
+    updateConnectButton();
+}
+
+void ConnectServerItem::fillRememberedPassword(const QString& network)
+{
+    const std::optional<QString> remembered = connectManager()->pwdOfWifi(network);
+    if (!remembered) {
+        // Not known before the credential store has answered: fill it in then, if the
+        // operator has not picked another network meanwhile. Never wait for it here.
+        const QPointer<ConnectServerItem> self(this);
+        connectManager()->whenPasswordsLoaded(this, [self, network] {
+            if (self && self->m_wifiBox->selectString() == network && self->connectManager()->passwordsLoaded())
+                self->fillRememberedPassword(network);
+        });
+        return;
+    }
+    if (!remembered->isEmpty())
+        m_pwdInput->setText(*remembered);
     updateConnectButton();
 }
 

@@ -41,6 +41,8 @@ public:
 
 private:
     void updateConnectButton();
+    // Puts the remembered password of the network into the field, now or once known.
+    void fillRememberedPassword(const QString& network);
 
     QLabel* m_serverTxt;
     ComboBoxView* m_serverBox;
