@@ -25,7 +25,8 @@ inline bool queryRecords(const std::shared_ptr<KVInsSocket>& socket, KVDevice& r
     kvtest::Recorder r;
     socket->sendInsWithType(insQueryStatus, 0, r.completion(QStringLiteral("status")),
                             r.completion(QStringLiteral("fail")));
-    socket->sendInsWithType(insQueryMask, 0, r.completion(QStringLiteral("mask")), r.completion(QStringLiteral("fail")));
+    socket->sendInsWithType(insQueryMask, 0, r.completion(QStringLiteral("mask")),
+                            r.completion(QStringLiteral("fail")));
     if (!r.waitCount(2))
         return false;
     for (const kvtest::Call& c : r.calls()) {

@@ -32,7 +32,9 @@ namespace {
 // A record field by name, as the table names it.
 int fieldOf(const QString& field, const KVDeviceStatus& s, const KVDeviceMask& m)
 {
-    auto district = [&](qint64 d, const char* key) { return m.settingsAtDistrict(d).value(QLatin1String(key)).toInt(); };
+    auto district = [&](qint64 d, const char* key) {
+        return m.settingsAtDistrict(d).value(QLatin1String(key)).toInt();
+    };
     static const QMap<QString, std::function<int(const KVDeviceStatus&, const KVDeviceMask&)>> fields{
         {"light", [](auto& s, auto&) { return int(s.light()); }},
         {"volume", [](auto& s, auto&) { return int(s.volume()); }},
@@ -73,7 +75,8 @@ void chooseEntry(ComboBoxView* box, int row)
     QTest::mouseClick(box->btnDragDown(), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return box->dragWC() && box->dragWC()->isVisible(); }));
     QListWidget* table = box->dragWC()->dragVC()->infoTable();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(row)).center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(row)).center());
     QTRY_VERIFY(!box->isDragWindowShow());
 }
 
@@ -215,48 +218,74 @@ private slots:
 
         const QString none;
         QTest::newRow("brightness 12") << "lightAngle" << none << "slider1" << 12 << 3 << 12 << "light" << 12;
-        QTest::newRow("brightness stepper") << "lightAngle" << none << "stepper1up" << 0 << 3 << 9 << "light" << 9;
+        QTest::newRow("brightness stepper")
+            << "lightAngle" << none << "stepper1up" << 0 << 3 << 9 << "light" << 9;
         QTest::newRow("volume 5") << "volume" << none << "slider1" << 5 << 20 << 5 << "volume" << 5;
-        QTest::newRow("offset x -128") << "maskMove" << none << "slider1" << -128 << 32 << 0 << "moveX" << -128;
-        QTest::newRow("offset y 127") << "maskMove" << none << "slider2" << 127 << 33 << 255 << "moveY" << 127;
-        QTest::newRow("inner 200") << "maskInnerOutter" << none << "slider1" << 200 << 36 << 200 << "inner" << 200;
-        QTest::newRow("outer 100") << "maskInnerOutter" << none << "slider2" << 100 << 37 << 100 << "outer" << 100;
-        QTest::newRow("right -1") << "maskRight" << none << "slider1" << -1 << 38 << 2047 << "rightAngle" << -1;
-        QTest::newRow("right -512") << "maskRight" << none << "slider1" << -512 << 38 << 1536 << "rightAngle" << -512;
-        QTest::newRow("right 512") << "maskRight" << none << "slider1" << 512 << 38 << 512 << "rightAngle" << 512;
-        QTest::newRow("right length") << "maskRight" << none << "slider2" << 640 << 39 << 640 << "rightLength" << 640;
+        QTest::newRow("offset x -128")
+            << "maskMove" << none << "slider1" << -128 << 32 << 0 << "moveX" << -128;
+        QTest::newRow("offset y 127")
+            << "maskMove" << none << "slider2" << 127 << 33 << 255 << "moveY" << 127;
+        QTest::newRow("inner 200") << "maskInnerOutter" << none << "slider1" << 200 << 36 << 200 << "inner"
+                                   << 200;
+        QTest::newRow("outer 100") << "maskInnerOutter" << none << "slider2" << 100 << 37 << 100 << "outer"
+                                   << 100;
+        QTest::newRow("right -1") << "maskRight" << none << "slider1" << -1 << 38 << 2047 << "rightAngle"
+                                  << -1;
+        QTest::newRow("right -512") << "maskRight" << none << "slider1" << -512 << 38 << 1536 << "rightAngle"
+                                    << -512;
+        QTest::newRow("right 512") << "maskRight" << none << "slider1" << 512 << 38 << 512 << "rightAngle"
+                                   << 512;
+        QTest::newRow("right length")
+            << "maskRight" << none << "slider2" << 640 << 39 << 640 << "rightLength" << 640;
         QTest::newRow("top -512") << "maskTop" << none << "slider1" << -512 << 40 << 0 << "topAngle" << -512;
         QTest::newRow("left 10") << "maskLeft" << none << "slider1" << 10 << 42 << 1034 << "leftAngle" << 10;
-        QTest::newRow("bottom -10") << "maskBottom" << none << "slider1" << -10 << 44 << 1526 << "bottomAngle" << -10;
-        QTest::newRow("gap 0s") << "cutTime" << R"({"state":{"cutTime":0}})" << "entry1" << 0 << 54 << 6
-                                << "cutTime" << 6;
+        QTest::newRow("bottom -10") << "maskBottom" << none << "slider1" << -10 << 44 << 1526 << "bottomAngle"
+                                    << -10;
+        QTest::newRow("gap 0s") << "cutTime"
+                                << R"({"state":{"cutTime":0}})"
+                                << "entry1" << 0 << 54 << 6 << "cutTime" << 6;
         QTest::newRow("gap 2.5s") << "cutTime" << none << "entry1" << 5 << 54 << 4 << "cutTime" << 4;
-        QTest::newRow("speed fast") << "rotationRate" << none << "entry1" << 2 << 55 << 2 << "rotationRate" << 2;
+        QTest::newRow("speed fast") << "rotationRate" << none << "entry1" << 2 << 55 << 2 << "rotationRate"
+                                    << 2;
         QTest::newRow("mask mode mix") << "maskMode" << none << "entry1" << 3 << 34 << 3 << "maskMode" << 3;
-        QTest::newRow("background black") << "maskMode" << none << "entry2" << 2 << 35 << 2 << "background" << 2;
+        QTest::newRow("background black")
+            << "maskMode" << none << "entry2" << 2 << 35 << 2 << "background" << 2;
         QTest::newRow("auto start on") << "switches" << none << "switch" << 0 << 23 << 1 << "autoStart" << 1;
-        QTest::newRow("breath off") << "switches" << R"({"state":{"breathLamp":0}})" << "switch" << 1 << 21 << 1 << "breath" << 0;
+        QTest::newRow("breath off") << "switches"
+                                    << R"({"state":{"breathLamp":0}})"
+                                    << "switch" << 1 << 21 << 1 << "breath" << 0;
         QTest::newRow("remote on") << "switches" << none << "switch" << 2 << 56 << 0 << "remote" << 1;
         QTest::newRow("stop on") << "switches" << none << "switch" << 3 << 57 << 0 << "stop" << 1;
-        QTest::newRow("stop off") << "switches" << R"({"state":{"emergencyStop":1}})" << "switch" << 3 << 57 << 1
-                                  << "stop" << 0;
-        QTest::newRow("angle 0 minus") << "angle" << R"({"state":{"angle":0}})" << "minus" << 0 << 17 << 359
-                                       << "angle" << 359;
-        QTest::newRow("angle 359 plus") << "angle" << R"({"state":{"angle":359}})" << "plus" << 0 << 17 << 0
-                                        << "angle" << 0;
-        QTest::newRow("angle 200 plus") << "angle" << R"({"state":{"angle":200}})" << "plus" << 0 << 17 << 201
-                                        << "angle" << 201;
-        QTest::newRow("angle dial 90") << "angle" << R"({"state":{"angle":30}})" << "dial" << 90 << 17 << 90
-                                       << "angle" << 90;
-        QTest::newRow("angle dial 360") << "angle" << R"({"state":{"angle":30}})" << "dial" << 360 << 17 << 0
-                                        << "angle" << 0;
-        QTest::newRow("timer off") << "timer" << R"({"state":{"timerOn":1}})" << "timerOff" << 0 << 14 << 0
-                                   << "timerOn" << 0;
-        QTest::newRow("role slave") << "info" << R"({"state":{"master":1}})" << "role" << 1 << 82 << 1 << "master"
-                                    << 0;
-        QTest::newRow("hotspot on") << "hotSpot" << R"({"state":{"hotspot":0}})" << "hotspot" << 0 << 67 << 1
-                                    << "hotspot" << 1;
-        QTest::newRow("4g on") << "hotSpot" << R"({"state":{"fourG":0}})" << "4g" << 0 << 68 << 1 << "4g" << 1;
+        QTest::newRow("stop off") << "switches"
+                                  << R"({"state":{"emergencyStop":1}})"
+                                  << "switch" << 3 << 57 << 1 << "stop" << 0;
+        QTest::newRow("angle 0 minus") << "angle"
+                                       << R"({"state":{"angle":0}})"
+                                       << "minus" << 0 << 17 << 359 << "angle" << 359;
+        QTest::newRow("angle 359 plus") << "angle"
+                                        << R"({"state":{"angle":359}})"
+                                        << "plus" << 0 << 17 << 0 << "angle" << 0;
+        QTest::newRow("angle 200 plus") << "angle"
+                                        << R"({"state":{"angle":200}})"
+                                        << "plus" << 0 << 17 << 201 << "angle" << 201;
+        QTest::newRow("angle dial 90") << "angle"
+                                       << R"({"state":{"angle":30}})"
+                                       << "dial" << 90 << 17 << 90 << "angle" << 90;
+        QTest::newRow("angle dial 360") << "angle"
+                                        << R"({"state":{"angle":30}})"
+                                        << "dial" << 360 << 17 << 0 << "angle" << 0;
+        QTest::newRow("timer off") << "timer"
+                                   << R"({"state":{"timerOn":1}})"
+                                   << "timerOff" << 0 << 14 << 0 << "timerOn" << 0;
+        QTest::newRow("role slave") << "info"
+                                    << R"({"state":{"master":1}})"
+                                    << "role" << 1 << 82 << 1 << "master" << 0;
+        QTest::newRow("hotspot on") << "hotSpot"
+                                    << R"({"state":{"hotspot":0}})"
+                                    << "hotspot" << 0 << 67 << 1 << "hotspot" << 1;
+        QTest::newRow("4g on") << "hotSpot"
+                               << R"({"state":{"fourG":0}})"
+                               << "4g" << 0 << 68 << 1 << "4g" << 1;
     }
     void instructionTable()
     {
@@ -290,7 +319,8 @@ private slots:
         QCOMPARE(m_rig.sent().size(), 1);
         // Only the angle item reports a failure by itself; nothing else was asked or told.
         for (const apptest::SeenDialog& d : answerer.seen)
-            QVERIFY2(d.type == Utils::confirmation || d.text == am::localized("kl_set_success"), qPrintable(d.text));
+            QVERIFY2(d.type == Utils::confirmation || d.text == am::localized("kl_set_success"),
+                     qPrintable(d.text));
     }
 
     // A change that does not go through leaves the control on the confirmed value and the
@@ -303,7 +333,8 @@ private slots:
         QTest::addColumn<QString>("dialog");
 
         const QString tip = QStringLiteral("kl_conn_fail_tip");
-        for (const char* module : {"lightAngle", "cutTime", "switches", "timer", "hotSpot", "angle", "restart"}) {
+        for (const char* module :
+             {"lightAngle", "cutTime", "switches", "timer", "hotSpot", "angle", "restart"}) {
             const QString m = QString::fromLatin1(module);
             const bool checked = m != QLatin1String("angle") && m != QLatin1String("hotSpot");
             if (checked) {
@@ -314,7 +345,8 @@ private slots:
             if (m == QLatin1String("angle"))
                 failText = QStringLiteral("kl_set_angle_error");
             QTest::addRow("%s failure", module) << m << "failure" << true << failText;
-            if (m == QLatin1String("cutTime") || m == QLatin1String("hotSpot") || m == QLatin1String("restart"))
+            if (m == QLatin1String("cutTime") || m == QLatin1String("hotSpot") ||
+                m == QLatin1String("restart"))
                 QTest::addRow("%s cancel", module) << m << "cancel" << false << QString();
         }
     }
@@ -325,7 +357,9 @@ private slots:
         QFETCH(bool, sends);
         QFETCH(QString, dialog);
 
-        QVERIFY(m_rig.start(1002, SimProfile::Full, R"({"state":{"light":7,"cutTime":0,"autoStart":0,"timerOn":0,"hotspot":0,"angle":30}})"));
+        QVERIFY(m_rig.start(
+            1002, SimProfile::Full,
+            R"({"state":{"light":7,"cutTime":0,"autoStart":0,"timerOn":0,"hotspot":0,"angle":30}})"));
         apptest::DialogAnswerer answerer;
         FunctionModule m = FunctionModule::info;
         for (int i = 0; i < settings::kModuleCount; ++i)
@@ -337,8 +371,9 @@ private slots:
         const KVDeviceMask maskBefore = m_rig.record().mask();
 
         // The one instruction each item sends for the action below.
-        const QMap<QString, int> opOf{{"lightAngle", 3}, {"cutTime", 54}, {"switches", 23}, {"timer", kv::wire::op::Timer},
-                                      {"hotSpot", 67},   {"angle", 17},   {"restart", 51}};
+        const QMap<QString, int> opOf{
+            {"lightAngle", 3}, {"cutTime", 54}, {"switches", 23}, {"timer", kv::wire::op::Timer},
+            {"hotSpot", 67},   {"angle", 17},   {"restart", 51}};
         if (how == QLatin1String("disconnected"))
             QVERIFY(apptest::disconnectMainSocket());
         else if (how == QLatin1String("busy"))
@@ -407,9 +442,12 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<int>("sent");
         QTest::newRow("24 in mode 12") << 24 << KVDevice::modeNetwork << true << "kl_confirm_operate" << 24;
-        QTest::newRow("24 in mode 11") << 24 << KVDevice::modeAccessPoint << true << "kl_already_normal_mode" << -1;
-        QTest::newRow("disconnected wins") << 24 << KVDevice::modeAccessPoint << false << "kl_conn_fail_tip" << -1;
-        QTest::newRow("restart in mode 11") << 51 << KVDevice::modeAccessPoint << true << "kl_confirm_restart" << 51;
+        QTest::newRow("24 in mode 11")
+            << 24 << KVDevice::modeAccessPoint << true << "kl_already_normal_mode" << -1;
+        QTest::newRow("disconnected wins")
+            << 24 << KVDevice::modeAccessPoint << false << "kl_conn_fail_tip" << -1;
+        QTest::newRow("restart in mode 11")
+            << 51 << KVDevice::modeAccessPoint << true << "kl_confirm_restart" << 51;
     }
     void singleButtonClickOrder()
     {
@@ -428,7 +466,8 @@ private slots:
                         QMutexLocker lock(&mutex);
                         codes << code;
                     });
-        item.ensureInfoKey = ins == 24 ? QStringLiteral("kl_confirm_operate") : QStringLiteral("kl_confirm_restart");
+        item.ensureInfoKey =
+            ins == 24 ? QStringLiteral("kl_confirm_operate") : QStringLiteral("kl_confirm_restart");
         Host host(&item);
         m_rig.record().setMode(mode);
         if (!connected)
@@ -627,8 +666,8 @@ private slots:
         QTest::mouseClick(item.modifyBtn(), Qt::LeftButton);
         QTRY_COMPARE(m_rig.sim->device(0)->state().hotspotPassword, QStringLiteral("87654321"));
         QTRY_COMPARE(answerer.texts().mid(1),
-                     (QStringList{am::localized("kl_enter_8_pure_int_password"), am::localized("kl_change_password_confirm"),
-                                  am::localized("kl_success")}));
+                     (QStringList{am::localized("kl_enter_8_pure_int_password"),
+                                  am::localized("kl_change_password_confirm"), am::localized("kl_success")}));
         QCOMPARE(item.passwordTF()->text(), QStringLiteral("87654321"));
         QCOMPARE(m_rig.sent().size(), 1);
     }
@@ -638,7 +677,8 @@ private slots:
     // connection closes.
     void joinSendsServerThenNetwork()
     {
-        QVERIFY(m_rig.start(1002, SimProfile::Full, R"({"state":{"version":[1,2,1,15,5,6],"serverIndex":2}})"));
+        QVERIFY(
+            m_rig.start(1002, SimProfile::Full, R"({"state":{"version":[1,2,1,15,5,6],"serverIndex":2}})"));
         auto* wifi = new FakeWifiBackend(QString(), {QStringLiteral("Office"), QStringLiteral("Lab")});
         Utils::shareInstance()->setWifiBackend(std::unique_ptr<WifiBackend>(wifi));
         manager()->addWifi(QStringLiteral("Lab"), QStringLiteral("lab-secret"));
@@ -707,8 +747,9 @@ private slots:
         QTRY_COMPARE(item.masterSlaveBtn()->currentIndex(), 0);
         QVERIFY(m_rig.record().status().isMaster());
         // Without the pop-up bit the role is a text.
-        m_rig.record().updateStatus(
-            [](KVDeviceStatus& s) { s.setFunctionSet(s.functionSet() & ~quint64(KVDeviceStatus::FunctionDeviceInformation)); });
+        m_rig.record().updateStatus([](KVDeviceStatus& s) {
+            s.setFunctionSet(s.functionSet() & ~quint64(KVDeviceStatus::FunctionDeviceInformation));
+        });
         item.configInfo();
         QVERIFY(!item.masterSlaveBtn()->isVisible());
         QCOMPARE(item.stateValue()->text(), QLatin1Char(':') + am::localized("kl_master"));

@@ -31,8 +31,8 @@ using settings::FunctionModule;
 namespace {
 
 const QString kSection0 = QStringLiteral("info,lightAngle,switches,timer,angle,connect,local");
-const QString kSection1 =
-    QStringLiteral("restart,resetMask,maskMove,maskMode,maskInnerOutter,maskRight,maskTop,maskLeft,maskBottom");
+const QString kSection1 = QStringLiteral(
+    "restart,resetMask,maskMove,maskMode,maskInnerOutter,maskRight,maskTop,maskLeft,maskBottom");
 const QString kSection1Full = QStringLiteral("restart,cutTime,rotationRate,resetMask,maskMove,maskMode,"
                                              "maskInnerOutter,maskRight,maskTop,maskLeft,maskBottom");
 
@@ -95,35 +95,44 @@ private slots:
 
         const QString none;
         const QString bt = kSection0 + QStringLiteral(",bluetooth,volume");
-        const QString v51 = QStringLiteral("restart,cutTime,resetMask,maskMove,maskMode,maskInnerOutter,maskRight,"
-                                           "maskTop,maskLeft,maskBottom");
+        const QString v51 =
+            QStringLiteral("restart,cutTime,resetMask,maskMove,maskMode,maskInnerOutter,maskRight,"
+                           "maskTop,maskLeft,maskBottom");
         const QString all = QStringLiteral("power,breath,controller,stop");
         const QString core115 = QStringLiteral(R"({"state":{"version":[1,2,1,15,5,6]}})");
-        QTest::newRow("1002 head") << 1002 << "head" << none << kSection0 << kSection1 << "" << "hidden" << 2 << 1;
-        QTest::newRow("1002 36") << 1002 << "36" << none << kSection0 << kSection1 << "" << "hidden" << 2 << 1;
-        QTest::newRow("1002 v38") << 1002 << "v38" << none << kSection0 << kSection1 << "" << "hidden" << 2 << 1;
-        QTest::newRow("1002 v46") << 1002 << "v46" << none << kSection0 << kSection1 << "power,breath" << "hidden"
-                                  << 2 << 1;
-        QTest::newRow("1002 v51") << 1002 << "v51" << none << kSection0 << v51 << "power,breath" << "hidden" << 2
+        QTest::newRow("1002 head") << 1002 << "head" << none << kSection0 << kSection1 << ""
+                                   << "hidden" << 2 << 1;
+        QTest::newRow("1002 36") << 1002 << "36" << none << kSection0 << kSection1 << ""
+                                 << "hidden" << 2 << 1;
+        QTest::newRow("1002 v38") << 1002 << "v38" << none << kSection0 << kSection1 << ""
+                                  << "hidden" << 2 << 1;
+        QTest::newRow("1002 v46") << 1002 << "v46" << none << kSection0 << kSection1 << "power,breath"
+                                  << "hidden" << 2 << 1;
+        QTest::newRow("1002 v51") << 1002 << "v51" << none << kSection0 << v51 << "power,breath"
+                                  << "hidden" << 2 << 1;
+        QTest::newRow("1002 v60") << 1002 << "v60" << none << kSection0 << kSection1Full << all << "text" << 2
                                   << 1;
-        QTest::newRow("1002 v60") << 1002 << "v60" << none << kSection0 << kSection1Full << all << "text" << 2 << 1;
-        QTest::newRow("1002 full") << 1002 << "full" << none << kSection0 << kSection1Full << all << "popup" << 3
-                                   << 1;
-        QTest::newRow("603 head") << 603 << "head" << none << bt << kSection1 << "" << "hidden" << 2 << 1;
+        QTest::newRow("1002 full") << 1002 << "full" << none << kSection0 << kSection1Full << all << "popup"
+                                   << 3 << 1;
+        QTest::newRow("603 head") << 603 << "head" << none << bt << kSection1 << ""
+                                  << "hidden" << 2 << 1;
         QTest::newRow("1003 v60") << 1003 << "v60" << none << bt << kSection1Full << all << "text" << 2 << 1;
         QTest::newRow("604 full") << 604 << "full" << none
-                                  << "info,lightAngle,switches,timer,angle,connect,hotSpot,local" << kSection1Full
-                                  << all << "popup" << 3 << 1;
-        QTest::newRow("full, byte 65 is 0") << 1002 << "full" << R"({"state":{"flags63":[1,1,0]}})" << kSection0
-                                            << kSection1Full << all << "popup" << 2 << 1;
-        QTest::newRow("full, master byte 2") << 1002 << "full" << R"({"state":{"master":2}})" << kSection0
-                                             << kSection1Full << all << "hidden" << 3 << 1;
+                                  << "info,lightAngle,switches,timer,angle,connect,hotSpot,local"
+                                  << kSection1Full << all << "popup" << 3 << 1;
+        QTest::newRow("full, byte 65 is 0")
+            << 1002 << "full"
+            << R"({"state":{"flags63":[1,1,0]}})" << kSection0 << kSection1Full << all << "popup" << 2 << 1;
+        QTest::newRow("full, master byte 2")
+            << 1002 << "full"
+            << R"({"state":{"master":2}})" << kSection0 << kSection1Full << all << "hidden" << 3 << 1;
         QTest::newRow("v51, core 1.15") << 1002 << "v51" << core115 << kSection0 << v51 << "power,breath"
                                         << "hidden" << 2 << 3;
-        QTest::newRow("full, core 1.15") << 1002 << "full" << core115 << kSection0 << kSection1Full << all << "popup"
-                                         << 3 << 3;
-        QTest::newRow("v46, core 1.15") << 1002 << "v46" << core115 << kSection0 << kSection1 << "power,breath"
-                                        << "hidden" << 2 << 1;
+        QTest::newRow("full, core 1.15")
+            << 1002 << "full" << core115 << kSection0 << kSection1Full << all << "popup" << 3 << 3;
+        QTest::newRow("v46, core 1.15")
+            << 1002 << "v46" << core115 << kSection0 << kSection1 << "power,breath"
+            << "hidden" << 2 << 1;
     }
     void capabilityTable()
     {
@@ -164,7 +173,8 @@ private slots:
         // The advanced section after the toggle.
         QTest::mouseClick(itemOf<NormalButtonItem>(screen, FunctionModule::advanced)->btn(), Qt::LeftButton);
         QCOMPARE(sectionNames(screen, 1), section1);
-        QCOMPARE(itemOf<FunctionComboBoxItem>(screen, FunctionModule::maskMode)->contents2.size(), backgrounds);
+        QCOMPARE(itemOf<FunctionComboBoxItem>(screen, FunctionModule::maskMode)->contents2.size(),
+                 backgrounds);
     }
 
     // Before the first status reply: the template and what the type alone decides.
@@ -222,7 +232,8 @@ private slots:
         QCOMPARE(ops, expected);
         QTest::qWait(100);
         QCOMPARE(screen.finishedRefreshes(), 2);
-        QCOMPARE(answerer.texts(), statusFails ? QStringList{am::localized("kl_conn_fail_tip")} : QStringList());
+        QCOMPARE(answerer.texts(),
+                 statusFails ? QStringList{am::localized("kl_conn_fail_tip")} : QStringList());
         if (type == 603) {
             // The default list: a named device and one without a name.
             QCOMPARE(screen.bluetoothList.size(), 2);
@@ -233,10 +244,12 @@ private slots:
     // A Bluetooth entry without an address is dropped; the screen carries on.
     void bluetoothEntryWithoutAddress()
     {
-        QVERIFY(m_rig.start(603, SimProfile::Full,
-                            R"({"state":{"bluetoothDevices":[{"name":"Ghost"},{"address":"AA:01","name":"Box"}]}})"));
+        QVERIFY(m_rig.start(
+            603, SimProfile::Full,
+            R"({"state":{"bluetoothDevices":[{"name":"Ghost"},{"address":"AA:01","name":"Box"}]}})"));
         Shown shown(new FunctionConfigViewController);
-        QCOMPARE(shown.screen->bluetoothList, (QList<DeviceBluetoothItem::Bluetooth>{{"AA:01", QStringLiteral("Box")}}));
+        QCOMPARE(shown.screen->bluetoothList,
+                 (QList<DeviceBluetoothItem::Bluetooth>{{"AA:01", QStringLiteral("Box")}}));
         QCOMPARE(shown.screen->bluetoothItem->comboBox()->getSelectedString(), QStringLiteral("Box"));
     }
 
@@ -248,10 +261,10 @@ private slots:
         QTest::addColumn<bool>("sent");
         QTest::newRow("mode 12") << KVDevice::modeNetwork << false
                                  << QStringList{"kl_confirm_operate", "kl_sta2ap_success"} << true;
-        QTest::newRow("mode 12, refused") << KVDevice::modeNetwork << true << QStringList{"kl_confirm_operate"}
-                                          << true;
-        QTest::newRow("mode 11") << KVDevice::modeAccessPoint << false << QStringList{"kl_already_normal_mode"}
-                                 << false;
+        QTest::newRow("mode 12, refused")
+            << KVDevice::modeNetwork << true << QStringList{"kl_confirm_operate"} << true;
+        QTest::newRow("mode 11") << KVDevice::modeAccessPoint << false
+                                 << QStringList{"kl_already_normal_mode"} << false;
     }
     void localModeFlow()
     {
@@ -293,7 +306,8 @@ private slots:
         shown.screen->reload();
         QTest::mouseClick(itemOf<FunctionSingleButtonItem>(*shown.screen, FunctionModule::restart)->btn(),
                           Qt::LeftButton);
-        QTRY_COMPARE(answerer.texts(), (QStringList{am::localized("kl_confirm_restart"), am::localized("kl_restart_success")}));
+        QTRY_COMPARE(answerer.texts(),
+                     (QStringList{am::localized("kl_confirm_restart"), am::localized("kl_restart_success")}));
         QCOMPARE(m_rig.sent().first().op, quint16(insRestart));
         QTRY_VERIFY(manager()->insSocket()->isDisconnected());
         QCOMPARE(m_rig.sim->device(0)->state().restarts, 1);
@@ -309,8 +323,9 @@ private slots:
     void defaultMasks()
     {
         QFETCH(bool, oneFails);
-        QVERIFY(m_rig.start(603, SimProfile::Full,
-                            R"({"state":{"maskMode":2,"rightAngle":2000,"innerDistance":100,"maskMoveX":10}})"));
+        QVERIFY(
+            m_rig.start(603, SimProfile::Full,
+                        R"({"state":{"maskMode":2,"rightAngle":2000,"innerDistance":100,"maskMoveX":10}})"));
         apptest::DialogAnswerer answerer;
         Shown shown(new FunctionConfigViewController);
         FunctionConfigViewController& screen = *shown.screen;
@@ -320,14 +335,16 @@ private slots:
         if (oneFails)
             m_rig.refuse(insSetMaskLeftDistance);
         m_rig.sim->host()->clearRequestLog();
-        QTest::mouseClick(itemOf<FunctionSingleButtonItem>(screen, FunctionModule::resetMask)->btn(), Qt::LeftButton);
+        QTest::mouseClick(itemOf<FunctionSingleButtonItem>(screen, FunctionModule::resetMask)->btn(),
+                          Qt::LeftButton);
         QTRY_COMPARE(screen.finishedRefreshes(), 2);
         QList<QPair<int, int>> wire;
         for (const SimLogEntry& e : m_rig.sim->host()->requestLog())
             wire << qMakePair(int(e.op), e.value);
-        QList<QPair<int, int>> expected{{34, 0},   {35, 0},   {36, 330},  {37, 30},  {38, 0},    {39, 500},
-                                        {40, 512}, {41, 500}, {42, 1024}, {43, 500}, {44, 1536}, {45, 500},
-                                        {10, 0},   {46, 0},   {int(kv::wire::op::BtList), 0}};
+        QList<QPair<int, int>> expected{
+            {34, 0},    {35, 0},   {36, 330}, {37, 30},   {38, 0},
+            {39, 500},  {40, 512}, {41, 500}, {42, 1024}, {43, 500},
+            {44, 1536}, {45, 500}, {10, 0},   {46, 0},    {int(kv::wire::op::BtList), 0}};
         QCOMPARE(wire, expected);
         QCOMPARE(right->value1()->text(), QStringLiteral("0"));
         QCOMPARE(itemOf<DeviceConfigSliderItem>(screen, FunctionModule::maskInnerOutter)->value1()->text(),
@@ -395,13 +412,15 @@ private slots:
         const std::shared_ptr<KVDevice> memberRecord = KVConnect::currentDevice(member);
         QVERIFY(memberRecord && memberRecord != manager()->device());
         // Already the member's values and rows at the first configuration.
-        QCOMPARE(sectionNames(screen, 0), QStringLiteral("info,lightAngle,switches,timer,angle,connect,hotSpot,local"));
+        QCOMPARE(sectionNames(screen, 0),
+                 QStringLiteral("info,lightAngle,switches,timer,angle,connect,hotSpot,local"));
         auto* light = itemOf<DeviceConfigSliderItem>(screen, FunctionModule::lightAngle);
         QCOMPARE(light->value1()->text(), QStringLiteral("5"));
 
         light->slider1()->setValue(12);
         QTRY_COMPARE(memberRecord->status().light(), qint64(12));
-        QTest::mouseClick(itemOf<FunctionSwitchItem>(screen, FunctionModule::switches)->rowSwitch(0), Qt::LeftButton);
+        QTest::mouseClick(itemOf<FunctionSwitchItem>(screen, FunctionModule::switches)->rowSwitch(0),
+                          Qt::LeftButton);
         QTRY_VERIFY(memberRecord->status().isAutoStart());
         auto* hotspot = itemOf<HotSpotItem>(screen, FunctionModule::hotSpot);
         QTest::mouseClick(hotspot->switchHotSpot(), Qt::LeftButton);

@@ -27,17 +27,19 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption name(QStringLiteral("device"), QStringLiteral("Device name."), QStringLiteral("name"));
+    const QCommandLineOption name(QStringLiteral("device"), QStringLiteral("Device name."),
+                                  QStringLiteral("name"));
     const QCommandLineOption ip(QStringLiteral("ip"), QStringLiteral("Device address."), QStringLiteral("ip"),
                                 QStringLiteral("127.0.0.2"));
     const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("Device password."),
                                       QStringLiteral("text"), QStringLiteral("12345678"));
-    const QCommandLineOption width(QStringLiteral("width"), QStringLiteral("Window width."), QStringLiteral("px"),
-                                   QStringLiteral("1130"));
+    const QCommandLineOption width(QStringLiteral("width"), QStringLiteral("Window width."),
+                                   QStringLiteral("px"), QStringLiteral("1130"));
     const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("Interface language."),
                                       QStringLiteral("code"), QStringLiteral("en"));
     const QCommandLineOption advanced(QStringLiteral("advanced"), QStringLiteral("Open the mask section."));
-    const QCommandLineOption move(QStringLiteral("move"), QStringLiteral("Move brightness and the right mask angle."));
+    const QCommandLineOption move(QStringLiteral("move"),
+                                  QStringLiteral("Move brightness and the right mask angle."));
     parser.addOptions({name, ip, password, width, language, advanced, move});
     parser.process(app);
 
@@ -68,9 +70,12 @@ int main(int argc, char* argv[])
             toggle->btn()->click();
         }
         if (parser.isSet(move)) {
-            qobject_cast<DeviceConfigSliderItem*>(screen.itemFor(FunctionModule::lightAngle))->slider1()->setValue(12);
+            qobject_cast<DeviceConfigSliderItem*>(screen.itemFor(FunctionModule::lightAngle))
+                ->slider1()
+                ->setValue(12);
             QTimer::singleShot(500, &screen, [&screen] {
-                if (auto* right = qobject_cast<DeviceConfigSliderItem*>(screen.itemFor(FunctionModule::maskRight)))
+                if (auto* right =
+                        qobject_cast<DeviceConfigSliderItem*>(screen.itemFor(FunctionModule::maskRight)))
                     right->slider1()->setValue(-100);
             });
         }

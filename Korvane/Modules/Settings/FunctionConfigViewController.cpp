@@ -36,8 +36,8 @@ using settings::FunctionModule;
 
 namespace {
 
-constexpr quint64 kFunctionBluetooth = KVDeviceStatus::FunctionBlueTooth; // 8
-constexpr quint64 kFunctionCutTime = KVDeviceStatus::FunctionCutTime;     // 256
+constexpr quint64 kFunctionBluetooth = KVDeviceStatus::FunctionBlueTooth;   // 8
+constexpr quint64 kFunctionCutTime = KVDeviceStatus::FunctionCutTime;       // 256
 constexpr quint64 kFunctionRotation = KVDeviceStatus::FunctionRotationRate; // 512
 
 // One refresh: its answers, joined.
@@ -50,11 +50,8 @@ struct RefreshJoin {
 } // namespace
 
 FunctionConfigViewController::FunctionConfigViewController(QWidget* parent)
-    : QWidget(parent),
-      m_refreshBtn(new KVButton),
-      m_infoLabel(makeLabel(std::nullopt, globalTextColor())),
-      m_collection(new QScrollArea),
-      m_page(new LinearCollectionView(settings::kItemWidth))
+    : QWidget(parent), m_refreshBtn(new KVButton), m_infoLabel(makeLabel(std::nullopt, globalTextColor())),
+      m_collection(new QScrollArea), m_page(new LinearCollectionView(settings::kItemWidth))
 {
     setObjectName(QStringLiteral("FunctionConfigViewController"));
     setBgColor(this, hexWithHex(0x1B1D28));
@@ -103,6 +100,10 @@ QString FunctionConfigViewController::wifiName() const
 
 void FunctionConfigViewController::appeared()
 {
+    // A member's window has no title of its own; inside the home screen the main window
+    // keeps its title.
+    if (isWindow())
+        setWindowTitle(QString());
     m_infoLabel->setText(wifiName());
     buildDatas();
     reload();
@@ -238,9 +239,8 @@ void FunctionConfigViewController::confirmResetMask()
     // Handed to the socket back to back, in order; the socket answers them in turn.
     auto failed = std::make_shared<std::atomic<bool>>(false);
     for (const auto& [code, value] : settings::defaultMaskSequence()) {
-        self->insSocket()->sendInsWithType(code, value, {}, [failed](const KVOperation&, int, const KVResult&) {
-            failed->store(true);
-        });
+        self->insSocket()->sendInsWithType(
+            code, value, {}, [failed](const KVOperation&, int, const KVResult&) { failed->store(true); });
     }
     // The refresh's queries come after the twelve answers on the same socket.
     self->refreshDevice([failed] {

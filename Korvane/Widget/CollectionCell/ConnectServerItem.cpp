@@ -19,15 +19,10 @@ constexpr qint64 kServerChoiceCore = 14; // the choice needs a core version abov
 }
 
 ConnectServerItem::ConnectServerItem(QWidget* parent)
-    : FunctionConfigItem(parent),
-      m_serverTxt(makeLabel(std::nullopt, globalTextColor())),
-      m_serverBox(new ComboBoxView),
-      m_wifiTxt(makeLabel(std::nullopt, globalTextColor())),
-      m_wifiBox(new ComboBoxView),
-      m_pwdTxt(makeLabel(std::nullopt, globalTextColor())),
-      m_pwdBG(new QWidget),
-      m_pwdInput(new QLineEdit),
-      m_connectBtn(new KVButton)
+    : FunctionConfigItem(parent), m_serverTxt(makeLabel(std::nullopt, globalTextColor())),
+      m_serverBox(new ComboBoxView), m_wifiTxt(makeLabel(std::nullopt, globalTextColor())),
+      m_wifiBox(new ComboBoxView), m_pwdTxt(makeLabel(std::nullopt, globalTextColor())), m_pwdBG(new QWidget),
+      m_pwdInput(new QLineEdit), m_connectBtn(new KVButton)
 {
     m_serverTxt->setObjectName(QStringLiteral("serverTxt"));
     m_serverBox->setObjectName(QStringLiteral("serverBox"));
@@ -50,7 +45,8 @@ ConnectServerItem::ConnectServerItem(QWidget* parent)
     // A password is never shown, a remembered one included.
     m_pwdInput->setEchoMode(QLineEdit::Password);
     m_pwdInput->setFrame(false);
-    m_pwdInput->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(globalTextColor().name()));
+    m_pwdInput->setStyleSheet(
+        QStringLiteral("background: transparent; color: %1;").arg(globalTextColor().name()));
     auto* pwdLayout = new QHBoxLayout(m_pwdBG);
     pwdLayout->setContentsMargins(6, 2, 6, 2);
     pwdLayout->addWidget(m_pwdInput);
@@ -123,7 +119,8 @@ void ConnectServerItem::fillRememberedPassword(const QString& network)
         // operator has not picked another network meanwhile. Never wait for it here.
         const QPointer<ConnectServerItem> self(this);
         connectManager()->whenPasswordsLoaded(this, [self, network] {
-            if (self && self->m_wifiBox->selectString() == network && self->connectManager()->passwordsLoaded())
+            if (self && self->m_wifiBox->selectString() == network &&
+                self->connectManager()->passwordsLoaded())
                 self->fillRememberedPassword(network);
         });
         return;
@@ -135,41 +132,46 @@ void ConnectServerItem::fillRememberedPassword(const QString& network)
 
 void ConnectServerItem::updateConnectButton()
 {
-    const bool chosen = m_wifiBox->selectString().value_or(QString()).size() > 0 && m_wifiBox->selectedIndex() >= 0;
+    const bool chosen =
+        m_wifiBox->selectString().value_or(QString()).size() > 0 && m_wifiBox->selectedIndex() >= 0;
     m_connectBtn->setEnabled(chosen && !m_pwdInput->text().isEmpty());
 }
 
 void ConnectServerItem::startConnect()
 {
     const QPointer<ConnectServerItem> self(this);
-    SettingSend::run(insSocket(), asking(), QStringLiteral("kl_ap2sta_tip"), [self] {
-        if (!self)
-            return;
-        const qint64 server = self->m_serverBox->selectedIndex();
-        auto join = [self] {
+    SettingSend::run(
+        insSocket(), asking(), QStringLiteral("kl_ap2sta_tip"),
+        [self] {
             if (!self)
                 return;
-            self->switchToStation(self->m_wifiBox->selectString().value_or(QString()), self->m_pwdInput->text());
-        };
-        if (!self->allowsServerChoice() || server < 0) {
-            am::MainAsync(join);
-            return;
-        }
-        const std::shared_ptr<KVDevice> record = self->currentDevice();
-        const SettingSend::Completions c = SettingSend::completions(
-            self->owner(),
-            [record, server](const KVResult&) {
-                if (record)
-                    record->updateStatus([&](KVDeviceStatus& s) { s.setServerIndex(server); });
-            },
-            [join](bool ok, int) {
-                if (ok)
-                    join();
-                else
-                    inform(QStringLiteral("kl_set_fail"));
-            });
-        self->insSocket()->sendInsWithType(insSetServerIndex, qint16(server), c.success, c.failure);
-    });
+            const qint64 server = self->m_serverBox->selectedIndex();
+            auto join = [self] {
+                if (!self)
+                    return;
+                self->switchToStation(self->m_wifiBox->selectString().value_or(QString()),
+                                      self->m_pwdInput->text());
+            };
+            if (!self->allowsServerChoice() || server < 0) {
+                am::MainAsync(join);
+                return;
+            }
+            const std::shared_ptr<KVDevice> record = self->currentDevice();
+            const SettingSend::Completions c = SettingSend::completions(
+                self->owner(),
+                [record, server](const KVResult&) {
+                    if (record)
+                        record->updateStatus([&](KVDeviceStatus& s) { s.setServerIndex(server); });
+                },
+                [join](bool ok, int) {
+                    if (ok)
+                        join();
+                    else
+                        inform(QStringLiteral("kl_set_fail"));
+                });
+            self->insSocket()->sendInsWithType(insSetServerIndex, qint16(server), c.success, c.failure);
+        },
+        {}, this);
 }
 
 void ConnectServerItem::switchToStation(const QString& wifiName, const QString& pwd)
@@ -185,7 +187,9 @@ void ConnectServerItem::switchToStation(const QString& wifiName, const QString& 
                 record->setMode(KVDevice::modeNetwork);
             socket->disconnectWtihBlock([](int, const KVResult&) {});
         },
-        [](bool ok, int) { inform(ok ? QStringLiteral("kl_ap2stp_success") : QStringLiteral("kl_set_fail")); });
+        [](bool ok, int) {
+            inform(ok ? QStringLiteral("kl_ap2stp_success") : QStringLiteral("kl_set_fail"));
+        });
     socket->ap2Sta(wifiName, pwd, c.success, c.failure);
 }
 

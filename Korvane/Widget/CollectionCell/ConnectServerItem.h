@@ -6,8 +6,8 @@
 // remembered with its network, switched to network mode (12) and its connection closed.
 // The computer's own Wi-Fi is not touched.
 
-#include "Widget/ComboBoxView.h"
 #include "Widget/CollectionCell/FunctionConfigItem.h"
+#include "Widget/ComboBoxView.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -12,10 +12,8 @@
 namespace korvane {
 
 DeviceBluetoothItem::DeviceBluetoothItem(QWidget* parent)
-    : FunctionConfigItem(parent),
-      m_titleLabel(makeLabel(std::nullopt, globalTextColor())),
-      m_comboBox(new ComboBoxView),
-      m_sureBtn(new KVButton)
+    : FunctionConfigItem(parent), m_titleLabel(makeLabel(std::nullopt, globalTextColor())),
+      m_comboBox(new ComboBoxView), m_sureBtn(new KVButton)
 {
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_comboBox->setObjectName(QStringLiteral("comboBox"));
@@ -73,10 +71,9 @@ void DeviceBluetoothItem::sureClicked()
 {
     if (m_chosen < 0 || m_chosen >= m_dataSource.size())
         return;
-    const SettingSend::Completions c =
-        SettingSend::completions(owner(), {}, [](bool ok, int) {
-            inform(ok ? QStringLiteral("kl_set_success") : QStringLiteral("kl_set_fail"));
-        });
+    const SettingSend::Completions c = SettingSend::completions(owner(), {}, [](bool ok, int) {
+        inform(ok ? QStringLiteral("kl_set_success") : QStringLiteral("kl_set_fail"));
+    });
     insSocket()->connectBluetoothAddress(m_dataSource.at(m_chosen).address, c.success, c.failure);
 }
 

@@ -4,8 +4,8 @@
 // two devices of the same name, or devices without a name (shown by their address), are
 // told apart.
 
-#include "Widget/ComboBoxView.h"
 #include "Widget/CollectionCell/FunctionConfigItem.h"
+#include "Widget/ComboBoxView.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -37,7 +37,8 @@ DeviceConfigSliderItem::DeviceConfigSliderItem(QWidget* parent) : FunctionConfig
         QSlider* slider = row.slider;
         Stepper* stepper = row.stepper;
         connect(slider, &QSlider::valueChanged, this, [this, slider](int v) { valueDidChange(slider, v); });
-        connect(stepper, &Stepper::valueChanged, this, [this, stepper](int v) { valueDidChange(stepper, v); });
+        connect(stepper, &Stepper::valueChanged, this,
+                [this, stepper](int v) { valueDidChange(stepper, v); });
     }
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(4, 1);
@@ -142,31 +143,35 @@ void DeviceConfigSliderItem::valueDidChange(QWidget* sender, int value)
     const std::shared_ptr<KVInsSocket> socket = insSocket();
     const QPointer<QWidget> control(sender);
     const QPointer<DeviceConfigSliderItem> self(this);
-    const auto outcome = SettingSend::run(socket, asking(), QString(), [&] {
-        if (!code)
-            return;
-        const auto completion = successCompletion;
-        const SettingSend::Completions c = SettingSend::completions(
-            owner(),
-            [completion, isRow1, value](const KVResult&) {
-                if (completion)
-                    completion(isRow1, value);
-            },
-            [self, control, isRow1, value](bool ok, int) {
-                Row& r = self->m_rows[isRow1 ? 0 : 1];
-                if (ok) {
-                    self->showConfirmed(r, value, control);
-                } else if (control) {
-                    putBack(control, r.confirmed);
-                }
-                const std::optional<QString> key =
-                    ok ? (isRow1 ? self->successInfo1 : self->successInfo2)
-                       : (isRow1 ? self->failInfo1 : self->failInfo2);
-                if (key && self->infoDisplayer())
-                    self->infoDisplayer()->showInfo(InfoKey{*key});
-            });
-        socket->sendInsWithType(*code, qint16(transfer ? transfer(value) : value), c.success, c.failure);
-    });
+    const auto outcome = SettingSend::run(
+        socket, asking(), QString(),
+        [&] {
+            if (!code)
+                return;
+            const auto completion = successCompletion;
+            const SettingSend::Completions c = SettingSend::completions(
+                owner(),
+                [completion, isRow1, value](const KVResult&) {
+                    if (completion)
+                        completion(isRow1, value);
+                },
+                [self, control, isRow1, value](bool ok, int) {
+                    Row& r = self->m_rows[isRow1 ? 0 : 1];
+                    if (ok) {
+                        self->showConfirmed(r, value, control);
+                    } else if (control) {
+                        putBack(control, r.confirmed);
+                    }
+                    const std::optional<QString> key = ok ? (isRow1 ? self->successInfo1 : self->successInfo2)
+                                                          : (isRow1 ? self->failInfo1 : self->failInfo2);
+                    if (key && self->infoDisplayer())
+                        self->infoDisplayer()->showInfo(InfoKey{*key});
+                });
+            socket->sendInsWithType(*code, qint16(transfer ? transfer(value) : value), c.success, c.failure);
+        },
+        {}, this);
+    if (outcome == SettingSend::Outcome::gone)
+        return;
     if (outcome != SettingSend::Outcome::sent && control)
         putBack(control, row.confirmed);
 }

@@ -31,19 +31,14 @@ QString pair(qint64 a, qint64 b)
 } // namespace
 
 DeviceInfoItem::DeviceInfoItem(QWidget* parent)
-    : FunctionConfigItem(parent),
-      m_stateTxt(label("stateTxt", "kl_now_status")),
-      m_stateValue(label("stateValue")),
-      m_masterSlaveBtn(new QComboBox),
-      m_corVersionTxt(label("corVersionTxt", "kl_version_c")),
-      m_corVersionValue(label("corVersionValue")),
+    : FunctionConfigItem(parent), m_stateTxt(label("stateTxt", "kl_now_status")),
+      m_stateValue(label("stateValue")), m_masterSlaveBtn(new QComboBox),
+      m_corVersionTxt(label("corVersionTxt", "kl_version_c")), m_corVersionValue(label("corVersionValue")),
       m_underVersionTxt(label("underVersionTxt", "kl_version_b")),
       m_underVersionValue(label("underVersionValue")),
       m_fpgaVersionTxt(label("fpgaVersionTxt", "kl_version_f")),
-      m_fpgaVersionValue(label("fpgaVersionValue")),
-      m_sdCapacityTxt(label("sdCapacityTxt", "kl_sd_remain")),
-      m_sdCapacityValue(label("sdCapacityValue")),
-      m_serverTxt(label("serverTxt", "kl_server_conn")),
+      m_fpgaVersionValue(label("fpgaVersionValue")), m_sdCapacityTxt(label("sdCapacityTxt", "kl_sd_remain")),
+      m_sdCapacityValue(label("sdCapacityValue")), m_serverTxt(label("serverTxt", "kl_server_conn")),
       m_serverValue(label("serverValue"))
 {
     m_masterSlaveBtn->setObjectName(QStringLiteral("masterSlaveBtn"));
@@ -92,8 +87,8 @@ void DeviceInfoItem::configInfo()
         m_stateValue->setText(QStringLiteral(":"));
         showRole(now.isMaster());
     } else if (hasRole) {
-        m_stateValue->setText(QLatin1Char(':') +
-                              am::localized(now.isMaster() ? QStringLiteral("kl_master") : QStringLiteral("kl_slave")));
+        m_stateValue->setText(QLatin1Char(':') + am::localized(now.isMaster() ? QStringLiteral("kl_master")
+                                                                              : QStringLiteral("kl_slave")));
     }
     m_corVersionValue->setText(pair(v.coreVersion0(), v.coreVersion1()));
     m_underVersionValue->setText(pair(v.baseVersion0(), v.baseVersion1()));

@@ -33,10 +33,8 @@ QPushButton* squareButton(const QString& text, int fontSize)
 } // namespace
 
 FunctionAngleItem::FunctionAngleItem(QWidget* parent)
-    : FunctionConfigItem(parent),
-      m_titleLabel(makeLabel(std::nullopt, globalTextColor())),
-      m_addBtn(squareButton(QStringLiteral("+"), 18)),
-      m_valueBtn(squareButton(QString(), 12)),
+    : FunctionConfigItem(parent), m_titleLabel(makeLabel(std::nullopt, globalTextColor())),
+      m_addBtn(squareButton(QStringLiteral("+"), 18)), m_valueBtn(squareButton(QString(), 12)),
       m_subBtn(squareButton(QStringLiteral("-"), 18))
 {
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
@@ -144,7 +142,8 @@ void FunctionAngleItem::sendAngle(int angle, std::function<void(bool ok)> comple
             self->showAngle(self->status().angle());
             if (!ok)
                 inform(QStringLiteral("kl_set_angle_error"));
-            if (completion)
+            // The dialog's nested event loop may have taken the item.
+            if (self && completion)
                 completion(ok);
         });
 }

@@ -12,12 +12,9 @@
 namespace korvane {
 
 FunctionComboBoxItem::FunctionComboBoxItem(QWidget* parent)
-    : FunctionConfigItem(parent),
-      m_titleLabel(makeLabel(std::nullopt, globalTextColor())),
-      m_boxView1(new ComboBoxView),
-      m_sureBtn(new KVButton),
-      m_titleLabel2(makeLabel(std::nullopt, globalTextColor())),
-      m_boxView2(new ComboBoxView),
+    : FunctionConfigItem(parent), m_titleLabel(makeLabel(std::nullopt, globalTextColor())),
+      m_boxView1(new ComboBoxView), m_sureBtn(new KVButton),
+      m_titleLabel2(makeLabel(std::nullopt, globalTextColor())), m_boxView2(new ComboBoxView),
       m_sureBtn2(new KVButton)
 {
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
@@ -91,10 +88,12 @@ void FunctionComboBoxItem::apply(settings::FunctionModule module)
     const settings::ComboRow& r1 = rows->row1;
     if (rows->row2) {
         const settings::ComboRow& r2 = *rows->row2;
-        config(r1.value.ins, r1.value.titleKey, texts(r1), r1.values, r1.value.current(now, masks), r1.sureKey,
-               r2.value.ins, r2.value.titleKey, texts(r2), r2.values, r2.value.current(now, masks), r2.sureKey);
+        config(r1.value.ins, r1.value.titleKey, texts(r1), r1.values, r1.value.current(now, masks),
+               r1.sureKey, r2.value.ins, r2.value.titleKey, texts(r2), r2.values,
+               r2.value.current(now, masks), r2.sureKey);
     } else {
-        config(r1.value.ins, r1.value.titleKey, texts(r1), r1.values, r1.value.current(now, masks), r1.sureKey);
+        config(r1.value.ins, r1.value.titleKey, texts(r1), r1.values, r1.value.current(now, masks),
+               r1.sureKey);
     }
     ensureInfoKey = rows->confirmKey.isEmpty() ? std::nullopt : std::optional<QString>(rows->confirmKey);
     const std::shared_ptr<KVDevice> record = currentDevice();
@@ -131,8 +130,11 @@ std::optional<QStringList> FunctionComboBoxItem::contentForCombleBox(ComboBoxVie
 void FunctionComboBoxItem::sureClicked(QPushButton* sender)
 {
     const bool isFirst = sender == m_sureBtn;
-    const auto outcome = SettingSend::run(insSocket(), asking(), ensureInfoKey.value_or(QString()),
-                                          [this, isFirst] { sendSelection(isFirst); });
+    const auto outcome = SettingSend::run(
+        insSocket(), asking(), ensureInfoKey.value_or(QString()), [this, isFirst] { sendSelection(isFirst); },
+        {}, this);
+    if (outcome == SettingSend::Outcome::gone)
+        return;
     if (outcome != SettingSend::Outcome::sent)
         showConfirmed(isFirst);
 }
@@ -163,7 +165,8 @@ void FunctionComboBoxItem::sendSelection(bool isFirst)
             self->showConfirmed(isFirst);
         });
     const std::weak_ptr<const void> life = owner().life;
-    KVCompletion failure = [c, completion, confirmed, life](const KVOperation& op, int result, const KVResult& r) {
+    KVCompletion failure = [c, completion, confirmed, life](const KVOperation& op, int result,
+                                                            const KVResult& r) {
         if (life.expired())
             return;
         c.failure(op, result, r);

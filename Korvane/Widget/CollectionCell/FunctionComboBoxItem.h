@@ -6,8 +6,8 @@
 // its row again. The outcome of every send goes to the row's completion (socket thread).
 
 #include "Modules/Settings/Model/SettingRows.h"
-#include "Widget/ComboBoxView.h"
 #include "Widget/CollectionCell/FunctionConfigItem.h"
+#include "Widget/ComboBoxView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -44,10 +44,12 @@ public:
     BoxCompletion boxCompletion2;
 
     // Entries are shown as given. Row 2 is shown only with both ins2 and titleKey2.
-    void config(KVInsCode ins1, const QString& titleKey1, const QStringList& contents1, const QList<int>& values1,
-                int value1, const QString& sureKey1, std::optional<KVInsCode> ins2 = std::nullopt,
+    void config(KVInsCode ins1, const QString& titleKey1, const QStringList& contents1,
+                const QList<int>& values1, int value1, const QString& sureKey1,
+                std::optional<KVInsCode> ins2 = std::nullopt,
                 const std::optional<QString>& titleKey2 = std::nullopt, const QStringList& contents2 = {},
-                const QList<int>& values2 = {}, int value2 = -1, const std::optional<QString>& sureKey2 = std::nullopt);
+                const QList<int>& values2 = {}, int value2 = -1,
+                const std::optional<QString>& sureKey2 = std::nullopt);
     // Configures the item from a module's rows with the values of its device's records;
     // confirmed values are written back into those records.
     void apply(settings::FunctionModule module);

@@ -12,7 +12,8 @@
 namespace korvane {
 
 FunctionSingleButtonItem::FunctionSingleButtonItem(QWidget* parent)
-    : FunctionConfigItem(parent), m_titleLabel(makeLabel(std::nullopt, globalTextColor())), m_btn(new KVButton)
+    : FunctionConfigItem(parent), m_titleLabel(makeLabel(std::nullopt, globalTextColor())),
+      m_btn(new KVButton)
 {
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_btn->setObjectName(QStringLiteral("btn"));
@@ -70,7 +71,8 @@ void FunctionSingleButtonItem::buttonClicked()
             }
             // Without a question to ask the click does nothing (busy or not: nothing either way).
             return ensureInfoKey.has_value();
-        });
+        },
+        this);
 }
 
 } // namespace korvane

@@ -74,18 +74,21 @@ void FunctionSwitchItem::switchChanged(OnOffSwitch* sender)
     };
     const std::shared_ptr<KVInsSocket> socket = insSocket();
     const std::shared_ptr<KVDevice> record = currentDevice();
-    const auto outcome = SettingSend::run(socket, asking(), QString(), [&] {
-        SettingSend::sendValue(
-            socket, row.ins, on ? row.onValue : row.offValue, owner(),
-            [record, row, on] {
-                if (record)
-                    record->updateStatus([&](KVDeviceStatus& s) { (s.*row.setOn)(on); });
-            },
-            [putBack](bool ok) {
-                if (!ok)
-                    putBack();
-            });
-    });
+    const auto outcome = SettingSend::run(
+        socket, asking(), QString(),
+        [&] {
+            SettingSend::sendValue(
+                socket, row.ins, on ? row.onValue : row.offValue, owner(),
+                [record, row, on] {
+                    if (record)
+                        record->updateStatus([&](KVDeviceStatus& s) { (s.*row.setOn)(on); });
+                },
+                [putBack](bool ok) {
+                    if (!ok)
+                        putBack();
+                });
+        },
+        {}, this);
     if (outcome != SettingSend::Outcome::sent)
         putBack();
 }

@@ -17,14 +17,10 @@ const QString kMidnight = QStringLiteral("00:00:00");
 }
 
 FunctionTimerItem::FunctionTimerItem(QWidget* parent)
-    : FunctionConfigItem(parent),
-      m_titleLabel(makeLabel(std::nullopt, globalTextColor())),
-      m_openTitle(makeLabel(std::nullopt, globalTextColor())),
-      m_startTimerView(new TimerView),
-      m_closeTitle(makeLabel(std::nullopt, globalTextColor())),
-      m_stopTimerView(new TimerView),
-      m_timerSwitch(new OnOffSwitch),
-      m_saveBtn(new KVButton)
+    : FunctionConfigItem(parent), m_titleLabel(makeLabel(std::nullopt, globalTextColor())),
+      m_openTitle(makeLabel(std::nullopt, globalTextColor())), m_startTimerView(new TimerView),
+      m_closeTitle(makeLabel(std::nullopt, globalTextColor())), m_stopTimerView(new TimerView),
+      m_timerSwitch(new OnOffSwitch), m_saveBtn(new KVButton)
 {
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_openTitle->setObjectName(QStringLiteral("openTitle"));
@@ -63,7 +59,8 @@ FunctionTimerItem::FunctionTimerItem(QWidget* parent)
 
 QString FunctionTimerItem::dateText(const QDateTime& when)
 {
-    return QLocale::c().toString(when, QStringLiteral("yyyy-MM-dd HH:mm:ss"), QCalendar(QCalendar::System::Gregorian));
+    return QLocale::c().toString(when, QStringLiteral("yyyy-MM-dd HH:mm:ss"),
+                                 QCalendar(QCalendar::System::Gregorian));
 }
 
 void FunctionTimerItem::refresh()
@@ -92,19 +89,23 @@ void FunctionTimerItem::textChanged(bool changed, qint64)
 void FunctionTimerItem::switchChanged(OnOffSwitch* sender)
 {
     const bool on = sender->isChecked();
-    const auto outcome = SettingSend::run(insSocket(), asking(), QString(), [&] {
-        if (on)
-            saveTimer(true);
-        else
-            closeTimer();
-    });
-    if (outcome != SettingSend::Outcome::sent)
+    const auto outcome = SettingSend::run(
+        insSocket(), asking(), QString(),
+        [&] {
+            if (on)
+                saveTimer(true);
+            else
+                closeTimer();
+        },
+        {}, this);
+    if (outcome != SettingSend::Outcome::sent && outcome != SettingSend::Outcome::gone)
         sender->setChecked(!on);
 }
 
 void FunctionTimerItem::saveClicked()
 {
-    SettingSend::run(insSocket(), asking(), QString(), [this] { saveTimer(false); });
+    SettingSend::run(
+        insSocket(), asking(), QString(), [this] { saveTimer(false); }, {}, this);
 }
 
 void FunctionTimerItem::saveTimer(bool fromSwitch)

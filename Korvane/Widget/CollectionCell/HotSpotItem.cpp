@@ -31,16 +31,12 @@ QLabel* label(const char* name, const char* key = nullptr)
 } // namespace
 
 HotSpotItem::HotSpotItem(QWidget* parent)
-    : FunctionConfigItem(parent),
-      m_switch4G(new OnOffSwitch),
-      m_switchHotSpot(new OnOffSwitch),
+    : FunctionConfigItem(parent), m_switch4G(new OnOffSwitch), m_switchHotSpot(new OnOffSwitch),
       m_hotspotTitle(label("hotspotTitle", "kl_device_hot_spot")),
       m_hotspotNameLabel(label("hotspotNameLabel")),
       m_hotspotNameTitle(label("hotspotNameTitle", "kl_hot_spot_name")),
       m_hotspotPasswordTitle(label("hotspotPasswordTitle", "kl_hot_spot_password")),
-      m_passwordTF(new QLineEdit),
-      m_modifyBtn(new KVButton),
-      m_4GTitle(label("title4G", "kl_4g")),
+      m_passwordTF(new QLineEdit), m_modifyBtn(new KVButton), m_4GTitle(label("title4G", "kl_4g")),
       m_hotspotSwitchTitle(label("hotspotSwitchTitle", "kl_device_hot_spot"))
 {
     m_switch4G->setObjectName(QStringLiteral("switch4G"));
@@ -122,10 +118,15 @@ void HotSpotItem::change4G(OnOffSwitch* sender)
         send4G(sender);
         return;
     }
-    if (confirm(QStringLiteral("kl_close_4g_confirm")))
-        send4G(sender);
+    // The question runs a nested event loop: the item may be gone when it returns.
+    const QPointer<OnOffSwitch> toggle(sender);
+    const bool yes = confirm(QStringLiteral("kl_close_4g_confirm"));
+    if (!toggle)
+        return;
+    if (yes)
+        send4G(toggle);
     else
-        sender->setChecked(!sender->isChecked());
+        toggle->setChecked(!toggle->isChecked());
 }
 
 void HotSpotItem::changeHotSpot(OnOffSwitch* sender)
@@ -185,7 +186,8 @@ void HotSpotItem::changePassword()
         inform(QStringLiteral("kl_enter_8_pure_int_password"));
         return;
     }
-    if (!confirm(QStringLiteral("kl_change_password_confirm")))
+    const QPointer<HotSpotItem> self(this);
+    if (!confirm(QStringLiteral("kl_change_password_confirm")) || !self)
         return;
     const SettingSend::Completions c = SettingSend::completions(owner(), {}, [](bool ok, int) {
         inform(ok ? QStringLiteral("kl_success") : QStringLiteral("kl_connect_failed"));

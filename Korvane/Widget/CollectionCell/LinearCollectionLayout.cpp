@@ -36,7 +36,8 @@ void LinearCollectionLayout::prepare(qreal width, const QList<LinearSection>& se
 
         m_contentHeight += headerIn.top();
         if (header > 0) {
-            const QRectF frame(headerIn.left(), m_contentHeight, width - headerIn.left() - headerIn.right(), header);
+            const QRectF frame(headerIn.left(), m_contentHeight, width - headerIn.left() - headerIn.right(),
+                               header);
             m_headerFrames << frame;
             m_contentHeight = frame.bottom() + headerIn.bottom();
         } else {
@@ -67,7 +68,8 @@ void LinearCollectionLayout::prepare(qreal width, const QList<LinearSection>& se
         const QMarginsF footerIn = s.footerInsets.value_or(footerInsets);
         m_contentHeight += footerIn.top();
         if (footer > 0) {
-            const QRectF frame(footerIn.left(), m_contentHeight, width - footerIn.left() - footerIn.right(), footer);
+            const QRectF frame(footerIn.left(), m_contentHeight, width - footerIn.left() - footerIn.right(),
+                               footer);
             m_footerFrames << frame;
             m_contentHeight = frame.bottom() + footerIn.bottom();
         } else {
@@ -98,7 +100,8 @@ bool LinearCollectionLayout::needsRelayout(qreal newWidth, const QList<LinearSec
     return needsRelayout(m_collectionWidth, newWidth, sections);
 }
 
-bool LinearCollectionLayout::needsRelayout(qreal oldWidth, qreal newWidth, const QList<LinearSection>& sections) const
+bool LinearCollectionLayout::needsRelayout(qreal oldWidth, qreal newWidth,
+                                           const QList<LinearSection>& sections) const
 {
     for (const LinearSection& s : sections) {
         if (columnCount(oldWidth, s) != columnCount(newWidth, s))

@@ -4,7 +4,8 @@
 
 namespace korvane {
 
-LinearCollectionView::LinearCollectionView(qreal itemWidth, QWidget* parent) : QWidget(parent), m_layout(itemWidth)
+LinearCollectionView::LinearCollectionView(qreal itemWidth, QWidget* parent)
+    : QWidget(parent), m_layout(itemWidth)
 {
 }
 
@@ -97,7 +98,8 @@ void LinearCollectionView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // Right to left the columns hang from the right edge, so every width change moves them.
     if (event->size().width() != event->oldSize().width() &&
-        (layoutDirection() == Qt::RightToLeft || m_layout.needsRelayout(event->size().width(), layoutSections())))
+        (layoutDirection() == Qt::RightToLeft ||
+         m_layout.needsRelayout(event->size().width(), layoutSections())))
         place();
 }
 

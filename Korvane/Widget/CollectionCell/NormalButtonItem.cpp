@@ -15,9 +15,10 @@ NormalButtonItem::NormalButtonItem(QWidget* parent) : QWidget(parent), m_btn(new
     m_btn->setCheckable(true);
     m_btn->setFlat(true);
     m_btn->setMinimumSize(160, 30);
-    m_btn->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid lightgray; border-radius: 15px; color: %1;"
-                                        " padding: 4px 24px; background: transparent; }")
-                             .arg(globalTextColor().name()));
+    m_btn->setStyleSheet(
+        QStringLiteral("QPushButton { border: 1px solid lightgray; border-radius: 15px; color: %1;"
+                       " padding: 4px 24px; background: transparent; }")
+            .arg(globalTextColor().name()));
     auto* layout = new QHBoxLayout(this);
     layout->addStretch();
     layout->addWidget(m_btn);

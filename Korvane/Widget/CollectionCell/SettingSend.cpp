@@ -6,19 +6,25 @@ namespace korvane {
 
 SettingSend::Outcome SettingSend::run(const std::shared_ptr<KVInsSocket>& socket, const Asking& asking,
                                       const QString& confirmKey, const std::function<void()>& send,
-                                      const std::function<bool()>& guard)
+                                      const std::function<bool()>& guard, QObject* item)
 {
+    const QPointer<QObject> alive(item);
     if (!socket || socket->isDisconnected()) {
         if (asking.inform)
             asking.inform(QString::fromLatin1(kNotConnectedKey));
-        return Outcome::notConnected;
+        return item && !alive ? Outcome::gone : Outcome::notConnected;
     }
     if (guard && !guard())
         return Outcome::refusedByGuard;
     if (socket->currentIns() != insNone)
         return Outcome::busy;
-    if (!confirmKey.isEmpty() && !(asking.confirm && asking.confirm(confirmKey)))
-        return Outcome::cancelled;
+    if (!confirmKey.isEmpty()) {
+        const bool yes = asking.confirm && asking.confirm(confirmKey);
+        if (item && !alive)
+            return Outcome::gone;
+        if (!yes)
+            return Outcome::cancelled;
+    }
     if (send)
         send();
     return Outcome::sent;
@@ -54,7 +60,8 @@ SettingSend::Completions SettingSend::completions(const Owner& owner,
 }
 
 void SettingSend::sendValue(const std::shared_ptr<KVInsSocket>& socket, KVInsCode code, qint16 value,
-                            const Owner& owner, std::function<void()> confirmed, std::function<void(bool ok)> done)
+                            const Owner& owner, std::function<void()> confirmed,
+                            std::function<void(bool ok)> done)
 {
     if (!socket)
         return;

@@ -27,7 +27,8 @@ namespace korvane {
 
 class SettingSend {
 public:
-    enum class Outcome { sent, notConnected, refusedByGuard, busy, cancelled };
+    // gone: the item went away while its question was open (nothing may touch it then).
+    enum class Outcome { sent, notConnected, refusedByGuard, busy, cancelled, gone };
 
     // How the frame asks the operator: inform shows a key's text, confirm asks a key's
     // question and answers before it returns.
@@ -39,9 +40,11 @@ public:
     static constexpr const char* kNotConnectedKey = "kl_conn_fail_tip";
 
     // Steps 1 to 5 on the GUI thread; `guard` returns false to stop (after telling the
-    // operator), `send` makes the one request. Returns how far it went.
-    static Outcome run(const std::shared_ptr<KVInsSocket>& socket, const Asking& asking, const QString& confirmKey,
-                       const std::function<void()>& send, const std::function<bool()>& guard = {});
+    // operator), `send` makes the one request. Dialogs run a nested event loop in which
+    // `item` (when given) may go away: then nothing is sent and the answer is gone.
+    static Outcome run(const std::shared_ptr<KVInsSocket>& socket, const Asking& asking,
+                       const QString& confirmKey, const std::function<void()>& send,
+                       const std::function<bool()>& guard = {}, QObject* item = nullptr);
 
     // Who a request answers: the item (GUI thread) and its life token (socket thread).
     struct Owner {
@@ -62,7 +65,8 @@ public:
 
     // One instruction with one value through completions().
     static void sendValue(const std::shared_ptr<KVInsSocket>& socket, KVInsCode code, qint16 value,
-                          const Owner& owner, std::function<void()> confirmed, std::function<void(bool ok)> done);
+                          const Owner& owner, std::function<void()> confirmed,
+                          std::function<void(bool ok)> done);
 };
 
 } // namespace korvane

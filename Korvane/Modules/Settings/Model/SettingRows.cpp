@@ -13,8 +13,8 @@ constexpr int kShort = 60;
 const QString kAngle = QStringLiteral("angle");
 const QString kDistance = QStringLiteral("distance");
 
-ValueRow row(KVInsCode ins, const char* key, int min, int max, Field field, Transform transform = Transform::identity,
-             qint64 district = 0)
+ValueRow row(KVInsCode ins, const char* key, int min, int max, Field field,
+             Transform transform = Transform::identity, qint64 district = 0)
 {
     ValueRow r;
     r.ins = ins;
@@ -27,8 +27,8 @@ ValueRow row(KVInsCode ins, const char* key, int min, int max, Field field, Tran
     return r;
 }
 
-SliderModule districtModule(KVInsCode angleIns, const char* angleKey, KVInsCode distanceIns, const char* distanceKey,
-                            qint64 district)
+SliderModule districtModule(KVInsCode angleIns, const char* angleKey, KVInsCode distanceIns,
+                            const char* distanceKey, qint64 district)
 {
     return {row(angleIns, angleKey, -512, 512, Field::districtAngle, Transform::districtAngle, district),
             row(distanceIns, distanceKey, 360, 800, Field::districtDistance, Transform::identity, district),
@@ -41,9 +41,10 @@ SliderModule districtModule(KVInsCode angleIns, const char* angleKey, KVInsCode 
 QString moduleName(FunctionModule module)
 {
     static const char* const names[kModuleCount] = {
-        "info",     "lightAngle", "switches", "timer",    "angle",     "connect",         "hotSpot",   "local",
-        "bluetooth", "volume",    "restart",  "cutTime",  "rotationRate", "resetMask",    "maskMove",  "maskMode",
-        "maskInnerOutter", "maskRight", "maskTop", "maskLeft", "maskBottom", "advanced"};
+        "info",         "lightAngle", "switches",   "timer",    "angle",           "connect",
+        "hotSpot",      "local",      "bluetooth",  "volume",   "restart",         "cutTime",
+        "rotationRate", "resetMask",  "maskMove",   "maskMode", "maskInnerOutter", "maskRight",
+        "maskTop",      "maskLeft",   "maskBottom", "advanced"};
     const int i = int(module);
     return i >= 0 && i < kModuleCount ? QString::fromLatin1(names[i]) : QString();
 }
@@ -144,7 +145,8 @@ int ValueRow::current(const KVDeviceStatus& status, const KVDeviceMask& mask) co
         return int(mask.backgroundMode());
     case Field::districtAngle:
     case Field::districtDistance: {
-        const QVariant v = mask.settingsAtDistrict(district).value(field == Field::districtAngle ? kAngle : kDistance);
+        const QVariant v =
+            mask.settingsAtDistrict(district).value(field == Field::districtAngle ? kAngle : kDistance);
         bool ok = false;
         const int n = v.toInt(&ok);
         return ok ? n : 0;
@@ -205,10 +207,11 @@ std::optional<SliderModule> sliderModule(FunctionModule module)
     case FunctionModule::volume:
         return SliderModule{row(insSetVolume, "kl_volume_adj", 0, 15, Field::volume), std::nullopt, {}, {}};
     case FunctionModule::maskMove:
-        return SliderModule{row(insSetMaskMoveX, "kl_screen_movex", -128, 127, Field::horizontalDistance, Transform::offset),
-                            row(insSetMaskMoveY, "kl_screen_movey", -128, 127, Field::verticalDistance, Transform::offset),
-                            {},
-                            {}};
+        return SliderModule{
+            row(insSetMaskMoveX, "kl_screen_movex", -128, 127, Field::horizontalDistance, Transform::offset),
+            row(insSetMaskMoveY, "kl_screen_movey", -128, 127, Field::verticalDistance, Transform::offset),
+            {},
+            {}};
     case FunctionModule::maskInnerOutter:
         return SliderModule{row(insSetMaskInnerDistance, "kl_radius_length", 0, 360, Field::innerDistance),
                             row(insSetMaskOuterDistance, "kl_cover_length", 0, 255, Field::outerDistance),
@@ -218,11 +221,11 @@ std::optional<SliderModule> sliderModule(FunctionModule module)
         return districtModule(insSetMaskRightAngle, "kl_right_mask_angle", insSetMaskRightDistance,
                               "kl_right_mask_long", KVDeviceMask::DistrictRight);
     case FunctionModule::maskTop:
-        return districtModule(insSetMaskTopAngle, "kl_top_mask_angle", insSetMaskTopDistance, "kl_top_mask_long",
-                              KVDeviceMask::DistrictTop);
+        return districtModule(insSetMaskTopAngle, "kl_top_mask_angle", insSetMaskTopDistance,
+                              "kl_top_mask_long", KVDeviceMask::DistrictTop);
     case FunctionModule::maskLeft:
-        return districtModule(insSetMaskLeftAngle, "kl_left_mask_angle", insSetMaskLeftDistance, "kl_left_mask_long",
-                              KVDeviceMask::DistrictLeft);
+        return districtModule(insSetMaskLeftAngle, "kl_left_mask_angle", insSetMaskLeftDistance,
+                              "kl_left_mask_long", KVDeviceMask::DistrictLeft);
     case FunctionModule::maskBottom:
         return districtModule(insSetMaskBottomAngle, "kl_bottom_mask_angle", insSetMaskBottomDistance,
                               "kl_bottom_mask_long", KVDeviceMask::DistrictBottom);
@@ -237,8 +240,8 @@ std::optional<ComboModule> comboModule(FunctionModule module, quint64 functionSe
     case FunctionModule::cutTime: {
         ComboRow r;
         r.value = row(insSetCutTime, "kl_switch_gap", 0, 6, Field::cutTime);
-        r.entries = QStringList{QStringLiteral("0s"), QStringLiteral("0.5s"), QStringLiteral("1s"),
-                                QStringLiteral("1.5s"), QStringLiteral("2s"), QStringLiteral("2.5s"),
+        r.entries = QStringList{QStringLiteral("0s"),   QStringLiteral("0.5s"), QStringLiteral("1s"),
+                                QStringLiteral("1.5s"), QStringLiteral("2s"),   QStringLiteral("2.5s"),
                                 QStringLiteral("3s")};
         r.entriesAreKeys = false;
         r.values = {6, 0, 1, 2, 3, 4, 5};
@@ -259,7 +262,8 @@ std::optional<ComboModule> comboModule(FunctionModule module, quint64 functionSe
                                    QStringLiteral("kl_bottom_mask"), QStringLiteral("kl_bottom_mix")};
         mode.values = {0, 1, 2, 3};
         ComboRow background;
-        background.value = row(insSetBackgroundMode, "kl_device_background_color", 0, 2, Field::backgroundMode);
+        background.value =
+            row(insSetBackgroundMode, "kl_device_background_color", 0, 2, Field::backgroundMode);
         background.entries = QStringList{QStringLiteral("kl_device_background_color_none"),
                                          QStringLiteral("kl_device_background_color_white")};
         background.values = {0, 1};
@@ -296,8 +300,8 @@ std::optional<ButtonModule> buttonModule(FunctionModule module)
         return ButtonModule{QStringLiteral("kl_sta2ap"), QStringLiteral("kl_disconn_wifi"), insSta2Ap,
                             QStringLiteral("kl_confirm_operate")};
     case FunctionModule::restart:
-        return ButtonModule{QStringLiteral("kl_restart_device"), QStringLiteral("kl_restart_device"), insRestart,
-                            QStringLiteral("kl_confirm_restart")};
+        return ButtonModule{QStringLiteral("kl_restart_device"), QStringLiteral("kl_restart_device"),
+                            insRestart, QStringLiteral("kl_confirm_restart")};
     case FunctionModule::resetMask:
         return ButtonModule{QStringLiteral("kl_default_mask"), QStringLiteral("kl_default_mask"), insNone,
                             QStringLiteral("kl_confirm_operate")};
@@ -308,10 +312,10 @@ std::optional<ButtonModule> buttonModule(FunctionModule module)
 
 QList<QPair<KVInsCode, qint16>> defaultMaskSequence()
 {
-    return {{insSetMaskMode, 0},           {insSetBackgroundMode, 0},       {insSetMaskInnerDistance, 330},
-            {insSetMaskOuterDistance, 30}, {insSetMaskRightAngle, 0},       {insSetMaskRightDistance, 500},
-            {insSetMaskTopAngle, 512},     {insSetMaskTopDistance, 500},    {insSetMaskLeftAngle, 1024},
-            {insSetMaskLeftDistance, 500}, {insSetMaskBottomAngle, 1536},   {insSetMaskBottomDistance, 500}};
+    return {{insSetMaskMode, 0},           {insSetBackgroundMode, 0},     {insSetMaskInnerDistance, 330},
+            {insSetMaskOuterDistance, 30}, {insSetMaskRightAngle, 0},     {insSetMaskRightDistance, 500},
+            {insSetMaskTopAngle, 512},     {insSetMaskTopDistance, 500},  {insSetMaskLeftAngle, 1024},
+            {insSetMaskLeftDistance, 500}, {insSetMaskBottomAngle, 1536}, {insSetMaskBottomDistance, 500}};
 }
 
 } // namespace korvane::settings

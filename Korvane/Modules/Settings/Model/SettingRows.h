@@ -122,16 +122,16 @@ std::optional<SliderModule> sliderModule(FunctionModule module);
 
 struct ComboRow {
     ValueRow value;
-    QStringList entries;    // kl_ keys, or texts shown as they are (entriesAreKeys false)
+    QStringList entries; // kl_ keys, or texts shown as they are (entriesAreKeys false)
     bool entriesAreKeys = true;
-    QList<int> values;      // one per entry
+    QList<int> values; // one per entry
     QString sureKey = QStringLiteral("kl_confirm");
 };
 
 struct ComboModule {
     ComboRow row1;
     std::optional<ComboRow> row2;
-    QString confirmKey;     // asked before a send; empty: no question
+    QString confirmKey;         // asked before a send; empty: no question
     bool reportsResult = false; // "kl_set_success" / "kl_set_fail" after every send
 };
 // The combo-box rows of a module for a device of these capability bits; none for a module
@@ -140,7 +140,7 @@ std::optional<ComboModule> comboModule(FunctionModule module, quint64 functionSe
 
 // One row of the switch item.
 struct SwitchRow {
-    QString name;   // "power", "breath", "controller", "stop": the controls are <name>Switch, <name>Txt
+    QString name; // "power", "breath", "controller", "stop": the controls are <name>Switch, <name>Txt
     QString titleKey;
     quint64 capability = 0;
     KVInsCode ins = insNone;
