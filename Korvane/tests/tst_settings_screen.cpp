@@ -211,6 +211,7 @@ private slots:
         Shown shown(new FunctionConfigViewController);
         FunctionConfigViewController& screen = *shown.screen;
         m_rig.sim->host()->clearRequestLog();
+        QWidget* const lightItem = screen.itemFor(FunctionModule::lightAngle);
         SimOpFault slow;
         slow.delayMs = 600;
         if (statusFails)
@@ -234,6 +235,8 @@ private slots:
         QCOMPARE(screen.finishedRefreshes(), 2);
         QCOMPARE(answerer.texts(),
                  statusFails ? QStringList{am::localized("kl_conn_fail_tip")} : QStringList());
+        // A rebuild configures the same item widgets again; none is made anew.
+        QCOMPARE(screen.itemFor(FunctionModule::lightAngle), lightItem);
         if (type == 603) {
             // The default list: a named device and one without a name.
             QCOMPARE(screen.bluetoothList.size(), 2);
