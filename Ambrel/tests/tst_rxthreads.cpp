@@ -79,6 +79,32 @@ bool waitFor(const std::atomic<bool>& flag)
     return true;
 }
 
+// What a subscriber sees in the short while it is subscribed.
+std::vector<int> watchBriefly(const am::Observable<int>& stream)
+{
+    std::mutex mutex;
+    std::vector<int> seen;
+    const am::Disposable d = stream.subscribe([&](int v) {
+        std::lock_guard lock(mutex);
+        seen.push_back(v);
+    });
+    busy(std::chrono::microseconds(20));
+    d.dispose();
+    std::lock_guard lock(mutex);
+    return seen;
+}
+
+// The first place where a counting sequence goes back (or stands still, when strictly);
+// empty when there is none.
+QString firstFall(const std::vector<int>& seen, bool strictly)
+{
+    for (size_t i = 1; i < seen.size(); ++i) {
+        if (seen[i] < seen[i - 1] || (strictly && seen[i] == seen[i - 1]))
+            return QStringLiteral("%1 after %2").arg(seen[i]).arg(seen[i - 1]);
+    }
+    return {};
+}
+
 } // namespace
 
 class TestRxThreads : public QObject {
@@ -159,21 +185,12 @@ void TestRxThreads::newSubscriberGetsTheCurrentValueFirst()
     QElapsedTimer clock;
     clock.start();
     for (int round = 0; round < 3000 && clock.elapsed() < 3000; ++round) {
-        std::mutex mutex;
-        std::vector<int> seen;
         const int before = relay.value();
-        const am::Disposable d = relay.asObservable().subscribe([&](int v) {
-            std::lock_guard lock(mutex);
-            seen.push_back(v);
-        });
-        busy(std::chrono::microseconds(20));
-        d.dispose();
-        std::lock_guard lock(mutex);
+        const std::vector<int> seen = watchBriefly(relay.asObservable());
         QVERIFY(!seen.empty());
         QVERIFY2(seen.front() >= before, qPrintable(QStringLiteral("%1 < %2").arg(seen.front()).arg(before)));
-        for (size_t i = 1; i < seen.size(); ++i)
-            QVERIFY2(seen[i] >= seen[i - 1],
-                     qPrintable(QStringLiteral("%1 after %2 (round %3)").arg(seen[i]).arg(seen[i - 1]).arg(round)));
+        const QString fault = firstFall(seen, false);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 }
 
@@ -225,18 +242,8 @@ void TestRxThreads::shareReplaysBeforeNewerElements()
     QElapsedTimer clock;
     clock.start();
     for (int round = 0; round < 3000 && clock.elapsed() < 3000; ++round) {
-        std::mutex mutex;
-        std::vector<int> seen;
-        const am::Disposable d = shared.subscribe([&](int v) {
-            std::lock_guard lock(mutex);
-            seen.push_back(v);
-        });
-        busy(std::chrono::microseconds(20));
-        d.dispose();
-        std::lock_guard lock(mutex);
-        for (size_t i = 1; i < seen.size(); ++i)
-            QVERIFY2(seen[i] > seen[i - 1],
-                     qPrintable(QStringLiteral("%1 after %2 (round %3)").arg(seen[i]).arg(seen[i - 1]).arg(round)));
+        const QString fault = firstFall(watchBriefly(shared), true);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
     first.dispose();
 }
