@@ -40,6 +40,14 @@ public:
         m_items.insert({int(group), name}, secret);
         return Status::Ok;
     }
+    Status remove(Group group, const QString& name) override
+    {
+        QMutexLocker lock(&m_mutex);
+        if (unavailable || refuseWrites)
+            return Status::Unavailable;
+        m_items.remove({int(group), name});
+        return Status::Ok;
+    }
 
     void put(Group group, const QString& name, const QString& secret)
     {
