@@ -23,6 +23,12 @@ std::shared_ptr<CloudPassword>& sharedSlot()
     return slot;
 }
 
+std::function<void()>& unavailableHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
 } // namespace
 
 const QString CloudPassword::kOldSettingsKey = QStringLiteral("user_password");
@@ -42,6 +48,11 @@ CloudPassword& CloudPassword::shared()
 void CloudPassword::setSharedForTests(std::shared_ptr<CloudPassword> password)
 {
     sharedSlot() = std::move(password);
+}
+
+void CloudPassword::setStoreUnavailableHandler(std::function<void()> handler)
+{
+    unavailableHandler() = std::move(handler);
 }
 
 bool CloudPassword::takeCredentialStoreNotice()
@@ -154,7 +165,14 @@ void CloudPassword::markUnavailable()
     }
     qCWarning(lcCloud, "the credential store is missing or refused: the cloud password is kept for this run only");
     s_noticePending = true;
-    QMetaObject::invokeMethod(this, [this] { emit storeUnavailableChanged(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            emit storeUnavailableChanged();
+            if (unavailableHandler())
+                unavailableHandler()();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace korvane

@@ -20,6 +20,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,9 @@ public:
     // True exactly once after some password was found without a working store; the shell
     // tells the operator then (shared with the device passwords' notice).
     static bool takeCredentialStoreNotice();
+    // Called on the GUI thread each time a password keeper finds the store missing (the
+    // shell shows its notice then).
+    static void setStoreUnavailableHandler(std::function<void()> handler);
 
     CloudPassword(std::shared_ptr<KVCredentialStore> store, am::UserDefaults& defaults, QObject* parent = nullptr);
     // Waits for the queued store work.
