@@ -16,10 +16,16 @@ bool isLoopbackHost(const QString& host)
 
 QString refusal(const QUrl& url, const QString& path)
 {
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.path() != path ||
-        url.hasQuery() || url.hasFragment())
-        return QStringLiteral("\"%1\" is not a host name with an optional port")
-            .arg(url.toString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment));
+    // Never the user part in a message: it may hold a password.
+    const QString shown = url.toString(QUrl::RemoveUserInfo);
+    if (!url.isValid() || url.host().isEmpty())
+        return QStringLiteral("\"%1\" names no host").arg(shown);
+    if (!url.userInfo().isEmpty())
+        return QStringLiteral("\"%1\" carries a user name").arg(shown);
+    if (url.path() != path)
+        return QStringLiteral("\"%1\" has a path of its own").arg(shown);
+    if (url.hasQuery() || url.hasFragment())
+        return QStringLiteral("\"%1\" has a query or fragment").arg(shown);
     const QString scheme = url.scheme();
     if (scheme != QLatin1String("https") && scheme != QLatin1String("http"))
         return QStringLiteral("the scheme \"%1\" is not https").arg(scheme);

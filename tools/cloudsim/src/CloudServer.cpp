@@ -100,12 +100,17 @@ private:
         request.path = first.value(1);
         qint64 length = 0;
         for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QByteArray line = lines.at(i).trimmed();
+            QByteArray line = lines.at(i);
+            if (line.endsWith('\r'))
+                line.chop(1);
             const qsizetype colon = line.indexOf(':');
             if (colon <= 0)
                 continue;
             const QByteArray name = line.left(colon).trimmed();
-            const QByteArray value = line.mid(colon + 1).trimmed();
+            // Exactly as sent after the blank that follows the colon ("Bearer " keeps its blank).
+            QByteArray value = line.mid(colon + 1);
+            while (value.startsWith(' ') || value.startsWith('\t'))
+                value.remove(0, 1);
             request.headers.append({name, value});
             if (name.compare("content-length", Qt::CaseInsensitive) == 0)
                 length = value.toLongLong();
