@@ -3,74 +3,22 @@
 // took it; without a store it stays as it is and the password lives for this run only),
 // writes and deletes in order, and once against the session's real keyring.
 
+#include "CloudTestSupport.h"
 #include "Modules/Account/CloudPassword.h"
 
 #include <Ambrel/UserDefaults.h>
 
 #include <QFile>
-#include <QMutex>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <atomic>
 
 using namespace korvane;
+using cloudtest::FakeStore;
 using Group = KVCredentialStore::Group;
 using Status = KVCredentialStore::Status;
 
-namespace {
-
-class FakeStore : public KVCredentialStore {
-public:
-    bool unavailable = false;
-    bool refuseWrites = false;
-    std::atomic<QSemaphore*> readGate{nullptr}; // the first read waits for it
-
-    ReadResult read(Group group, const QString& name) override
-    {
-        if (QSemaphore* gate = readGate.load())
-            gate->acquire();
-        QMutexLocker lock(&m_mutex);
-        if (unavailable)
-            return {Status::Unavailable, {}};
-        const auto it = m_items.constFind({int(group), name});
-        return it == m_items.cend() ? ReadResult{Status::NotFound, {}} : ReadResult{Status::Ok, *it};
-    }
-    Status write(Group group, const QString& name, const QString& secret) override
-    {
-        QMutexLocker lock(&m_mutex);
-        if (unavailable || refuseWrites)
-            return Status::Unavailable;
-        m_items.insert({int(group), name}, secret);
-        return Status::Ok;
-    }
-    Status remove(Group group, const QString& name) override
-    {
-        QMutexLocker lock(&m_mutex);
-        if (unavailable || refuseWrites)
-            return Status::Unavailable;
-        m_items.remove({int(group), name});
-        return Status::Ok;
-    }
-    std::optional<QString> item() const
-    {
-        QMutexLocker lock(&m_mutex);
-        const auto it = m_items.constFind({int(Group::CloudAccount), CloudPassword::kStoreName});
-        return it == m_items.cend() ? std::nullopt : std::optional(*it);
-    }
-    void put(const QString& secret)
-    {
-        QMutexLocker lock(&m_mutex);
-        m_items.insert({int(Group::CloudAccount), CloudPassword::kStoreName}, secret);
-    }
-
-private:
-    mutable QMutex m_mutex;
-    QMap<QPair<int, QString>, QString> m_items;
-};
-
-} // namespace
 
 class TestAccountPassword : public QObject {
     Q_OBJECT
