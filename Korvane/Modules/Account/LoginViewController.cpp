@@ -92,7 +92,7 @@ LoginViewController::LoginViewController(DestinationFactory destination, QWidget
     pwdBG->setObjectName(QStringLiteral("pwdBG"));
     pwdBG->setFixedWidth(280);
 
-    serverNote = keyedLabel(QStringLiteral("kl_cloud_not_configured"), 13, QColor(232, 160, 80));
+    serverNote = keyedLabel(QStringLiteral("kl_cloud_not_configured"), 13, QColor(232, 160, 80), false);
     serverNote->setObjectName(QStringLiteral("serverNote"));
 
     loginBtn = new KVButton;
@@ -119,7 +119,10 @@ LoginViewController::LoginViewController(DestinationFactory destination, QWidget
     action->addWidget(loginIndicator);
     action->addStretch();
 
-    auto* column = new QVBoxLayout;
+    auto* panel = new QWidget;
+    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20);
     column->addWidget(loginTip, 0, Qt::AlignHCenter);
     column->addLayout(form);
@@ -127,13 +130,8 @@ LoginViewController::LoginViewController(DestinationFactory destination, QWidget
     column->addLayout(action);
 
     auto* outer = new QVBoxLayout(this);
-    outer->addStretch();
-    auto* centred = new QHBoxLayout;
-    centred->addStretch();
-    centred->addLayout(column);
-    centred->addStretch();
-    outer->addLayout(centred);
-    outer->addStretch(2);
+    outer->setContentsMargins(24, 24, 24, 24);
+    outer->addWidget(panel, 0, Qt::AlignCenter);
 
     connect(loginBtn, &QPushButton::clicked, this, &LoginViewController::login);
     connect(usernameTF, &QLineEdit::returnPressed, this, &LoginViewController::login);
