@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QMutex>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -17,11 +18,14 @@
 namespace connecttest {
 
 // A credential store in memory. `unavailable` makes every call fail; `refuseWrites` only
-// the writes (a locked keyring that still answers reads with "not found").
+// the writes (a locked keyring that still answers reads with "not found"); a `readGate`
+// holds every read until the semaphore is released once for it.
 class FakeStore : public KVCredentialStore {
 public:
     ReadResult read(Group group, const QString& name) override
     {
+        if (QSemaphore* gate = readGate.load())
+            gate->acquire();
         QMutexLocker lock(&m_mutex);
         ++m_reads;
         if (unavailable)
@@ -68,6 +72,7 @@ public:
 
     std::atomic<bool> unavailable{false};
     std::atomic<bool> refuseWrites{false};
+    std::atomic<QSemaphore*> readGate{nullptr};
 
 private:
     mutable QMutex m_mutex;

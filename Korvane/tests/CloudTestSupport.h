@@ -3,6 +3,7 @@
 // in-process stand-in server over HTTPS trusted through the client's test seam, the
 // server settings, and waiting for a request's outcome.
 
+#include "../../KVConnectManager/tests/ConnectTestSupport.h"
 #include "Modules/Account/CloudPassword.h"
 #include "Modules/Account/CloudProvider.h"
 #include "Modules/Account/KorvaneAPI.h"
@@ -10,67 +11,25 @@
 #include <Ambrel/UserDefaults.h>
 #include <CloudSimulator/CloudServer.h>
 
-#include <QMutex>
-#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <atomic>
 #include <memory>
 
 namespace cloudtest {
 
-// The cloud password's store in memory: `unavailable` fails every call, `refuseWrites`
-// only the writes; `readGate` holds the first read until released.
-class FakeStore : public KVCredentialStore {
-public:
-    bool unavailable = false;
-    bool refuseWrites = false;
-    std::atomic<QSemaphore*> readGate{nullptr}; // the first read waits for it
+// The credential store in memory of the connection manager's tests, and its cloud item.
+using FakeStore = connecttest::FakeStore;
 
-    ReadResult read(Group group, const QString& name) override
-    {
-        if (QSemaphore* gate = readGate.load())
-            gate->acquire();
-        QMutexLocker lock(&m_mutex);
-        if (unavailable)
-            return {Status::Unavailable, {}};
-        const auto it = m_items.constFind({int(group), name});
-        return it == m_items.cend() ? ReadResult{Status::NotFound, {}} : ReadResult{Status::Ok, *it};
-    }
-    Status write(Group group, const QString& name, const QString& secret) override
-    {
-        QMutexLocker lock(&m_mutex);
-        if (unavailable || refuseWrites)
-            return Status::Unavailable;
-        m_items.insert({int(group), name}, secret);
-        return Status::Ok;
-    }
-    Status remove(Group group, const QString& name) override
-    {
-        QMutexLocker lock(&m_mutex);
-        if (unavailable || refuseWrites)
-            return Status::Unavailable;
-        m_items.remove({int(group), name});
-        return Status::Ok;
-    }
-    std::optional<QString> item() const
-    {
-        QMutexLocker lock(&m_mutex);
-        const auto it = m_items.constFind({int(Group::CloudAccount), korvane::CloudPassword::kStoreName});
-        return it == m_items.cend() ? std::nullopt : std::optional(*it);
-    }
-    void put(const QString& secret)
-    {
-        QMutexLocker lock(&m_mutex);
-        m_items.insert({int(Group::CloudAccount), korvane::CloudPassword::kStoreName}, secret);
-    }
+inline void putCloudPassword(FakeStore& store, const QString& secret)
+{
+    store.put(KVCredentialStore::Group::CloudAccount, korvane::CloudPassword::kStoreName, secret);
+}
 
-private:
-    mutable QMutex m_mutex;
-    QMap<QPair<int, QString>, QString> m_items;
-};
-
+inline std::optional<QString> cloudPassword(const FakeStore& store)
+{
+    return store.item(KVCredentialStore::Group::CloudAccount, korvane::CloudPassword::kStoreName);
+}
 
 // The test authority (trusted by the client) and a second one the client never trusts.
 struct Authorities {

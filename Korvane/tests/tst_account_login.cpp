@@ -100,7 +100,7 @@ private slots:
         User::setCurrent(std::nullopt);
         User::setAccount(QStringLiteral("old-name"));
         m_store = std::make_shared<FakeStore>();
-        m_store->put(QStringLiteral("old-pw"));
+        putCloudPassword(*m_store, QStringLiteral("old-pw"));
         auto password = std::make_shared<CloudPassword>(m_store, am::UserDefaults::standard());
         password->waitForStore();
         CloudPassword::setSharedForTests(password);
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(User::account(), std::optional(kName));
         QCOMPARE(CloudPassword::shared().password(), std::optional(kPassword));
         CloudPassword::shared().waitForStore();
-        QCOMPARE(m_store->item(), std::optional(kPassword));
+        QCOMPARE(cloudPassword(*m_store), std::optional(kPassword));
         QCOMPARE(KorvaneAPI::accessToken(), std::optional(kToken));
         QVERIFY(screen.idle());
         QVERIFY(m_answerer->seen.isEmpty());

@@ -15,7 +15,7 @@
 
 
 using namespace korvane;
-using cloudtest::FakeStore;
+using namespace cloudtest;
 using Group = KVCredentialStore::Group;
 using Status = KVCredentialStore::Status;
 
@@ -59,7 +59,7 @@ private slots:
             defaults.setValue(CloudPassword::kOldSettingsKey, oldSetting);
         auto store = std::make_shared<FakeStore>();
         if (!inStore.isNull())
-            store->put(inStore);
+            putCloudPassword(*store, inStore);
         store->unavailable = storeMode == "unavailable";
         store->refuseWrites = storeMode == "refuseWrites";
         CloudPassword::takeCredentialStoreNotice();
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(defaults.contains(CloudPassword::kOldSettingsKey), oldSettingStays);
         if (oldSettingStays) // left exactly as it was
             QCOMPARE(defaults.value(CloudPassword::kOldSettingsKey).toString(), oldSetting);
-        QCOMPARE(store->item(), storeAfter.isNull() ? std::nullopt : std::optional(storeAfter));
+        QCOMPARE(cloudPassword(*store), storeAfter.isNull() ? std::nullopt : std::optional(storeAfter));
         QCOMPARE(keeper.storeUnavailable(), sessionOnly);
         QCOMPARE(CloudPassword::takeCredentialStoreNotice(), sessionOnly);
         QVERIFY(!CloudPassword::takeCredentialStoreNotice()); // once
@@ -81,7 +81,7 @@ private slots:
         keeper.setPassword(QStringLiteral("pw-typed"));
         keeper.waitForStore();
         QCOMPARE(keeper.password(), std::optional(QStringLiteral("pw-typed")));
-        QCOMPARE(store->item(), sessionOnly ? std::nullopt : std::optional(QStringLiteral("pw-typed")));
+        QCOMPARE(cloudPassword(*store), sessionOnly ? std::nullopt : std::optional(QStringLiteral("pw-typed")));
         QFile file(defaults.fileName());
         QVERIFY(!file.open(QIODevice::ReadOnly) || !file.readAll().contains("pw-typed"));
     }
@@ -91,7 +91,7 @@ private slots:
         QTemporaryDir dir;
         am::UserDefaults defaults(dir.filePath("defaults.plist"));
         auto store = std::make_shared<FakeStore>();
-        store->put(QStringLiteral("pw-store"));
+        putCloudPassword(*store, QStringLiteral("pw-store"));
         QSemaphore gate;
         store->readGate = &gate;
         CloudPassword keeper(store, defaults);
@@ -102,11 +102,11 @@ private slots:
         gate.release();
         keeper.waitForStore();
         QCOMPARE(keeper.password(), std::optional(QStringLiteral("pw-2")));
-        QCOMPARE(store->item(), std::optional(QStringLiteral("pw-2")));
+        QCOMPARE(cloudPassword(*store), std::optional(QStringLiteral("pw-2")));
         keeper.setPassword(std::nullopt);
         keeper.waitForStore();
         QVERIFY(!keeper.password());
-        QVERIFY(!store->item());
+        QVERIFY(!cloudPassword(*store));
     }
 
     void realKeyring()
