@@ -4,6 +4,11 @@
 
 #include <memory>
 
+// How long the credential store may take to answer one call (a locked keyring that
+// prompts its owner). The connection manager waits as long for the first read of its
+// remembered passwords before it goes on without them.
+inline constexpr int kCredentialStoreTimeoutMs = 30000;
+
 // Where remembered passwords are kept: one secret per name, in separate groups (device
 // passwords by device name, Wi-Fi passwords by network name, the cloud account's password).
 //
@@ -44,7 +49,7 @@ class KVKeychainStore : public KVCredentialStore {
 public:
     // The items of the groups are filed under the services "<prefix> device password",
     // "<prefix> Wi-Fi password" and "<prefix> cloud account". Tests give a prefix of their own.
-    explicit KVKeychainStore(QString prefix = QStringLiteral("Korvane"), int timeoutMs = 30000);
+    explicit KVKeychainStore(QString prefix = QStringLiteral("Korvane"), int timeoutMs = kCredentialStoreTimeoutMs);
 
     QString serviceName(Group group) const;
 

@@ -166,6 +166,9 @@
     <message id="kl_password">
         <source>Password</source>
         <translation>Password</translation>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>The device refused the password.</translation>
     </message>
     <message id="kl_playlist">
         <source>Play list</source>

@@ -166,6 +166,9 @@
     <message id="kl_password">
         <source>Password</source>
         <translation>Пароль</translation>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>Устройство отклонило пароль.</translation>
     </message>
     <message id="kl_playlist">
         <source>Play list</source>
