@@ -166,6 +166,7 @@
     <message id="kl_password">
         <source>Password</source>
         <translation>Mot de passe</translation>
+    </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
         <translation>L'appareil a refusé le mot de passe.</translation>

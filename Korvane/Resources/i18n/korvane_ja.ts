@@ -166,6 +166,7 @@
     <message id="kl_password">
         <source>Password</source>
         <translation>パスワード</translation>
+    </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
         <translation>デバイスがパスワードを拒否しました。</translation>

@@ -166,6 +166,7 @@
     <message id="kl_password">
         <source>Password</source>
         <translation>Пароль</translation>
+    </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
         <translation>Устройство отклонило пароль.</translation>

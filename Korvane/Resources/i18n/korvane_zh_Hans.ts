@@ -166,6 +166,7 @@
     <message id="kl_password">
         <source>Password</source>
         <translation>密码</translation>
+    </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
         <translation>设备拒绝了密码。</translation>

@@ -166,6 +166,7 @@
     <message id="kl_password">
         <source>Password</source>
         <translation>密碼</translation>
+    </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
         <translation>裝置拒絕了密碼。</translation>
