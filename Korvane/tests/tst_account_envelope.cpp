@@ -195,6 +195,29 @@ private slots:
         QCOMPARE(isHeaderSafeToken(found.value_or(QString())), headerSafe);
     }
 
+    // Every assignment posts, also of the same user and of absent over absent.
+    void currentPostsEveryAssignment()
+    {
+        QList<QVariantMap> posted;
+        const am::ObserverToken token = am::NotificationCenter::defaultCenter().addObserver(
+            User::userDidChangeNotification, nullptr, nullptr,
+            [&](const am::Notification& notification) { posted << notification.userInfo; });
+        const User alice{7, QStringLiteral("alice")};
+        User::setCurrent(std::nullopt);
+        User::setCurrent(alice);
+        User::setCurrent(alice);
+        QVERIFY(User::isLoggedIn());
+        User::setCurrent(std::nullopt);
+        am::NotificationCenter::defaultCenter().removeObserver(token);
+        QCOMPARE(posted.size(), 4);
+        const auto isAbsent = [](const QVariant& v) { return v.metaType() != QMetaType::fromType<User>(); };
+        QVERIFY(isAbsent(posted[0].value("from")) && isAbsent(posted[0].value("to")));
+        QCOMPARE(posted[2].value("from").value<User>(), alice);
+        QCOMPARE(posted[2].value("to").value<User>(), alice);
+        QVERIFY(isAbsent(posted[3].value("to")));
+        QVERIFY(!User::isLoggedIn());
+    }
+
     void gender()
     {
         QCOMPARE(genderFromRaw(7), Gender::unoknown);

@@ -7,6 +7,7 @@
 #include "AppTestSupport.h"
 #include "CloudTestSupport.h"
 
+#include "App/MasterWindowController.h"
 #include "App/NavigationController.h"
 #include "App/ScreenRegistry.h"
 #include "App/SpecialBridge.h"
@@ -366,6 +367,27 @@ private slots:
             QCOMPARE(screen.top()->objectName(), QStringLiteral("UnionListStandIn"));
         else
             QVERIFY(qobject_cast<FunctionUnavailableView*>(screen.top()));
+    }
+
+    // Without a working store the operator is told once per run, for the device passwords
+    // and the cloud password together.
+    void storeNoticeOncePerRun()
+    {
+        MasterWindowController window;
+        window.applicationDidFinishLaunching();
+        QTest::qWait(100);
+        const qsizetype before = m_answerer->seen.size();
+        for (int run = 0; run < 2; ++run) {
+            auto store = std::make_shared<FakeStore>();
+            store->unavailable = true;
+            auto password = std::make_shared<CloudPassword>(store, am::UserDefaults::standard());
+            QSignalSpy unavailable(password.get(), &CloudPassword::storeUnavailableChanged);
+            QVERIFY(unavailable.wait(5000));
+            QTest::qWait(200);
+        }
+        QCOMPARE(m_answerer->texts().mid(before),
+                 QStringList{am::localized(QStringLiteral("kl_credential_store_unavailable"))});
+        CloudPassword::setStoreUnavailableHandler({});
     }
 
     // After successful and failed logins, some with the server echoing the secrets, no
