@@ -42,19 +42,32 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("host"); // empty: not configured
         QTest::newRow("unset") << QString() << "";
-        QTest::newRow("https") << "https://cloud.example.com" << "cloud.example.com";
-        QTest::newRow("port and one slash") << "https://cloud.example.com:8443/" << "cloud.example.com:8443";
-        QTest::newRow("two slashes") << "https://cloud.example.com//" << "";
-        QTest::newRow("user") << "https://me:pw@cloud.example.com" << "";
-        QTest::newRow("path") << "https://cloud.example.com/api" << "";
-        QTest::newRow("query") << "https://cloud.example.com?x=1" << "";
-        QTest::newRow("fragment") << "https://cloud.example.com#x" << "";
-        QTest::newRow("http elsewhere") << "http://cloud.example.com" << "";
-        QTest::newRow("http loopback") << "http://127.0.0.1:8080" << "127.0.0.1:8080";
-        QTest::newRow("http localhost") << "http://localhost:9" << "localhost:9";
-        QTest::newRow("http ::1") << "http://[::1]:9" << "[::1]:9";
-        QTest::newRow("other scheme") << "ftp://cloud.example.com" << "";
-        QTest::newRow("no scheme") << "cloud.example.com" << "";
+        QTest::newRow("https") << "https://cloud.example.com"
+                               << "cloud.example.com";
+        QTest::newRow("port and one slash") << "https://cloud.example.com:8443/"
+                                            << "cloud.example.com:8443";
+        QTest::newRow("two slashes") << "https://cloud.example.com//"
+                                     << "";
+        QTest::newRow("user") << "https://me:pw@cloud.example.com"
+                              << "";
+        QTest::newRow("path") << "https://cloud.example.com/api"
+                              << "";
+        QTest::newRow("query") << "https://cloud.example.com?x=1"
+                               << "";
+        QTest::newRow("fragment") << "https://cloud.example.com#x"
+                                  << "";
+        QTest::newRow("http elsewhere") << "http://cloud.example.com"
+                                        << "";
+        QTest::newRow("http loopback") << "http://127.0.0.1:8080"
+                                       << "127.0.0.1:8080";
+        QTest::newRow("http localhost") << "http://localhost:9"
+                                        << "localhost:9";
+        QTest::newRow("http ::1") << "http://[::1]:9"
+                                  << "[::1]:9";
+        QTest::newRow("other scheme") << "ftp://cloud.example.com"
+                                      << "";
+        QTest::newRow("no scheme") << "cloud.example.com"
+                                   << "";
     }
     void baseAddresses()
     {
@@ -138,8 +151,10 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("taken");
         QTest::addColumn<qint64>("code");
-        QTest::newRow("500 with code 200") << 500 << QByteArray(R"({"code":200,"data":{}})") << true << qint64(200);
-        QTest::newRow("401 with its code") << 401 << QByteArray(R"({"code":401,"msg":"no"})") << false << qint64(401);
+        QTest::newRow("500 with code 200")
+            << 500 << QByteArray(R"({"code":200,"data":{}})") << true << qint64(200);
+        QTest::newRow("401 with its code")
+            << 401 << QByteArray(R"({"code":401,"msg":"no"})") << false << qint64(401);
         QTest::newRow("404 html") << 404 << QByteArray("<html/>") << false << qint64(404);
         QTest::newRow("502 empty") << 502 << QByteArray() << false << qint64(502);
         QTest::newRow("200 with code 500") << 200 << QByteArray(R"({"code":500})") << false << qint64(500);

@@ -33,42 +33,59 @@ private slots:
         const std::optional<CodeRange> byDefault = kDefaultCodeRange;
         const QString serverError = detail::serverErrorText();
         // The HTTP status never judges: only the reply's own code does.
-        QTest::newRow("500 with code 200") << 500 << QByteArray(R"({"code":200,"data":{}})") << byDefault << true
-                                           << qint64(200) << "" << "";
-        QTest::newRow("code 300 is inside") << 200 << QByteArray(R"({"code":300})") << byDefault << true << qint64(300)
-                                            << "" << "";
-        QTest::newRow("code 199 refused") << 200 << QByteArray(R"({"code":199,"msg":"low"})") << byDefault << false
-                                          << qint64(199) << "low" << "";
-        QTest::newRow("code 301 refused") << 200 << QByteArray(R"({"code":301})") << byDefault << false << qint64(301)
-                                          << "" << "";
-        QTest::newRow("401, message not msg") << 200 << QByteArray(R"({"code":401,"message":"denied"})") << byDefault
-                                              << false << qint64(401) << "" << "";
-        QTest::newRow("no code: msg first") << 200 << QByteArray(R"({"msg":"m","message":"x"})") << byDefault << false
-                                            << qint64(-1) << "m" << ".code";
-        QTest::newRow("no code: message") << 200 << QByteArray(R"({"message":"x"})") << byDefault << false
-                                          << qint64(-1) << "x" << ".code";
-        QTest::newRow("msg given as a number") << 200 << QByteArray(R"({"code":200,"msg":5})") << byDefault << false
-                                               << qint64(200) << "" << ".msg";
-        QTest::newRow("empty body 502") << 502 << QByteArray() << byDefault << false << qint64(502) << serverError << "";
-        QTest::newRow("html body") << 200 << QByteArray("<html>busy</html>") << byDefault << false << qint64(200)
-                                   << serverError << "";
+        QTest::newRow("500 with code 200")
+            << 500 << QByteArray(R"({"code":200,"data":{}})") << byDefault << true << qint64(200) << ""
+            << "";
+        QTest::newRow("code 300 is inside")
+            << 200 << QByteArray(R"({"code":300})") << byDefault << true << qint64(300) << ""
+            << "";
+        QTest::newRow("code 199 refused")
+            << 200 << QByteArray(R"({"code":199,"msg":"low"})") << byDefault << false << qint64(199) << "low"
+            << "";
+        QTest::newRow("code 301 refused")
+            << 200 << QByteArray(R"({"code":301})") << byDefault << false << qint64(301) << ""
+            << "";
+        QTest::newRow("401, message not msg") << 200 << QByteArray(R"({"code":401,"message":"denied"})")
+                                              << byDefault << false << qint64(401) << ""
+                                              << "";
+        QTest::newRow("no code: msg first")
+            << 200 << QByteArray(R"({"msg":"m","message":"x"})") << byDefault << false << qint64(-1) << "m"
+            << ".code";
+        QTest::newRow("no code: message")
+            << 200 << QByteArray(R"({"message":"x"})") << byDefault << false << qint64(-1) << "x"
+            << ".code";
+        QTest::newRow("msg given as a number")
+            << 200 << QByteArray(R"({"code":200,"msg":5})") << byDefault << false << qint64(200) << ""
+            << ".msg";
+        QTest::newRow("empty body 502")
+            << 502 << QByteArray() << byDefault << false << qint64(502) << serverError << "";
+        QTest::newRow("html body") << 200 << QByteArray("<html>busy</html>") << byDefault << false
+                                   << qint64(200) << serverError << "";
         // A bare number is JSON, but not a reply.
-        QTest::newRow("bare number") << 200 << QByteArray("123") << byDefault << false << qint64(-1) << "" << "";
-        QTest::newRow("no range, code 0") << 200 << QByteArray(R"({"code":0})") << std::optional<CodeRange>() << true
-                                          << qint64(0) << "" << "";
-        QTest::newRow("one code") << 200 << QByteArray(R"({"code":201})") << std::optional(CodeRange::only(200))
-                                  << false << qint64(201) << "" << "";
-        QTest::newRow("200.0 counts as 200") << 200 << QByteArray(R"({"code":200.0})") << byDefault << true
-                                             << qint64(200) << "" << "";
+        QTest::newRow("bare number") << 200 << QByteArray("123") << byDefault << false << qint64(-1) << ""
+                                     << "";
+        QTest::newRow("no range, code 0")
+            << 200 << QByteArray(R"({"code":0})") << std::optional<CodeRange>() << true << qint64(0) << ""
+            << "";
+        QTest::newRow("one code") << 200 << QByteArray(R"({"code":201})")
+                                  << std::optional(CodeRange::only(200)) << false << qint64(201) << ""
+                                  << "";
+        QTest::newRow("200.0 counts as 200")
+            << 200 << QByteArray(R"({"code":200.0})") << byDefault << true << qint64(200) << ""
+            << "";
         // 2^32 + 200 never wraps to 200.
-        QTest::newRow("beyond 32 bits") << 200 << QByteArray(R"({"code":4294967496})") << byDefault << false
-                                        << qint64(4294967496LL) << "" << "";
+        QTest::newRow("beyond 32 bits")
+            << 200 << QByteArray(R"({"code":4294967496})") << byDefault << false << qint64(4294967496LL) << ""
+            << "";
         // Beyond 64 bits or a fraction is no integer: the loose reading gives -1.
-        QTest::newRow("beyond 64 bits") << 200 << QByteArray(R"({"code":1e30,"msg":"huge"})") << byDefault << false
-                                        << qint64(-1) << "huge" << ".code";
+        QTest::newRow("beyond 64 bits") << 200 << QByteArray(R"({"code":1e30,"msg":"huge"})") << byDefault
+                                        << false << qint64(-1) << "huge"
+                                        << ".code";
         QTest::newRow("2^63") << 200 << QByteArray(R"({"code":9223372036854775808})") << byDefault << false
-                              << qint64(-1) << "" << ".code";
-        QTest::newRow("fraction") << 200 << QByteArray(R"({"code":200.5})") << byDefault << false << qint64(-1) << ""
+                              << qint64(-1) << ""
+                              << ".code";
+        QTest::newRow("fraction") << 200 << QByteArray(R"({"code":200.5})") << byDefault << false
+                                  << qint64(-1) << ""
                                   << ".code";
     }
     void judging()
@@ -132,8 +149,9 @@ private slots:
     void decodingThePayload()
     {
         const auto reply = [](const char* json) { return am::JSONDecoder().decode<JSONResponse>(json); };
-        const User user = decode<User>(reply(R"({"code":200,"data":{"user":{"id":7,"userName":"alice","x":1}}})"),
-                                       QStringLiteral("user"));
+        const User user =
+            decode<User>(reply(R"({"code":200,"data":{"user":{"id":7,"userName":"alice","x":1}}})"),
+                         QStringLiteral("user"));
         QCOMPARE(user.id, 7);
         QCOMPARE(user.userName, QStringLiteral("alice"));
 
@@ -176,9 +194,10 @@ private slots:
         QTest::newRow("nested") << QByteArray(R"({"code":200,"data":{"token":{"access_token":"abc.DEF-1"}}})")
                                 << std::optional<QString>(QStringLiteral("abc.DEF-1")) << true;
         QTest::newRow("no data") << QByteArray(R"({"code":200})") << std::optional<QString>() << true;
-        QTest::newRow("no token member") << QByteArray(R"({"code":200,"data":{}})")
-                                         << std::optional<QString>(QString()) << true;
-        QTest::newRow("line break") << QByteArray(R"({"code":200,"data":{"token":{"access_token":"a\r\nX: y"}}})")
+        QTest::newRow("no token member")
+            << QByteArray(R"({"code":200,"data":{}})") << std::optional<QString>(QString()) << true;
+        QTest::newRow("line break") << QByteArray(
+                                           R"({"code":200,"data":{"token":{"access_token":"a\r\nX: y"}}})")
                                     << std::optional<QString>(QStringLiteral("a\r\nX: y")) << false;
         QTest::newRow("blank") << QByteArray(R"({"code":200,"data":{"token":{"access_token":"a b"}}})")
                                << std::optional<QString>(QStringLiteral("a b")) << false;

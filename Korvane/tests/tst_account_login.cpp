@@ -57,7 +57,10 @@ struct Screen {
     }
     ~Screen() { delete navigation.data(); }
 
-    template <typename T> T* child(const char* name) const { return login->findChild<T*>(QLatin1String(name)); }
+    template <typename T> T* child(const char* name) const
+    {
+        return login->findChild<T*>(QLatin1String(name));
+    }
     QWidget* top() const { return navigation ? navigation->topViewController() : nullptr; }
     void type(const QString& name, const QString& password)
     {
@@ -66,7 +69,8 @@ struct Screen {
     }
     bool idle() const
     {
-        return !child<QPushButton>("loginBtn")->isHidden() && child<CircleProgressView>("loginIndicator")->isHidden() &&
+        return !child<QPushButton>("loginBtn")->isHidden() &&
+               child<CircleProgressView>("loginIndicator")->isHidden() &&
                !child<CircleProgressView>("loginIndicator")->isAnimating();
     }
 };
@@ -207,20 +211,21 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("requests");
         QTest::addColumn<QByteArray>("authorization"); // of the user request
-        QTest::newRow("wrong password") << QByteArray() << QByteArray() << 0 << "wrong-pw" << 1 << QByteArray();
-        QTest::newRow("token code 500") << QByteArray(R"({"code":500,"msg":"down"})") << QByteArray() << 0 << kPassword
-                                        << 1 << QByteArray();
-        QTest::newRow("no token member") << QByteArray(R"({"code":200,"data":{}})") << QByteArray() << 0 << kPassword
-                                         << 2 << QByteArray("Bearer ");
+        QTest::newRow("wrong password")
+            << QByteArray() << QByteArray() << 0 << "wrong-pw" << 1 << QByteArray();
+        QTest::newRow("token code 500") << QByteArray(R"({"code":500,"msg":"down"})") << QByteArray() << 0
+                                        << kPassword << 1 << QByteArray();
+        QTest::newRow("no token member") << QByteArray(R"({"code":200,"data":{}})") << QByteArray() << 0
+                                         << kPassword << 2 << QByteArray("Bearer ");
         QTest::newRow("token with a line break")
-            << QByteArray(R"({"code":200,"data":{"token":{"access_token":"tok\r\nX-Evil: 1"}}})") << QByteArray() << 0
-            << kPassword << 1 << QByteArray();
-        QTest::newRow("user without payload") << QByteArray() << QByteArray(R"({"code":200})") << 0 << kPassword << 2
-                                              << QByteArray("Bearer tok-alice-0001");
-        QTest::newRow("no user member") << QByteArray() << QByteArray(R"({"code":200,"data":{"other":1}})") << 0
-                                        << kPassword << 2 << QByteArray("Bearer tok-alice-0001");
-        QTest::newRow("user times out") << QByteArray() << QByteArray() << 4000 << kPassword << 2
-                                        << QByteArray("Bearer tok-alice-0001");
+            << QByteArray(R"({"code":200,"data":{"token":{"access_token":"tok\r\nX-Evil: 1"}}})")
+            << QByteArray() << 0 << kPassword << 1 << QByteArray();
+        QTest::newRow("user without payload") << QByteArray() << QByteArray(R"({"code":200})") << 0
+                                              << kPassword << 2 << QByteArray("Bearer tok-alice-0001");
+        QTest::newRow("no user member") << QByteArray() << QByteArray(R"({"code":200,"data":{"other":1}})")
+                                        << 0 << kPassword << 2 << QByteArray("Bearer tok-alice-0001");
+        QTest::newRow("user times out")
+            << QByteArray() << QByteArray() << 4000 << kPassword << 2 << QByteArray("Bearer tok-alice-0001");
     }
     void failures()
     {
@@ -403,7 +408,8 @@ private slots:
         QVERIFY(std::freopen(qPrintable(outPath), "w", stdout));
         QVERIFY(std::freopen(qPrintable(errPath), "w", stderr));
         QStringList logged;
-        const int destination = am::log().addDestination([&](const am::LogRecord& r) { logged << r.message; });
+        const int destination =
+            am::log().addDestination([&](const am::LogRecord& r) { logged << r.message; });
         QStringList failures;
 
         m_server->knobs[cloudsim::kTokenPath].body =
@@ -411,7 +417,8 @@ private slots:
         LoginChain::start(kName, kPassword, [&](const LoginChain::Outcome& o) { failures << o.failure; });
         QTRY_COMPARE(failures.size(), 1);
         m_server->knobs.clear();
-        m_server->knobs[cloudsim::kUserPath].body = QByteArray(R"({"code":403,"msg":"token tok-alice-0001 expired"})");
+        m_server->knobs[cloudsim::kUserPath].body =
+            QByteArray(R"({"code":403,"msg":"token tok-alice-0001 expired"})");
         LoginChain::start(kName, kPassword, [&](const LoginChain::Outcome& o) { failures << o.failure; });
         QTRY_COMPARE(failures.size(), 2);
         m_server->knobs.clear();
@@ -429,12 +436,13 @@ private slots:
 
         QVERIFY(User::isLoggedIn());
         QFile out(outPath), err(errPath), settings(am::UserDefaults::standard().fileName());
-        QVERIFY(out.open(QIODevice::ReadOnly) && err.open(QIODevice::ReadOnly) && settings.open(QIODevice::ReadOnly));
+        QVERIFY(out.open(QIODevice::ReadOnly) && err.open(QIODevice::ReadOnly) &&
+                settings.open(QIODevice::ReadOnly));
         const QByteArray printed = out.readAll();
         QVERIFY2(printed.contains("cloud login failed: invalid response: code 401"), printed.constData());
         QVERIFY(printed.contains("code 403"));
-        const QByteArray all = printed + err.readAll() + logged.join('\n').toUtf8() + failures.join('\n').toUtf8() +
-                               settings.readAll();
+        const QByteArray all = printed + err.readAll() + logged.join('\n').toUtf8() +
+                               failures.join('\n').toUtf8() + settings.readAll();
         for (const QString& secret : {kPassword, kToken})
             QVERIFY2(!all.contains(secret.toUtf8()), qPrintable(secret));
     }

@@ -13,12 +13,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-
 using namespace korvane;
 using namespace cloudtest;
 using Group = KVCredentialStore::Group;
 using Status = KVCredentialStore::Status;
-
 
 class TestAccountPassword : public QObject {
     Q_OBJECT
@@ -34,14 +32,24 @@ private slots:
         QTest::addColumn<QString>("storeAfter");
         QTest::addColumn<bool>("sessionOnly");
 
-        QTest::newRow("nothing anywhere") << QString() << QString() << "ok" << QString() << false << QString() << false;
-        QTest::newRow("store only") << "pw-store" << QString() << "ok" << "pw-store" << false << "pw-store" << false;
-        QTest::newRow("old setting moves") << QString() << "pw-old" << "ok" << "pw-old" << false << "pw-old" << false;
+        QTest::newRow("nothing anywhere")
+            << QString() << QString() << "ok" << QString() << false << QString() << false;
+        QTest::newRow("store only") << "pw-store" << QString() << "ok"
+                                    << "pw-store" << false << "pw-store" << false;
+        QTest::newRow("old setting moves") << QString() << "pw-old"
+                                           << "ok"
+                                           << "pw-old" << false << "pw-old" << false;
         // The store wins, and the clear-text setting goes too.
-        QTest::newRow("store wins") << "pw-store" << "pw-old" << "ok" << "pw-store" << false << "pw-store" << false;
-        QTest::newRow("no store") << QString() << "pw-old" << "unavailable" << "pw-old" << true << QString() << true;
-        QTest::newRow("store refuses the write")
-            << QString() << "pw-old" << "refuseWrites" << "pw-old" << true << QString() << true;
+        QTest::newRow("store wins") << "pw-store"
+                                    << "pw-old"
+                                    << "ok"
+                                    << "pw-store" << false << "pw-store" << false;
+        QTest::newRow("no store") << QString() << "pw-old"
+                                  << "unavailable"
+                                  << "pw-old" << true << QString() << true;
+        QTest::newRow("store refuses the write") << QString() << "pw-old"
+                                                 << "refuseWrites"
+                                                 << "pw-old" << true << QString() << true;
     }
     void migration()
     {
@@ -81,7 +89,8 @@ private slots:
         keeper.setPassword(QStringLiteral("pw-typed"));
         keeper.waitForStore();
         QCOMPARE(keeper.password(), std::optional(QStringLiteral("pw-typed")));
-        QCOMPARE(cloudPassword(*store), sessionOnly ? std::nullopt : std::optional(QStringLiteral("pw-typed")));
+        QCOMPARE(cloudPassword(*store),
+                 sessionOnly ? std::nullopt : std::optional(QStringLiteral("pw-typed")));
         QFile file(defaults.fileName());
         QVERIFY(!file.open(QIODevice::ReadOnly) || !file.readAll().contains("pw-typed"));
     }
@@ -125,7 +134,8 @@ private slots:
             QVERIFY(!keeper.storeUnavailable());
             QVERIFY(!defaults.contains(CloudPassword::kOldSettingsKey));
         }
-        QCOMPARE(store->read(Group::CloudAccount, CloudPassword::kStoreName).secret, QStringLiteral("pw-keyring"));
+        QCOMPARE(store->read(Group::CloudAccount, CloudPassword::kStoreName).secret,
+                 QStringLiteral("pw-keyring"));
         // A later run finds it in the store only.
         {
             CloudPassword keeper(store, defaults);

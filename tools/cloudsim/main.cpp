@@ -31,16 +31,18 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Stand-in for the cloud account service"));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1 (default 8443)."), QStringLiteral("N"),
-                      QStringLiteral("8443")});
+    parser.addOption({QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1 (default 8443)."),
+                      QStringLiteral("N"), QStringLiteral("8443")});
     parser.addOption({QStringLiteral("account"), QStringLiteral("An account NAME:PASSWORD:ID:USERNAME."),
                       QStringLiteral("ACCOUNT")});
     parser.addOption({QStringLiteral("delay-ms"), QStringLiteral("Answer PATH after MS milliseconds."),
                       QStringLiteral("PATH=MS")});
     parser.addOption({QStringLiteral("status"), QStringLiteral("Answer PATH with this HTTP status."),
                       QStringLiteral("PATH=CODE")});
-    parser.addOption({QStringLiteral("body"), QStringLiteral("Answer PATH with this body."), QStringLiteral("PATH=TEXT")});
-    parser.addOption({QStringLiteral("cert"), QStringLiteral("Server certificate (PEM): serve https."), QStringLiteral("FILE")});
+    parser.addOption(
+        {QStringLiteral("body"), QStringLiteral("Answer PATH with this body."), QStringLiteral("PATH=TEXT")});
+    parser.addOption({QStringLiteral("cert"), QStringLiteral("Server certificate (PEM): serve https."),
+                      QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("key"), QStringLiteral("Server key (PEM)."), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("verbose"), QStringLiteral("Print every request (secrets masked).")});
     parser.process(app);
@@ -71,9 +73,12 @@ int main(int argc, char** argv)
         }
         return true;
     };
-    if (!pathValue(QStringLiteral("delay-ms"), [](cloudsim::PathKnobs& k, const QString& v) { k.delayMs = v.toInt(); }) ||
-        !pathValue(QStringLiteral("status"), [](cloudsim::PathKnobs& k, const QString& v) { k.status = v.toInt(); }) ||
-        !pathValue(QStringLiteral("body"), [](cloudsim::PathKnobs& k, const QString& v) { k.body = v.toUtf8(); }))
+    if (!pathValue(QStringLiteral("delay-ms"),
+                   [](cloudsim::PathKnobs& k, const QString& v) { k.delayMs = v.toInt(); }) ||
+        !pathValue(QStringLiteral("status"),
+                   [](cloudsim::PathKnobs& k, const QString& v) { k.status = v.toInt(); }) ||
+        !pathValue(QStringLiteral("body"),
+                   [](cloudsim::PathKnobs& k, const QString& v) { k.body = v.toUtf8(); }))
         return 2;
     if (parser.isSet(QStringLiteral("cert")) != parser.isSet(QStringLiteral("key"))) {
         err << "--cert and --key go together" << Qt::endl;
@@ -92,7 +97,7 @@ int main(int argc, char** argv)
         err << "cannot listen: " << server.errorString() << Qt::endl;
         return 1;
     }
-    QTextStream(stdout) << "cloudsim serving " << server.baseUrl().toString() << " (accounts: "
-                        << server.accounts.size() << ")" << Qt::endl;
+    QTextStream(stdout) << "cloudsim serving " << server.baseUrl().toString()
+                        << " (accounts: " << server.accounts.size() << ")" << Qt::endl;
     return app.exec();
 }

@@ -23,7 +23,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     am::setApplicationIdentity({QStringLiteral("Korvane"), QStringLiteral("1.0.0"), QStringLiteral("1"),
-                                QStringLiteral("com.korvane.LoginGallery"), QStringLiteral("KorvaneLoginGallery")});
+                                QStringLiteral("com.korvane.LoginGallery"),
+                                QStringLiteral("KorvaneLoginGallery")});
     QString asked = QStringLiteral("en");
     const QStringList arguments = app.arguments().mid(1);
     for (qsizetype i = 0; i < arguments.size(); ++i) {

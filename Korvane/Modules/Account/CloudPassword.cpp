@@ -38,7 +38,8 @@ CloudPassword& CloudPassword::shared()
 {
     std::shared_ptr<CloudPassword>& slot = sharedSlot();
     if (!slot) {
-        slot = std::make_shared<CloudPassword>(std::make_shared<KVKeychainStore>(), am::UserDefaults::standard());
+        slot = std::make_shared<CloudPassword>(std::make_shared<KVKeychainStore>(),
+                                               am::UserDefaults::standard());
         // Ends before the credential store's own thread, which was started just now.
         qAddPostRoutine([] { sharedSlot().reset(); });
     }
@@ -60,7 +61,8 @@ bool CloudPassword::takeCredentialStoreNotice()
     return s_noticePending.exchange(false);
 }
 
-CloudPassword::CloudPassword(std::shared_ptr<KVCredentialStore> store, am::UserDefaults& defaults, QObject* parent)
+CloudPassword::CloudPassword(std::shared_ptr<KVCredentialStore> store, am::UserDefaults& defaults,
+                             QObject* parent)
     : QObject(parent), m_store(std::move(store)), m_defaults(defaults)
 {
     m_queue.setMaxThreadCount(1);
@@ -124,8 +126,9 @@ void CloudPassword::load()
     const KVCredentialStore::ReadResult read = m_store->read(Group::CloudAccount, kStoreName);
     const QVariant old = m_defaults.value(kOldSettingsKey);
     const std::optional<QString> oldPassword =
-        m_defaults.contains(kOldSettingsKey) && old.typeId() == QMetaType::QString ? std::optional(old.toString())
-                                                                                   : std::nullopt;
+        m_defaults.contains(kOldSettingsKey) && old.typeId() == QMetaType::QString
+            ? std::optional(old.toString())
+            : std::nullopt;
     std::optional<QString> found;
     bool unavailable = false;
     if (read.status == Status::Ok) {
@@ -152,7 +155,8 @@ void CloudPassword::load()
     }
     if (unavailable)
         markUnavailable();
-    QMetaObject::invokeMethod(this, [this] { emit loaded(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit loaded(); }, Qt::QueuedConnection);
 }
 
 void CloudPassword::markUnavailable()
@@ -163,7 +167,8 @@ void CloudPassword::markUnavailable()
             return;
         m_unavailable = true;
     }
-    qCWarning(lcCloud, "the credential store is missing or refused: the cloud password is kept for this run only");
+    qCWarning(lcCloud,
+              "the credential store is missing or refused: the cloud password is kept for this run only");
     s_noticePending = true;
     QMetaObject::invokeMethod(
         this,

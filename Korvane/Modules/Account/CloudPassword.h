@@ -50,7 +50,8 @@ public:
     // shell shows its notice then).
     static void setStoreUnavailableHandler(std::function<void()> handler);
 
-    CloudPassword(std::shared_ptr<KVCredentialStore> store, am::UserDefaults& defaults, QObject* parent = nullptr);
+    CloudPassword(std::shared_ptr<KVCredentialStore> store, am::UserDefaults& defaults,
+                  QObject* parent = nullptr);
     // Waits for the queued store work.
     ~CloudPassword() override;
 

@@ -22,7 +22,8 @@ bool isHttpStatusError(QNetworkReply::NetworkError error)
 
 } // namespace
 
-CloudProvider::CloudProvider(QObject* parent) : QObject(parent), m_ssl(QSslConfiguration::defaultConfiguration())
+CloudProvider::CloudProvider(QObject* parent)
+    : QObject(parent), m_ssl(QSslConfiguration::defaultConfiguration())
 {
     const QList<QSslCertificate> extra = KorvaneAPI::trustedCertificatesForTests();
     if (!extra.isEmpty())
@@ -37,8 +38,7 @@ void CloudProvider::send(const KorvaneAPI& target, Completion done)
     QNetworkRequest request = target.buildRequest(&problem);
     if (request.url().isEmpty()) {
         QTimer::singleShot(0, this, [done = std::move(done), problem] {
-            done(std::nullopt,
-                 ResponseError::transport(ResponseError::Transport::notConfigured, 0, problem));
+            done(std::nullopt, ResponseError::transport(ResponseError::Transport::notConfigured, 0, problem));
         });
         return;
     }
@@ -61,34 +61,40 @@ void CloudProvider::send(const KorvaneAPI& target, Completion done)
     QElapsedTimer elapsed;
     elapsed.start();
 
-    connect(reply, &QNetworkReply::finished, this, [reply, body, timedOut, elapsed, method, done = std::move(done)] {
-        reply->deleteLater();
-        const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
-        const QNetworkReply::NetworkError error = reply->error();
-        const QString address = reply->request().url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
-        const qint64 ms = elapsed.elapsed();
+    connect(reply, &QNetworkReply::finished, this,
+            [reply, body, timedOut, elapsed, method, done = std::move(done)] {
+                reply->deleteLater();
+                const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+                const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
+                const QNetworkReply::NetworkError error = reply->error();
+                const QString address =
+                    reply->request().url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+                const qint64 ms = elapsed.elapsed();
 
-        std::optional<ResponseError> failure;
-        if (*timedOut) {
-            failure = ResponseError::transport(
-                ResponseError::Transport::timedOut, int(error),
-                QStringLiteral("no complete reply within %1 ms").arg(KorvaneAPI::requestTimeout().count()));
-        } else if (body->tooLarge()) {
-            failure = ResponseError::transport(ResponseError::Transport::replyTooLarge, int(error),
-                                               QStringLiteral("more than %1 bytes").arg(body->maxBytes()));
-        } else if (!statusAttribute.isValid() || (error != QNetworkReply::NoError && !isHttpStatusError(error))) {
-            failure = ResponseError::transport(ResponseError::Transport::network, int(error), reply->errorString());
-        }
-        if (failure) {
-            qCInfo(lcCloudNetwork, "%s %s failed after %lld ms: %s", method.constData(), qUtf8Printable(address), ms,
-                   qUtf8Printable(failure->description()));
-            done(std::nullopt, failure);
-            return;
-        }
-        qCInfo(lcCloudNetwork, "%s %s %d in %lld ms", method.constData(), qUtf8Printable(address), status, ms);
-        done(Response{status, body->takeBody()}, std::nullopt);
-    });
+                std::optional<ResponseError> failure;
+                if (*timedOut) {
+                    failure = ResponseError::transport(ResponseError::Transport::timedOut, int(error),
+                                                       QStringLiteral("no complete reply within %1 ms")
+                                                           .arg(KorvaneAPI::requestTimeout().count()));
+                } else if (body->tooLarge()) {
+                    failure =
+                        ResponseError::transport(ResponseError::Transport::replyTooLarge, int(error),
+                                                 QStringLiteral("more than %1 bytes").arg(body->maxBytes()));
+                } else if (!statusAttribute.isValid() ||
+                           (error != QNetworkReply::NoError && !isHttpStatusError(error))) {
+                    failure = ResponseError::transport(ResponseError::Transport::network, int(error),
+                                                       reply->errorString());
+                }
+                if (failure) {
+                    qCInfo(lcCloudNetwork, "%s %s failed after %lld ms: %s", method.constData(),
+                           qUtf8Printable(address), ms, qUtf8Printable(failure->description()));
+                    done(std::nullopt, failure);
+                    return;
+                }
+                qCInfo(lcCloudNetwork, "%s %s %d in %lld ms", method.constData(), qUtf8Printable(address),
+                       status, ms);
+                done(Response{status, body->takeBody()}, std::nullopt);
+            });
 }
 
 QString describeFailure(std::exception_ptr error, const QStringList& secrets)
@@ -110,6 +116,11 @@ QString describeFailure(std::exception_ptr error, const QStringList& secrets)
     for (const QString& secret : secrets) {
         if (!secret.isEmpty())
             line.replace(secret, QStringLiteral("***"));
+    }
+    // One line, whatever the server put into its message.
+    for (QChar& c : line) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
     }
     return line;
 }

@@ -40,7 +40,8 @@ public:
     };
     // Exactly one call per request, later, on this object's thread: a response, or a
     // ResponseError of kind transport. None once the provider is gone.
-    using Completion = std::function<void(std::optional<Response> response, std::optional<ResponseError> error)>;
+    using Completion =
+        std::function<void(std::optional<Response> response, std::optional<ResponseError> error)>;
     void send(const KorvaneAPI& target, Completion done);
 
     // The request judged as a reply of type T (judgeResponse): the record, or the error

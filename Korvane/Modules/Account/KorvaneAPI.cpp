@@ -77,7 +77,8 @@ QByteArray KorvaneAPI::body() const
 {
     if (m_case != Case::token)
         return {};
-    const QJsonObject object{{QStringLiteral("username"), m_username}, {QStringLiteral("password"), m_password}};
+    const QJsonObject object{{QStringLiteral("username"), m_username},
+                             {QStringLiteral("password"), m_password}};
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -133,7 +134,8 @@ QUrl KorvaneAPI::baseURL(Server server, QString* problem)
         why = QStringLiteral("the setting \"%1\" is refused: %2").arg(key, refusal);
     }
     // Once per value, so a screen that asks again and again does not fill the log.
-    if (state().loggedRefusals.size() < 64 && !state().loggedRefusals.contains(key + QLatin1Char('=') + value)) {
+    if (state().loggedRefusals.size() < 64 &&
+        !state().loggedRefusals.contains(key + QLatin1Char('=') + value)) {
         state().loggedRefusals.insert(key + QLatin1Char('=') + value);
         qCInfo(lcCloud, "cloud server not configured: %s", qUtf8Printable(why));
     }

@@ -171,7 +171,8 @@ void LoginViewController::setServerIndex(qint64 index)
 std::optional<QStringList> LoginViewController::contentForCombleBox(ComboBoxView*)
 {
     QStringList rows;
-    for (KorvaneAPI::Server server : {KorvaneAPI::Server::cn, KorvaneAPI::Server::sg, KorvaneAPI::Server::eu}) {
+    for (KorvaneAPI::Server server :
+         {KorvaneAPI::Server::cn, KorvaneAPI::Server::sg, KorvaneAPI::Server::eu}) {
         const QString host = KorvaneAPI::hostText(server);
         rows << (host.isEmpty() ? am::localized(QStringLiteral("kl_cloud_not_configured")) : host);
     }

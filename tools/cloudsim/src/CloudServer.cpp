@@ -236,7 +236,8 @@ QByteArray CloudServer::normalAnswer(const RecordedRequest& request, int* status
                 body.value(QStringLiteral("password")).toString() == account.password) {
                 const QJsonObject token{{QStringLiteral("access_token"), account.token}};
                 const QJsonObject data{{QStringLiteral("token"), token}};
-                return QJsonDocument(QJsonObject{{QStringLiteral("code"), 200}, {QStringLiteral("data"), data}})
+                return QJsonDocument(
+                           QJsonObject{{QStringLiteral("code"), 200}, {QStringLiteral("data"), data}})
                     .toJson(QJsonDocument::Compact);
             }
         }
@@ -249,7 +250,8 @@ QByteArray CloudServer::normalAnswer(const RecordedRequest& request, int* status
                 const QJsonObject user{{QStringLiteral("id"), account.id},
                                        {QStringLiteral("userName"), account.userName}};
                 const QJsonObject data{{QStringLiteral("user"), user}};
-                return QJsonDocument(QJsonObject{{QStringLiteral("code"), 200}, {QStringLiteral("data"), data}})
+                return QJsonDocument(
+                           QJsonObject{{QStringLiteral("code"), 200}, {QStringLiteral("data"), data}})
                     .toJson(QJsonDocument::Compact);
             }
         }
@@ -263,12 +265,14 @@ void CloudServer::logRequest(const RecordedRequest& request, int status) const
 {
     if (!verbose)
         return;
-    QString line = QStringLiteral("%1 %2").arg(QString::fromUtf8(request.method), QString::fromUtf8(request.path));
+    QString line =
+        QStringLiteral("%1 %2").arg(QString::fromUtf8(request.method), QString::fromUtf8(request.path));
     if (request.header("Authorization"))
         line += QStringLiteral(" Authorization: ***");
     const QJsonObject body = QJsonDocument::fromJson(request.body).object();
     if (body.contains(QStringLiteral("username")))
-        line += QStringLiteral(" username=%1 password=***").arg(body.value(QStringLiteral("username")).toString());
+        line += QStringLiteral(" username=%1 password=***")
+                    .arg(body.value(QStringLiteral("username")).toString());
     line += status ? QStringLiteral(" -> %1").arg(status) : QStringLiteral(" -> closed without answer");
     QTextStream(stdout) << line << Qt::endl;
 }
@@ -283,7 +287,8 @@ std::optional<TestCertificates> TestCertificates::generate(const QString& dir, Q
         if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit ||
             openssl.exitCode() != 0) {
             if (error)
-                *error = QStringLiteral("openssl %1: %2").arg(arguments.value(0), QString::fromUtf8(openssl.readAll()));
+                *error = QStringLiteral("openssl %1: %2")
+                             .arg(arguments.value(0), QString::fromUtf8(openssl.readAll()));
             return false;
         }
         return true;
@@ -298,13 +303,13 @@ std::optional<TestCertificates> TestCertificates::generate(const QString& dir, Q
                      "extendedKeyUsage=serverAuth\n");
     extensions.close();
     const QString days = QStringLiteral("3650");
-    if (!run({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out", "ca.pem", "-days", days,
-              "-subj", "/CN=Korvane Test Authority", "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
-              "keyUsage=critical,keyCertSign,cRLSign"}) ||
+    if (!run({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out", "ca.pem", "-days",
+              days, "-subj", "/CN=Korvane Test Authority", "-addext", "basicConstraints=critical,CA:TRUE",
+              "-addext", "keyUsage=critical,keyCertSign,cRLSign"}) ||
         !run({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "server.key", "-out", "server.csr", "-subj",
               "/CN=localhost"}) ||
-        !run({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial", "-out",
-              "server.pem", "-days", days, "-extfile", "server.ext"}))
+        !run({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial",
+              "-out", "server.pem", "-days", days, "-extfile", "server.ext"}))
         return std::nullopt;
     auto read = [&](const QString& name) {
         QFile file(QDir(dir).filePath(name));

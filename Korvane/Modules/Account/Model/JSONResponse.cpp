@@ -55,7 +55,8 @@ QString ResponseError::description() const
     case Kind::noData:
         return QStringLiteral("no data: the reply has no payload");
     case Kind::invalidToken:
-        return QStringLiteral("invalid token: the reply's token holds characters a request header cannot carry");
+        return QStringLiteral(
+            "invalid token: the reply's token holds characters a request header cannot carry");
     case Kind::transport:
         switch (m_transport) {
         case Transport::network:
@@ -101,7 +102,8 @@ void JSONResponse::encode(am::KeyedEncodingContainer& c) const
     c.encodeIfPresent(data, QStringLiteral("data"));
 }
 
-TovanResponse::TovanResponse(qint64 status, qint64 detailCode, QString message, std::optional<QJsonValue> data)
+TovanResponse::TovanResponse(qint64 status, qint64 detailCode, QString message,
+                             std::optional<QJsonValue> data)
     : status(status), detailCode(detailCode), message(std::move(message)), data(std::move(data))
 {
     if (this->data && (this->data->isNull() || this->data->isUndefined()))
@@ -172,9 +174,9 @@ QByteArray elementBytes(const QJsonValue& element)
         return QJsonDocument(element.toObject()).toJson(QJsonDocument::Compact);
     if (element.isArray())
         return QJsonDocument(element.toArray()).toJson(QJsonDocument::Compact);
-    throw am::DecodingError(am::DecodingError::dataCorrupted,
-                            QStringLiteral("A %1 cannot be written as a JSON document.")
-                                .arg(am::detail::jsonTypeName(element)));
+    throw am::DecodingError(
+        am::DecodingError::dataCorrupted,
+        QStringLiteral("A %1 cannot be written as a JSON document.").arg(am::detail::jsonTypeName(element)));
 }
 
 QByteArray payloadBytes(const QJsonValue& payload, const std::optional<QString>& key)
@@ -206,8 +208,10 @@ std::optional<QString> accessTokenFrom(const JSONResponse& reply)
 {
     if (!reply.data)
         return std::nullopt;
-    const QJsonValue token =
-        reply.data->toObject().value(QStringLiteral("token")).toObject().value(QStringLiteral("access_token"));
+    const QJsonValue token = reply.data->toObject()
+                                 .value(QStringLiteral("token"))
+                                 .toObject()
+                                 .value(QStringLiteral("access_token"));
     return token.isString() ? token.toString() : QString();
 }
 

@@ -44,7 +44,7 @@ struct PathKnobs {
     int delayMs = 0;                // wait this long before answering
     int trickleMs = 0;              // send the answer a byte at a time, this far apart
     bool closeWithoutAnswer = false;
-    qint64 oversizeBytes = 0;  // a body of this many bytes ("x") instead of the answer
+    qint64 oversizeBytes = 0;   // a body of this many bytes ("x") instead of the answer
     bool announceLength = true; // with oversizeBytes: send Content-Length (else end by closing)
     QString redirectTo;         // answer 307 with this Location
 };

@@ -17,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int status = (int(data[0]) << 8) | int(data[1]);
     const QByteArray body(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
 
-    for (const std::optional<CodeRange>& range : {std::optional<CodeRange>(kDefaultCodeRange),
-                                                  std::optional<CodeRange>(), std::optional(CodeRange::only(200))}) {
+    for (const std::optional<CodeRange>& range :
+         {std::optional<CodeRange>(kDefaultCodeRange), std::optional<CodeRange>(),
+          std::optional(CodeRange::only(200))}) {
         try {
             const JSONResponse reply = judgeResponse<JSONResponse>(status, body, range);
             FUZZ_CHECK(!range || range->contains(reply.code));
