@@ -3,6 +3,10 @@
 <TS version="2.1" language="fr">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>Erreur du serveur, veuillez réessayer plus tard</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>Écran POV de 50 cm</translation>
@@ -18,6 +22,10 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>Serveur cloud non configuré</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -123,6 +131,18 @@
         <source>Line control</source>
         <translation>Contrôle filaire</translation>
     </message>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>Connexion au compte cloud</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>Cet ordinateur n'est connecté à aucun réseau Wi-Fi.</translation>
@@ -142,6 +162,10 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>Paramètres</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>Mot de passe</translation>
     </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
@@ -199,6 +223,10 @@
         <source>Select a serial port first.</source>
         <translation>Sélectionnez d'abord un port série.</translation>
     </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>Appareils sur le réseau</translation>
@@ -230,6 +258,10 @@
     <message id="kl_update_available_info">
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>Vous utilisez la version %1. Korvane ne télécharge pas les mises à jour lui-même : procurez-vous la nouvelle version auprès de votre fournisseur.</translation>
+    </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

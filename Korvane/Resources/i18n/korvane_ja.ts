@@ -3,6 +3,10 @@
 <TS version="2.1" language="ja">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>サーバーエラーです。しばらくしてからもう一度お試しください</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>POV ディスプレイ 50 cm</translation>
@@ -18,6 +22,10 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>クラウドサーバーが設定されていません</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -123,6 +131,18 @@
         <source>Line control</source>
         <translation>有線制御</translation>
     </message>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>ログイン</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>ログインに失敗しました</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>クラウドアカウントにログイン</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>このコンピューターは Wi-Fi ネットワークに接続されていません。</translation>
@@ -142,6 +162,10 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>パラメーター設定</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>パスワード</translation>
     </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
@@ -199,6 +223,10 @@
         <source>Select a serial port first.</source>
         <translation>先にシリアルポートを選択してください。</translation>
     </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>サーバー</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>ネットワーク上のデバイス</translation>
@@ -230,6 +258,10 @@
     <message id="kl_update_available_info">
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>現在のバージョンは %1 です。Korvane は更新を自動でダウンロードしません。新しいバージョンは販売元から入手してください。</translation>
+    </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>ユーザー名</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
