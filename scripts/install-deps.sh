@@ -11,6 +11,7 @@ packages=(
   qtkeychain-qt6-dev
   ffmpeg
   libxxhash-dev
+  openssl
   dbus dbus-x11 gnome-keyring libsecret-tools python3-dbusmock
   clang libclang-rt-14-dev
   socat

@@ -3,6 +3,10 @@
 <TS version="2.1" language="ar">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>خطأ في الخادم، يرجى المحاولة مرة أخرى لاحقًا</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>شاشة POV بقطر 50 سم</translation>
@@ -82,6 +86,9 @@
     <message id="kl_collapse">
         <source>Hide advanced settings</source>
         <translation>إخفاء الإعدادات المتقدمة</translation>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>خادم السحابة غير مُعدّ</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -278,6 +285,17 @@
     <message id="kl_no_mask">
         <source>No mask</source>
         <translation>بلا قناع</translation>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>فشل تسجيل الدخول</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>تسجيل الدخول إلى الحساب السحابي</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -310,6 +328,10 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>الإعدادات</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
     </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
@@ -470,6 +492,9 @@
     <message id="kl_sta2ap_success">
         <source>The device is back on its own hotspot. Join its network to reach it.</source>
         <translation>عاد الجهاز إلى نقطة الاتصال الخاصة به. انضم إلى شبكته للوصول إليه.</translation>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>الخادم</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
@@ -542,6 +567,9 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>إصدار FPGA</translation>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>اسم المستخدم</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="de">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>Serverfehler, bitte später erneut versuchen</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>POV-Display, 50 cm</translation>
@@ -82,6 +86,9 @@
     <message id="kl_collapse">
         <source>Hide advanced settings</source>
         <translation>Erweiterte Einstellungen ausblenden</translation>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>Cloud-Server nicht eingerichtet</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -278,6 +285,17 @@
     <message id="kl_no_mask">
         <source>No mask</source>
         <translation>Keine Maske</translation>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>Anmeldung fehlgeschlagen</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>Anmeldung beim Cloud-Konto</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -310,6 +328,10 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>Parameter</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>Passwort</translation>
     </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
@@ -471,6 +493,10 @@
         <source>The device is back on its own hotspot. Join its network to reach it.</source>
         <translation>Das Gerät nutzt wieder seinen eigenen Hotspot. Verbinden Sie sich mit dessen Netz.</translation>
     </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>Cloud-Server</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>Geräte im Netzwerk</translation>
@@ -542,6 +568,9 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>FPGA-Version</translation>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>Benutzername</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="ja">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>サーバーエラーです。しばらくしてからもう一度お試しください</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>POV ディスプレイ 50 cm</translation>
@@ -82,6 +86,9 @@
     <message id="kl_collapse">
         <source>Hide advanced settings</source>
         <translation>詳細設定を隠す</translation>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>クラウドサーバーが設定されていません</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -278,6 +285,17 @@
     <message id="kl_no_mask">
         <source>No mask</source>
         <translation>マスクなし</translation>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>ログイン</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>ログインに失敗しました</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>クラウドアカウントにログイン</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -310,6 +328,10 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>パラメーター設定</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>パスワード</translation>
     </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
@@ -470,6 +492,9 @@
     <message id="kl_sta2ap_success">
         <source>The device is back on its own hotspot. Join its network to reach it.</source>
         <translation>デバイスは自身のホットスポットに戻りました。接続するにはそのネットワークに参加してください。</translation>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>サーバー</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
@@ -542,6 +567,9 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>FPGAバージョン</translation>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>ユーザー名</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

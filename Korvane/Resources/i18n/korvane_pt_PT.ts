@@ -3,6 +3,10 @@
 <TS version="2.1" language="pt_PT">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>Erro do servidor, tente novamente mais tarde</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>Ecrã POV de 50 cm</translation>
@@ -82,6 +86,9 @@
     <message id="kl_collapse">
         <source>Hide advanced settings</source>
         <translation>Ocultar definições avançadas</translation>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>Servidor na nuvem não configurado</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -278,6 +285,17 @@
     <message id="kl_no_mask">
         <source>No mask</source>
         <translation>Sem máscara</translation>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>Iniciar sessão</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>Falha ao iniciar sessão</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>Início de sessão na conta na nuvem</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -310,6 +328,10 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>Parâmetros</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
     </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
@@ -470,6 +492,9 @@
     <message id="kl_sta2ap_success">
         <source>The device is back on its own hotspot. Join its network to reach it.</source>
         <translation>O dispositivo voltou ao seu ponto de acesso. Ligue-se à rede dele para o alcançar.</translation>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>Servidor</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
@@ -542,6 +567,9 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>Versão FPGA</translation>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>Nome de utilizador</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

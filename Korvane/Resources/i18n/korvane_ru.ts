@@ -3,6 +3,10 @@
 <TS version="2.1" language="ru">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>Ошибка сервера, повторите попытку позже</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>POV-дисплей, 50 см</translation>
@@ -82,6 +86,9 @@
     <message id="kl_collapse">
         <source>Hide advanced settings</source>
         <translation>Скрыть дополнительные настройки</translation>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>Облачный сервер не настроен</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -278,6 +285,17 @@
     <message id="kl_no_mask">
         <source>No mask</source>
         <translation>Без маски</translation>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>Войти</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>Не удалось войти</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>Вход в облачную учётную запись</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -310,6 +328,10 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>Параметры</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>Пароль</translation>
     </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
@@ -470,6 +492,9 @@
     <message id="kl_sta2ap_success">
         <source>The device is back on its own hotspot. Join its network to reach it.</source>
         <translation>Устройство вернулось к своей точке доступа. Подключитесь к его сети.</translation>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>Сервер</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
@@ -542,6 +567,9 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>Версия FPGA</translation>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="zh_Hans">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>服务器异常,请稍后重试</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>POV 显示屏 50 厘米</translation>
@@ -82,6 +86,9 @@
     <message id="kl_collapse">
         <source>Hide advanced settings</source>
         <translation>收起高级设置</translation>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>未配置云服务器</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -278,6 +285,17 @@
     <message id="kl_no_mask">
         <source>No mask</source>
         <translation>无遮罩</translation>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>登录</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>登录失败</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>云账号登录</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -310,6 +328,10 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>参数设置</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>密码</translation>
     </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
@@ -470,6 +492,9 @@
     <message id="kl_sta2ap_success">
         <source>The device is back on its own hotspot. Join its network to reach it.</source>
         <translation>设备已切换回自身热点,请连接其网络。</translation>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>服务器</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
@@ -542,6 +567,9 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>FPGA版本</translation>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>用户名</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="zh_Hant">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>伺服器異常,請稍後重試</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>POV 顯示屏 50 公分</translation>
@@ -82,6 +86,9 @@
     <message id="kl_collapse">
         <source>Hide advanced settings</source>
         <translation>收起進階設定</translation>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>未設定雲端伺服器</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -278,6 +285,17 @@
     <message id="kl_no_mask">
         <source>No mask</source>
         <translation>無遮罩</translation>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>登入</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>登入失敗</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>雲端帳號登入</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -310,6 +328,10 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>參數設定</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>密碼</translation>
     </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
@@ -470,6 +492,9 @@
     <message id="kl_sta2ap_success">
         <source>The device is back on its own hotspot. Join its network to reach it.</source>
         <translation>裝置已切換回自身熱點,請連接其網路。</translation>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>伺服器</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
@@ -542,6 +567,9 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>FPGA版本</translation>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>使用者名稱</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
