@@ -83,12 +83,13 @@
         <source>Switch off the device's hotspot?</source>
         <translation>هل تريد إيقاف نقطة اتصال الجهاز؟</translation>
     </message>
-    <message id="kl_collapse">
-        <source>Hide advanced settings</source>
-        <translation>إخفاء الإعدادات المتقدمة</translation>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
         <translation>خادم السحابة غير مُعدّ</translation>
+    </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>إخفاء الإعدادات المتقدمة</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -274,17 +275,6 @@
         <source>Line control</source>
         <translation>التحكم السلكي</translation>
     </message>
-    <message id="kl_mask_mode">
-        <source>Mask mode</source>
-        <translation>وضع القناع</translation>
-    </message>
-    <message id="kl_master">
-        <source>Master</source>
-        <translation>رئيسي</translation>
-    </message>
-    <message id="kl_no_mask">
-        <source>No mask</source>
-        <translation>بلا قناع</translation>
     <message id="kl_login">
         <source>Log in</source>
         <translation>تسجيل الدخول</translation>
@@ -296,6 +286,18 @@
     <message id="kl_login_tip">
         <source>Cloud account login</source>
         <translation>تسجيل الدخول إلى الحساب السحابي</translation>
+    </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>وضع القناع</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>رئيسي</translation>
+    </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>بلا قناع</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -442,8 +444,8 @@
         <translation>الخادم السحابي</translation>
     </message>
     <message id="kl_service_tip">
-        <source>Cloud server</source>
-        <translation>الخادم السحابي</translation>
+        <source>Server</source>
+        <translation>الخادم</translation>
     </message>
     <message id="kl_set_angle_error">
         <source>The device did not take the angle.</source>
@@ -492,9 +494,6 @@
     <message id="kl_sta2ap_success">
         <source>The device is back on its own hotspot. Join its network to reach it.</source>
         <translation>عاد الجهاز إلى نقطة الاتصال الخاصة به. انضم إلى شبكته للوصول إليه.</translation>
-    <message id="kl_service_tip">
-        <source>Server</source>
-        <translation>الخادم</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
@@ -556,6 +555,10 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>أنت تستخدم الإصدار %1. لا ينزّل Korvane التحديثات بنفسه؛ احصل على الإصدار الجديد من المورّد.</translation>
     </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>اسم المستخدم</translation>
+    </message>
     <message id="kl_version_b">
         <source>Base version</source>
         <translation>الإصدار الأساسي</translation>
@@ -567,9 +570,6 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>إصدار FPGA</translation>
-    <message id="kl_username">
-        <source>User name</source>
-        <translation>اسم المستخدم</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

@@ -83,12 +83,13 @@
         <source>Switch off the device's hotspot?</source>
         <translation>Hotspot des Geräts ausschalten?</translation>
     </message>
-    <message id="kl_collapse">
-        <source>Hide advanced settings</source>
-        <translation>Erweiterte Einstellungen ausblenden</translation>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
         <translation>Cloud-Server nicht eingerichtet</translation>
+    </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>Erweiterte Einstellungen ausblenden</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -274,17 +275,6 @@
         <source>Line control</source>
         <translation>Kabelsteuerung</translation>
     </message>
-    <message id="kl_mask_mode">
-        <source>Mask mode</source>
-        <translation>Maskenmodus</translation>
-    </message>
-    <message id="kl_master">
-        <source>Master</source>
-        <translation>Hauptgerät</translation>
-    </message>
-    <message id="kl_no_mask">
-        <source>No mask</source>
-        <translation>Keine Maske</translation>
     <message id="kl_login">
         <source>Log in</source>
         <translation>Anmelden</translation>
@@ -296,6 +286,18 @@
     <message id="kl_login_tip">
         <source>Cloud account login</source>
         <translation>Anmeldung beim Cloud-Konto</translation>
+    </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>Maskenmodus</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>Hauptgerät</translation>
+    </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>Keine Maske</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -442,7 +444,7 @@
         <translation>Cloud-Server</translation>
     </message>
     <message id="kl_service_tip">
-        <source>Cloud server</source>
+        <source>Server</source>
         <translation>Cloud-Server</translation>
     </message>
     <message id="kl_set_angle_error">
@@ -492,10 +494,6 @@
     <message id="kl_sta2ap_success">
         <source>The device is back on its own hotspot. Join its network to reach it.</source>
         <translation>Das Gerät nutzt wieder seinen eigenen Hotspot. Verbinden Sie sich mit dessen Netz.</translation>
-    </message>
-    <message id="kl_service_tip">
-        <source>Server</source>
-        <translation>Cloud-Server</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
@@ -557,6 +555,10 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>Sie verwenden Version %1. Korvane lädt Updates nicht selbst herunter; Sie erhalten die neue Version bei Ihrem Lieferanten.</translation>
     </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
     <message id="kl_version_b">
         <source>Base version</source>
         <translation>Basisversion</translation>
@@ -568,9 +570,6 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>FPGA-Version</translation>
-    <message id="kl_username">
-        <source>User name</source>
-        <translation>Benutzername</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

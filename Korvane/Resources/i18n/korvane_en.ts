@@ -83,12 +83,13 @@
         <source>Switch off the device's hotspot?</source>
         <translation>Switch off the device's hotspot?</translation>
     </message>
-    <message id="kl_collapse">
-        <source>Hide advanced settings</source>
-        <translation>Hide advanced settings</translation>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
         <translation>Cloud server not configured</translation>
+    </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>Hide advanced settings</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -274,17 +275,6 @@
         <source>Line control</source>
         <translation>Line control</translation>
     </message>
-    <message id="kl_mask_mode">
-        <source>Mask mode</source>
-        <translation>Mask mode</translation>
-    </message>
-    <message id="kl_master">
-        <source>Master</source>
-        <translation>Master</translation>
-    </message>
-    <message id="kl_no_mask">
-        <source>No mask</source>
-        <translation>No mask</translation>
     <message id="kl_login">
         <source>Log in</source>
         <translation>Log in</translation>
@@ -296,6 +286,18 @@
     <message id="kl_login_tip">
         <source>Cloud account login</source>
         <translation>Cloud account login</translation>
+    </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>Mask mode</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>No mask</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -442,8 +444,8 @@
         <translation>Cloud server</translation>
     </message>
     <message id="kl_service_tip">
-        <source>Cloud server</source>
-        <translation>Cloud server</translation>
+        <source>Server</source>
+        <translation>Server</translation>
     </message>
     <message id="kl_set_angle_error">
         <source>The device did not take the angle.</source>
@@ -492,9 +494,6 @@
     <message id="kl_sta2ap_success">
         <source>The device is back on its own hotspot. Join its network to reach it.</source>
         <translation>The device is back on its own hotspot. Join its network to reach it.</translation>
-    <message id="kl_service_tip">
-        <source>Server</source>
-        <translation>Server</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
@@ -556,6 +555,10 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</translation>
     </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
     <message id="kl_version_b">
         <source>Base version</source>
         <translation>Base version</translation>
@@ -567,9 +570,6 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>FPGA version</translation>
-    <message id="kl_username">
-        <source>User name</source>
-        <translation>User name</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

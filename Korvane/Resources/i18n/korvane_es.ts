@@ -83,12 +83,13 @@
         <source>Switch off the device's hotspot?</source>
         <translation>¿Desactivar el punto de acceso del dispositivo?</translation>
     </message>
-    <message id="kl_collapse">
-        <source>Hide advanced settings</source>
-        <translation>Ocultar ajustes avanzados</translation>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
         <translation>Servidor en la nube no configurado</translation>
+    </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>Ocultar ajustes avanzados</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -274,17 +275,6 @@
         <source>Line control</source>
         <translation>Control por cable</translation>
     </message>
-    <message id="kl_mask_mode">
-        <source>Mask mode</source>
-        <translation>Modo de máscara</translation>
-    </message>
-    <message id="kl_master">
-        <source>Master</source>
-        <translation>Principal</translation>
-    </message>
-    <message id="kl_no_mask">
-        <source>No mask</source>
-        <translation>Sin máscara</translation>
     <message id="kl_login">
         <source>Log in</source>
         <translation>Iniciar sesión</translation>
@@ -296,6 +286,18 @@
     <message id="kl_login_tip">
         <source>Cloud account login</source>
         <translation>Inicio de sesión en la cuenta en la nube</translation>
+    </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>Modo de máscara</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>Principal</translation>
+    </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>Sin máscara</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -442,8 +444,8 @@
         <translation>Servidor en la nube</translation>
     </message>
     <message id="kl_service_tip">
-        <source>Cloud server</source>
-        <translation>Servidor en la nube</translation>
+        <source>Server</source>
+        <translation>Servidor</translation>
     </message>
     <message id="kl_set_angle_error">
         <source>The device did not take the angle.</source>
@@ -492,9 +494,6 @@
     <message id="kl_sta2ap_success">
         <source>The device is back on its own hotspot. Join its network to reach it.</source>
         <translation>El dispositivo ha vuelto a su punto de acceso. Únase a su red para acceder.</translation>
-    <message id="kl_service_tip">
-        <source>Server</source>
-        <translation>Servidor</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
@@ -556,6 +555,10 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>Está usando la versión %1. Korvane no descarga las actualizaciones por sí mismo: obtenga la nueva versión de su proveedor.</translation>
     </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
     <message id="kl_version_b">
         <source>Base version</source>
         <translation>Versión base</translation>
@@ -567,9 +570,6 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>Versión de FPGA</translation>
-    <message id="kl_username">
-        <source>User name</source>
-        <translation>Nombre de usuario</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

@@ -83,12 +83,13 @@
         <source>Switch off the device's hotspot?</source>
         <translation>Désactiver le point d'accès de l'appareil ?</translation>
     </message>
-    <message id="kl_collapse">
-        <source>Hide advanced settings</source>
-        <translation>Masquer les réglages avancés</translation>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
         <translation>Serveur cloud non configuré</translation>
+    </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>Masquer les réglages avancés</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -274,17 +275,6 @@
         <source>Line control</source>
         <translation>Contrôle filaire</translation>
     </message>
-    <message id="kl_mask_mode">
-        <source>Mask mode</source>
-        <translation>Mode de masque</translation>
-    </message>
-    <message id="kl_master">
-        <source>Master</source>
-        <translation>Maître</translation>
-    </message>
-    <message id="kl_no_mask">
-        <source>No mask</source>
-        <translation>Sans masque</translation>
     <message id="kl_login">
         <source>Log in</source>
         <translation>Se connecter</translation>
@@ -296,6 +286,18 @@
     <message id="kl_login_tip">
         <source>Cloud account login</source>
         <translation>Connexion au compte cloud</translation>
+    </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>Mode de masque</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>Sans masque</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -442,8 +444,8 @@
         <translation>Serveur cloud</translation>
     </message>
     <message id="kl_service_tip">
-        <source>Cloud server</source>
-        <translation>Serveur cloud</translation>
+        <source>Server</source>
+        <translation>Serveur</translation>
     </message>
     <message id="kl_set_angle_error">
         <source>The device did not take the angle.</source>
@@ -492,9 +494,6 @@
     <message id="kl_sta2ap_success">
         <source>The device is back on its own hotspot. Join its network to reach it.</source>
         <translation>L'appareil est revenu à son point d'accès. Rejoignez son réseau pour l'atteindre.</translation>
-    <message id="kl_service_tip">
-        <source>Server</source>
-        <translation>Serveur</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
@@ -556,6 +555,10 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>Vous utilisez la version %1. Korvane ne télécharge pas les mises à jour lui-même : procurez-vous la nouvelle version auprès de votre fournisseur.</translation>
     </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
     <message id="kl_version_b">
         <source>Base version</source>
         <translation>Version de base</translation>
@@ -567,9 +570,6 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>Version FPGA</translation>
-    <message id="kl_username">
-        <source>User name</source>
-        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

@@ -83,12 +83,13 @@
         <source>Switch off the device's hotspot?</source>
         <translation>デバイスのホットスポットをオフにしますか?</translation>
     </message>
-    <message id="kl_collapse">
-        <source>Hide advanced settings</source>
-        <translation>詳細設定を隠す</translation>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
         <translation>クラウドサーバーが設定されていません</translation>
+    </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>詳細設定を隠す</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -274,17 +275,6 @@
         <source>Line control</source>
         <translation>有線制御</translation>
     </message>
-    <message id="kl_mask_mode">
-        <source>Mask mode</source>
-        <translation>マスクモード</translation>
-    </message>
-    <message id="kl_master">
-        <source>Master</source>
-        <translation>マスター</translation>
-    </message>
-    <message id="kl_no_mask">
-        <source>No mask</source>
-        <translation>マスクなし</translation>
     <message id="kl_login">
         <source>Log in</source>
         <translation>ログイン</translation>
@@ -296,6 +286,18 @@
     <message id="kl_login_tip">
         <source>Cloud account login</source>
         <translation>クラウドアカウントにログイン</translation>
+    </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>マスクモード</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>マスター</translation>
+    </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>マスクなし</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -442,8 +444,8 @@
         <translation>クラウドサーバー</translation>
     </message>
     <message id="kl_service_tip">
-        <source>Cloud server</source>
-        <translation>クラウドサーバー</translation>
+        <source>Server</source>
+        <translation>サーバー</translation>
     </message>
     <message id="kl_set_angle_error">
         <source>The device did not take the angle.</source>
@@ -492,9 +494,6 @@
     <message id="kl_sta2ap_success">
         <source>The device is back on its own hotspot. Join its network to reach it.</source>
         <translation>デバイスは自身のホットスポットに戻りました。接続するにはそのネットワークに参加してください。</translation>
-    <message id="kl_service_tip">
-        <source>Server</source>
-        <translation>サーバー</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
@@ -556,6 +555,10 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>現在のバージョンは %1 です。Korvane は更新を自動でダウンロードしません。新しいバージョンは販売元から入手してください。</translation>
     </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
     <message id="kl_version_b">
         <source>Base version</source>
         <translation>ベースバージョン</translation>
@@ -567,9 +570,6 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>FPGAバージョン</translation>
-    <message id="kl_username">
-        <source>User name</source>
-        <translation>ユーザー名</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

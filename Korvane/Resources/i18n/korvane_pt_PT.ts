@@ -83,12 +83,13 @@
         <source>Switch off the device's hotspot?</source>
         <translation>Desligar o ponto de acesso do dispositivo?</translation>
     </message>
-    <message id="kl_collapse">
-        <source>Hide advanced settings</source>
-        <translation>Ocultar definições avançadas</translation>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
         <translation>Servidor na nuvem não configurado</translation>
+    </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>Ocultar definições avançadas</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -274,17 +275,6 @@
         <source>Line control</source>
         <translation>Controlo por cabo</translation>
     </message>
-    <message id="kl_mask_mode">
-        <source>Mask mode</source>
-        <translation>Modo de máscara</translation>
-    </message>
-    <message id="kl_master">
-        <source>Master</source>
-        <translation>Principal</translation>
-    </message>
-    <message id="kl_no_mask">
-        <source>No mask</source>
-        <translation>Sem máscara</translation>
     <message id="kl_login">
         <source>Log in</source>
         <translation>Iniciar sessão</translation>
@@ -296,6 +286,18 @@
     <message id="kl_login_tip">
         <source>Cloud account login</source>
         <translation>Início de sessão na conta na nuvem</translation>
+    </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>Modo de máscara</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>Principal</translation>
+    </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>Sem máscara</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -442,8 +444,8 @@
         <translation>Servidor na nuvem</translation>
     </message>
     <message id="kl_service_tip">
-        <source>Cloud server</source>
-        <translation>Servidor na nuvem</translation>
+        <source>Server</source>
+        <translation>Servidor</translation>
     </message>
     <message id="kl_set_angle_error">
         <source>The device did not take the angle.</source>
@@ -492,9 +494,6 @@
     <message id="kl_sta2ap_success">
         <source>The device is back on its own hotspot. Join its network to reach it.</source>
         <translation>O dispositivo voltou ao seu ponto de acesso. Ligue-se à rede dele para o alcançar.</translation>
-    <message id="kl_service_tip">
-        <source>Server</source>
-        <translation>Servidor</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
@@ -556,6 +555,10 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>Está a utilizar a versão %1. O Korvane não transfere atualizações por si: obtenha a nova versão junto do seu fornecedor.</translation>
     </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>Nome de utilizador</translation>
+    </message>
     <message id="kl_version_b">
         <source>Base version</source>
         <translation>Versão base</translation>
@@ -567,9 +570,6 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>Versão FPGA</translation>
-    <message id="kl_username">
-        <source>User name</source>
-        <translation>Nome de utilizador</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

@@ -83,12 +83,13 @@
         <source>Switch off the device's hotspot?</source>
         <translation>Выключить точку доступа устройства?</translation>
     </message>
-    <message id="kl_collapse">
-        <source>Hide advanced settings</source>
-        <translation>Скрыть дополнительные настройки</translation>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
         <translation>Облачный сервер не настроен</translation>
+    </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>Скрыть дополнительные настройки</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -274,17 +275,6 @@
         <source>Line control</source>
         <translation>Проводной режим</translation>
     </message>
-    <message id="kl_mask_mode">
-        <source>Mask mode</source>
-        <translation>Режим маски</translation>
-    </message>
-    <message id="kl_master">
-        <source>Master</source>
-        <translation>Ведущий</translation>
-    </message>
-    <message id="kl_no_mask">
-        <source>No mask</source>
-        <translation>Без маски</translation>
     <message id="kl_login">
         <source>Log in</source>
         <translation>Войти</translation>
@@ -296,6 +286,18 @@
     <message id="kl_login_tip">
         <source>Cloud account login</source>
         <translation>Вход в облачную учётную запись</translation>
+    </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>Режим маски</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>Ведущий</translation>
+    </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>Без маски</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -442,8 +444,8 @@
         <translation>Облачный сервер</translation>
     </message>
     <message id="kl_service_tip">
-        <source>Cloud server</source>
-        <translation>Облачный сервер</translation>
+        <source>Server</source>
+        <translation>Сервер</translation>
     </message>
     <message id="kl_set_angle_error">
         <source>The device did not take the angle.</source>
@@ -492,9 +494,6 @@
     <message id="kl_sta2ap_success">
         <source>The device is back on its own hotspot. Join its network to reach it.</source>
         <translation>Устройство вернулось к своей точке доступа. Подключитесь к его сети.</translation>
-    <message id="kl_service_tip">
-        <source>Server</source>
-        <translation>Сервер</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
@@ -556,6 +555,10 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>У вас установлена версия %1. Korvane не загружает обновления сам: получите новую версию у своего поставщика.</translation>
     </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
     <message id="kl_version_b">
         <source>Base version</source>
         <translation>Базовая версия</translation>
@@ -567,9 +570,6 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>Версия FPGA</translation>
-    <message id="kl_username">
-        <source>User name</source>
-        <translation>Имя пользователя</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

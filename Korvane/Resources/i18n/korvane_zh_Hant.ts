@@ -83,12 +83,13 @@
         <source>Switch off the device's hotspot?</source>
         <translation>要關閉裝置熱點嗎?</translation>
     </message>
-    <message id="kl_collapse">
-        <source>Hide advanced settings</source>
-        <translation>收起進階設定</translation>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
         <translation>未設定雲端伺服器</translation>
+    </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>收起進階設定</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -274,17 +275,6 @@
         <source>Line control</source>
         <translation>有線控制</translation>
     </message>
-    <message id="kl_mask_mode">
-        <source>Mask mode</source>
-        <translation>遮罩模式</translation>
-    </message>
-    <message id="kl_master">
-        <source>Master</source>
-        <translation>主機</translation>
-    </message>
-    <message id="kl_no_mask">
-        <source>No mask</source>
-        <translation>無遮罩</translation>
     <message id="kl_login">
         <source>Log in</source>
         <translation>登入</translation>
@@ -296,6 +286,18 @@
     <message id="kl_login_tip">
         <source>Cloud account login</source>
         <translation>雲端帳號登入</translation>
+    </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>遮罩模式</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>主機</translation>
+    </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>無遮罩</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -442,8 +444,8 @@
         <translation>雲端伺服器</translation>
     </message>
     <message id="kl_service_tip">
-        <source>Cloud server</source>
-        <translation>雲端伺服器</translation>
+        <source>Server</source>
+        <translation>伺服器</translation>
     </message>
     <message id="kl_set_angle_error">
         <source>The device did not take the angle.</source>
@@ -492,9 +494,6 @@
     <message id="kl_sta2ap_success">
         <source>The device is back on its own hotspot. Join its network to reach it.</source>
         <translation>裝置已切換回自身熱點,請連接其網路。</translation>
-    <message id="kl_service_tip">
-        <source>Server</source>
-        <translation>伺服器</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
@@ -556,6 +555,10 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>您目前使用的是 %1 版。Korvane 不會自行下載更新，請向供應商取得新版本。</translation>
     </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>使用者名稱</translation>
+    </message>
     <message id="kl_version_b">
         <source>Base version</source>
         <translation>底層版本</translation>
@@ -567,9 +570,6 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>FPGA版本</translation>
-    <message id="kl_username">
-        <source>User name</source>
-        <translation>使用者名稱</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
