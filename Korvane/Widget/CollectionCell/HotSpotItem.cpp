@@ -48,6 +48,7 @@ HotSpotItem::HotSpotItem(QWidget* parent)
     m_passwordTF->setMaxLength(64);
     m_passwordTF->setStyleSheet(QStringLiteral("background: #303344; color: %1; border: none; padding: 4px;")
                                     .arg(globalTextColor().name()));
+    m_hotspotTitle->setParent(this);
     m_hotspotTitle->hide(); // the switch row carries the same title
 
     auto* grid = new QGridLayout(this);
