@@ -274,6 +274,9 @@ private slots:
         QTest::newRow("angle dial 360") << "angle"
                                         << R"({"state":{"angle":30}})"
                                         << "dial" << 360 << 17 << 0 << "angle" << 0;
+        QTest::newRow("timer on") << "timer"
+                                  << R"({"state":{"timerOn":0}})"
+                                  << "timerOn" << 0 << int(kv::wire::op::Timer) << 0 << "timerOn" << 1;
         QTest::newRow("timer off") << "timer"
                                    << R"({"state":{"timerOn":1}})"
                                    << "timerOff" << 0 << 14 << 0 << "timerOn" << 0;
@@ -723,6 +726,54 @@ private slots:
         QCOMPARE(m_rig.sent().size(), 1);
         QVERIFY(m_rig.sim->device(0)->state().joinedSsid.isEmpty());
         QVERIFY(!manager()->insSocket()->isDisconnected());
+    }
+
+    // The join refused before it is sent (disconnected, busy, cancelled) or by the device:
+    // nothing remembered, the mode and the connection as they were.
+    void joinRefusals_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("disconnected") << "disconnected" << 0 << "kl_conn_fail_tip";
+        QTest::newRow("busy") << "busy" << 0 << "";
+        QTest::newRow("cancel") << "cancel" << 0 << "kl_ap2sta_tip";
+        QTest::newRow("join refused") << "failure" << 1 << "kl_set_fail";
+    }
+    void joinRefusals()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, sent);
+        QFETCH(QString, dialog);
+        QVERIFY(m_rig.start());
+        const QString network = QStringLiteral("Net%1").arg(QCoreApplication::applicationPid());
+        Utils::shareInstance()->setWifiBackend(
+            std::make_unique<FakeWifiBackend>(QString(), QStringList{network}));
+        apptest::DialogAnswerer answerer;
+        ConnectServerItem item;
+        item.configServer();
+        Host host(&item);
+        chooseEntry(item.wifiBox(), 0);
+        item.pwdInput()->setText(QStringLiteral("secret-1"));
+        if (how == QLatin1String("disconnected"))
+            QVERIFY(apptest::disconnectMainSocket());
+        else if (how == QLatin1String("busy"))
+            m_rig.holdSocket();
+        else if (how == QLatin1String("cancel"))
+            answerer.answers << apptest::Answer::cancel();
+        else
+            m_rig.refuse(kv::wire::op::ApToSta);
+        QTest::mouseClick(item.connectBtn(), Qt::LeftButton);
+        if (dialog.isEmpty())
+            QTest::qWait(300);
+        else
+            QTRY_COMPARE(answerer.texts().value(answerer.texts().size() - 1), am::localized(dialog));
+        QTest::qWait(100);
+        QCOMPARE(m_rig.sent().size(), sent);
+        QCOMPARE(m_rig.record().mode(), KVDevice::modeNetwork);
+        QCOMPARE(manager()->pwdOfWifi(network).value_or(QString()), QString());
+        QCOMPARE(manager()->insSocket()->isDisconnected(), how == QLatin1String("disconnected"));
+        QVERIFY(m_rig.sim->device(0)->state().joinedSsid.isEmpty());
     }
 
     // The information item: versions, storage and server as ":"+value; the role as text or
