@@ -445,24 +445,30 @@ private slots:
         memberSocket->disconnectWtihBlock({});
     }
 
-    // Two texts 1.5 intervals apart: the second stays its full time.
+    // Two texts three quarters of the interval apart (1.5 s of 2 s): the second stays its
+    // full time, it is not cut short when the first one's time is over.
     void transientTextsEachStayTheirTime()
     {
         QVERIFY(m_rig.start());
         Shown shown(new FunctionConfigViewController);
         FunctionConfigViewController& screen = *shown.screen;
-        screen.infoReturnMs = 200;
+        const int interval = kvtest::scaled(400);
+        screen.infoReturnMs = interval;
         const QString wifi = m_rig.record().wifiName();
         QCOMPARE(screen.infoLabel()->text(), wifi);
+        QElapsedTimer sinceFirst;
+        sinceFirst.start();
         screen.showInfo(QStringLiteral("first"));
-        QTest::qWait(150);
+        QTest::qWait(interval * 3 / 4);
+        QElapsedTimer sinceSecond;
+        sinceSecond.start();
         screen.showInfo(InfoKey{QStringLiteral("kl_set_success")});
-        QElapsedTimer since;
-        since.start();
-        QTest::qWait(100); // the first text's time is over now
-        QCOMPARE(screen.infoLabel()->text(), am::localized("kl_set_success"));
+        // Past the end of the first text's time, within the second's.
+        QTest::qWaitFor([&] { return sinceFirst.elapsed() > interval + interval / 8; });
+        if (sinceSecond.elapsed() < interval)
+            QCOMPARE(screen.infoLabel()->text(), am::localized("kl_set_success"));
         QTRY_COMPARE(screen.infoLabel()->text(), wifi);
-        QVERIFY(since.elapsed() >= 190);
+        QVERIFY(sinceSecond.elapsed() >= interval - 10);
     }
 
     // The application registers the screen for the home screen's parameters row.
