@@ -464,7 +464,7 @@ private slots:
         sinceSecond.start();
         screen.showInfo(InfoKey{QStringLiteral("kl_set_success")});
         // Past the end of the first text's time, within the second's.
-        QTest::qWaitFor([&] { return sinceFirst.elapsed() > interval + interval / 8; });
+        QVERIFY(QTest::qWaitFor([&] { return sinceFirst.elapsed() > interval + interval / 8; }));
         if (sinceSecond.elapsed() < interval)
             QCOMPARE(screen.infoLabel()->text(), am::localized("kl_set_success"));
         QTRY_COMPARE(screen.infoLabel()->text(), wifi);
