@@ -5,6 +5,8 @@
 #include "App/Language.h"
 #include "App/MainWindowContent.h"
 #include "App/MasterWindowController.h"
+#include "App/ScreenRegistry.h"
+#include "Modules/Settings/FunctionConfigViewController.h"
 #include "Modules/Union/UnionScreens.h"
 
 #include <Ambrel/Ambrel.h>
@@ -29,6 +31,11 @@ int runApplication(int argc, char* argv[])
     Language::installAtStart();
     QApplication::setWindowIcon(appIcon());
 
+    registerScreen(HomeViewController::kFunctionConfigIdentifier, [](ContentChildDelegate* home) {
+        auto* screen = new FunctionConfigViewController;
+        screen->functionDelegate = home;
+        return screen;
+    });
     registerUnionScreens();
     setHomeScreenFactory([] { return new HomeViewController; });
     MasterWindowController window;

@@ -16,6 +16,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 bool applyConfig(SimHost& host, const QString& path, QString* error)
@@ -57,6 +59,9 @@ bool applyConfig(SimHost& host, const QString& path, QString* error)
                 s.authRequired = !d.value(QStringLiteral("ap")).toBool();
         });
         bool ok = true;
+        device->updateState([&](SimDeviceState& s) { ok = stateFromJson(d, &s, error); });
+        if (!ok)
+            return false;
         device->updateFaults([&](SimDeviceFaults& f) {
             ok = faultsFromJson(d.value(QStringLiteral("faults")).toObject(), &f, error);
             if (ok && d.contains(QStringLiteral("profile"))) {
@@ -111,7 +116,7 @@ int main(int argc, char* argv[])
                                      QStringLiteral("Keep uploaded files here (default: thrown away)."),
                                      QStringLiteral("dir"));
     const QCommandLineOption config(
-        QStringLiteral("config"), QStringLiteral("JSON file of per-device faults."), QStringLiteral("file"));
+        QStringLiteral("config"), QStringLiteral("JSON file of per-device content and faults (see SimDeviceState.h)."), QStringLiteral("file"));
     const QCommandLineOption token(
         QStringLiteral("token"), QStringLiteral("Model token of the device names."), QStringLiteral("token"));
     const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Print every request."));
@@ -171,16 +176,17 @@ int main(int argc, char* argv[])
 
     if (parser.isSet(verbose)) {
         auto* timer = new QTimer(&app);
-        int printed = 0;
-        int peakBusy = 0;
-        QObject::connect(timer, &QTimer::timeout, &app, [&host, &out, &printed, peakBusy]() mutable {
-            if (host.peakBusyDevices() != peakBusy) {
-                peakBusy = host.peakBusyDevices();
-                out << "busy devices: now " << host.busyDevices() << ", peak " << peakBusy << Qt::endl;
+        // Outlive this block: the timer keeps reading them.
+        auto printed = std::make_shared<qsizetype>(0);
+        auto peakBusy = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, &app, [&host, &out, printed, peakBusy] {
+            if (host.peakBusyDevices() != *peakBusy) {
+                *peakBusy = host.peakBusyDevices();
+                out << "busy devices: now " << host.busyDevices() << ", peak " << *peakBusy << Qt::endl;
             }
             const QList<SimLogEntry> log = host.requestLog();
-            for (; printed < log.size(); ++printed) {
-                const SimLogEntry& e = log.at(printed);
+            for (; *printed < log.size(); ++*printed) {
+                const SimLogEntry& e = log.at(*printed);
                 out << "device " << e.device + 1 << " op 0x" << QString::number(e.op, 16) << " value "
                     << e.value << (e.detail.isEmpty() ? QString() : QStringLiteral(" ") + e.detail)
                     << Qt::endl;

@@ -1,26 +1,54 @@
 #include "Modules/Account/Model/User.h"
 
-#include <Ambrel/Notifications.h>
+#include <Ambrel/UserDefaults.h>
 
-const char* const User::userDidChangeNotification = "userDidChangeNotification";
+namespace korvane {
 
-namespace {
+const QString User::userDidChangeNotification = QStringLiteral("userDidChangeNotification");
 
-am::NotificationWrapper<std::optional<User>>& currentUser()
+User User::decode(const am::KeyedDecodingContainer& c)
 {
-    static am::NotificationWrapper<std::optional<User>> wrapper(
-        QString::fromLatin1(User::userDidChangeNotification), std::nullopt);
+    User user;
+    user.id = c.decode<qint64>(QStringLiteral("id"));
+    user.userName = c.decode<QString>(QStringLiteral("userName"));
+    return user;
+}
+
+void User::encode(am::KeyedEncodingContainer& c) const
+{
+    c.encode(id, QStringLiteral("id"));
+    c.encode(userName, QStringLiteral("userName"));
+}
+
+am::NotificationWrapper<std::optional<User>>& User::currentWrapper()
+{
+    static am::NotificationWrapper<std::optional<User>> wrapper(userDidChangeNotification, std::nullopt);
     return wrapper;
 }
 
-} // namespace
-
 std::optional<User> User::current()
 {
-    return currentUser().wrappedValue();
+    return currentWrapper().wrappedValue();
 }
 
-void User::setCurrent(const std::optional<User>& user)
+void User::setCurrent(std::optional<User> user)
 {
-    currentUser().setWrappedValue(user);
+    currentWrapper().setWrappedValue(std::move(user));
 }
+
+std::optional<QString> User::account()
+{
+    return am::UserDefault<QString>(QStringLiteral("user_account"), std::nullopt).get();
+}
+
+void User::setAccount(const std::optional<QString>& account)
+{
+    am::UserDefault<QString>(QStringLiteral("user_account"), std::nullopt).set(account);
+}
+
+Gender genderFromRaw(qint64 raw)
+{
+    return raw == 1 ? Gender::male : raw == 2 ? Gender::female : Gender::unoknown;
+}
+
+} // namespace korvane

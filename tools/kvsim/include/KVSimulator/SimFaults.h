@@ -14,6 +14,7 @@
 //   refused connections   refuseConnections
 //   unknown JSON command  jsonSupported = false
 //   broken upload         failUploadAfterBytes
+//   damaged upload        damageUploadAtByte (one bit of that byte flips on the way in)
 //   storage full          storageFull
 //   odd status reply      profile, statusTruncateTo, statusBadPrefix
 //   odd mask reply        maskLengthByte, maskTruncateTo
@@ -35,7 +36,8 @@ std::optional<SimProfile> profileFromName(const QString& name);
 struct SimOpFault {
     int delayMs = 0;     // answer this late
     int dropReplies = 0; // answer the next n requests not at all
-    int forceCode = 0;   // answer with this code (and no payload) in place of the real answer
+    int forceCode = 0;   // answer with this code (and no payload) in place of the real answer;
+                         // a refused instruction or command then has no effect on the device
     bool closeAfterReply = false;
     bool closeInsteadOfReply = false;
 };
@@ -54,6 +56,7 @@ struct SimDeviceFaults {
     bool noHello = false;
     bool jsonSupported = true;
     qint64 failUploadAfterBytes = -1;
+    qint64 damageUploadAtByte = -1; // offset in the file
     qint64 progressEveryBytes = 1 << 20;
     bool storageFull = false;
     int handshakeDelayMs = 0; // answer the password check this late (a connection step that takes time)
