@@ -213,6 +213,52 @@ private slots:
         QCOMPARE(m_answerer->seen.size(), 3); // one question per operation, not per member
     }
 
+    void deleteAsksForTheNumber()
+    {
+        UnionConfigViewController screen(simUnion(1, 2, false), m_manager.get());
+        screen.resize(900, 600);
+        screen.show();
+        m_answerer->answers << apptest::Answer::typed(QStringLiteral("0")) << apptest::Answer::typed(QStringLiteral("2"));
+        for (int i = 0; i < 2; ++i) {
+            screen.perform(screen.allOperations().at(6)); // deleteVideo
+            QTRY_COMPARE(m_answerer->seen.size(), i + 1);
+        }
+        QCOMPARE(m_answerer->seen.first().text, am::localized("kl_ask_delete_index"));
+        // "0" sent nothing; "2" deletes item 1 on both members.
+        QTRY_VERIFY_WITH_TIMEOUT(requests().size() == 2 && !screen.fanOut(), kvtest::scaled(20000));
+        for (const auto& ops : requests())
+            QCOMPARE(ops, (QList<QPair<int, int>>{{insDeleteVideo, 1}}));
+    }
+
+    void aMemberScreenOpensAfterAMaskedPrompt()
+    {
+        auto data = simUnion(1, 2, false);
+        // A member the manager has no password for.
+        const auto stranger = NetworkingDevice::initWithName(QStringLiteral("Korvane_k1002_NEW0001"), m_sim->device(1)->ip());
+        data->devices()[0][1] = stranger;
+        std::shared_ptr<NetworkingDevice> opened;
+        UnionConfigViewController::setSettingsScreenFactory([&opened](std::shared_ptr<NetworkingDevice> device) {
+            opened = device;
+            return new QWidget;
+        });
+        UnionConfigViewController screen(data, m_manager.get());
+        screen.resize(900, 600);
+        screen.show();
+        m_answerer->answers << apptest::Answer::typed(QStringLiteral("12345678"));
+        UnionDeviceItemView* cell = screen.unionView()->items().at(1);
+        QVERIFY(cell->settingBtn()->isVisibleTo(cell));
+        cell->settingBtn()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(opened, kvtest::scaled(10000));
+        QCOMPARE(opened, stranger);
+        QCOMPARE(m_answerer->texts(), QStringList{MemberConnector::promptTitle(stranger->name())});
+        QCOMPARE(m_manager->pwdOfDevice(stranger->name()), std::optional<QString>(QStringLiteral("12345678")));
+        // The name control opens the play-list screen, which is not part of the application yet.
+        cell->nameBtn()->click();
+        QTRY_COMPARE(m_answerer->seen.size(), 2);
+        QCOMPARE(m_answerer->texts().last(), am::localized("kl_function_unavailable"));
+        UnionConfigViewController::setSettingsScreenFactory({});
+    }
+
     void openingAUnionFromTheList()
     {
         registerUnionScreens();

@@ -451,15 +451,18 @@ private slots:
         navi->popViewControllerAnimated(false);
 
         // Log-out at the root: the user is cleared, the list stays.
-        User::setCurrent(User(7, QStringLiteral("op")));
+        User op;
+        op.id = 7;
+        op.userName = QStringLiteral("op");
+        User::setCurrent(op);
         QVariantMap info;
         const auto token = am::NotificationCenter::defaultCenter().addObserver(
-            QString::fromLatin1(User::userDidChangeNotification), nullptr, nullptr,
+            User::userDidChangeNotification, nullptr, nullptr,
             [&info](const am::Notification& n) { info = n.userInfo; });
         list->logOutBtn()->click();
         am::NotificationCenter::defaultCenter().removeObserver(token);
         QVERIFY(!User::isLoggedIn());
-        QCOMPARE(info.value(QStringLiteral("from")).value<User>().userName(), QStringLiteral("op"));
+        QCOMPARE(info.value(QStringLiteral("from")).value<User>().userName, QStringLiteral("op"));
         QVERIFY(info.value(QStringLiteral("to")).isNull());
         QCOMPARE(navi->topViewController(), list);
         // Pushed above another screen, log-out goes back to it.

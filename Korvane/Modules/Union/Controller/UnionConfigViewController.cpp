@@ -75,8 +75,10 @@ UnionConfigViewController::UnionConfigViewController(std::shared_ptr<UnionData> 
             answer(std::nullopt);
             return;
         }
-        parvel::Dialog::showInput(title, std::nullopt, std::nullopt, parvel::Dialog::ShowStyle::modalWindow, self,
-                                  [answer](std::optional<QString> typed) { answer(typed); });
+        // Masked; when no dialog can show, the member's step ends as cancelled.
+        if (!parvel::Dialog::showInput(title, std::nullopt, std::nullopt, parvel::Dialog::ShowStyle::modalWindow,
+                                       self, answer, parvel::Dialog::InputEcho::password))
+            answer(std::nullopt);
     };
     hooks.tell = [self](const QString& key, const QString& name) {
         if (self)

@@ -2,21 +2,7 @@
 
 #include "Modules/Union/Model/UnionLog.h"
 
-#if __has_include(<Ambrel/KeepAside.h>)
 #include <Ambrel/KeepAside.h>
-#else
-#include <QDir>
-// Until the shared helper lands.
-namespace am {
-static QString keepAside(const QString& path)
-{
-    QString target = path + QStringLiteral(".unreadable");
-    for (int n = 1; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
-        target = path + QStringLiteral(".unreadable.%1").arg(n);
-    return QDir().rename(path, target) ? target : QString();
-}
-} // namespace am
-#endif
 #include <Ambrel/Notifications.h>
 
 #include <QFile>

@@ -72,8 +72,17 @@ void MemberConnector::connectDevice(const std::shared_ptr<NetworkingDevice>& dev
         onThreadOf(this, [completion] { completion(false, 0); });
         return;
     }
-    const QString remembered = m_manager->pwdOfDevice(device->name());
-    if (remembered.size() < kMinPasswordLength) {
+    const std::optional<QString> remembered = m_manager->pwdOfDevice(device->name());
+    if (!remembered) {
+        // The store has not answered yet: go on once it has, never by waiting.
+        const QPointer<MemberConnector> self(this);
+        m_manager->whenPasswordsLoaded(this, [self, device, completion] {
+            if (self)
+                self->connectDevice(device, completion);
+        });
+        return;
+    }
+    if (remembered->size() < kMinPasswordLength) {
         // None, or one the device could never take: ask.
         ask(device, std::move(completion));
         return;

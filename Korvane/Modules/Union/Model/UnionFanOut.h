@@ -56,7 +56,8 @@ struct MemberResult {
 };
 
 // Connects one member's instruction socket in network mode (12) with the remembered
-// password, or one the operator types (a masked prompt naming the member; prompts are
+// password (looked up without waiting: before the credential store has answered, the step
+// goes on once it has), or one the operator types (a masked prompt naming the member; prompts are
 // shown one at a time). A typed password under 8 characters is refused before anything is
 // sent; one the device accepts is remembered; a remembered one that fails (or is under 8
 // characters) makes it ask.
