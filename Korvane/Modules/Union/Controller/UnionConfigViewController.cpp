@@ -105,7 +105,9 @@ UnionConfigViewController::UnionConfigViewController(std::shared_ptr<UnionData> 
     m_contentView->setObjectName(QStringLiteral("contentView"));
     m_scrollArea->setWidget(m_contentView);
     m_scrollArea->setWidgetResizable(false);
-    m_scrollArea->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->viewport()->setAutoFillBackground(false);
+    m_contentView->setAutoFillBackground(false);
     m_strip->setObjectName(QStringLiteral("operationStrip"));
 
     auto* layout = new QVBoxLayout(this);

@@ -195,7 +195,8 @@ void UnionEditViewController::setupUI()
     m_container->setDelegate(this);
     m_scrollArea->setWidget(m_contentView);
     m_scrollArea->setWidgetResizable(false);
-    m_scrollArea->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->viewport()->setAutoFillBackground(false);
     m_contentView->setAutoFillBackground(false);
 
     auto* form = new QFormLayout;

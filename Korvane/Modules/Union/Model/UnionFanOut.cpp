@@ -216,10 +216,23 @@ void InstructionFanOut::run(Instructions instructions, qint64 unitsPerEntry)
         });
         return;
     }
+    // The members are served from the next turn on: whoever shows the rows does so first,
+    // and a prompt of the connection step then comes above them.
+    QMetaObject::invokeMethod(this, [this, perMember, unitsPerEntry] { start(perMember, unitsPerEntry); },
+                              Qt::QueuedConnection);
+}
+
+void InstructionFanOut::start(const QList<std::shared_ptr<std::vector<std::pair<int, qint16>>>>& perMember,
+                              qint64 unitsPerEntry)
+{
     const QPointer<InstructionFanOut> self(this);
     for (int i = 0; i < m_members.size(); ++i) {
         const auto device = m_members.at(i);
         const auto entries = perMember.at(i);
+        if (!m_limiter) {
+            memberDone(i, false, 0, [] {});
+            continue;
+        }
         m_limiter->enqueue([self, i, device, entries, unitsPerEntry](std::function<void()> release) {
             if (!self || !self->m_connector) {
                 release();

@@ -101,8 +101,9 @@ private:
 };
 
 // One fan-out of instructions to the members. Each member has a progress row of 100
-// units (the map form: 100 per entry) under `total`; finished() comes once, with one
-// result per member in allDevices order.
+// units (the map form: 100 per entry) under `total`, made at once; the members are served
+// from the next turn of the event loop on. finished() comes once, with one result per
+// member in allDevices order.
 class InstructionFanOut : public QObject {
     Q_OBJECT
 
@@ -127,6 +128,7 @@ signals:
 
 private:
     void run(Instructions instructions, qint64 unitsPerEntry);
+    void start(const QList<std::shared_ptr<std::vector<std::pair<int, qint16>>>>& perMember, qint64 unitsPerEntry);
     void sendNext(int index, std::shared_ptr<std::vector<std::pair<int, qint16>>> left, qint64 unitsPerEntry,
                   std::function<void()> release);
     void memberDone(int index, bool success, int code, std::function<void()> release);
