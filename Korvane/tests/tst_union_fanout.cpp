@@ -9,6 +9,7 @@
 
 #include <KVSimulator/SimTestSupport.h>
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -224,6 +225,78 @@ private slots:
             if (entry.device == 1 && entry.op == insSetMaskLeftDistance)
                 QCOMPARE(entry.value, int(maskNeighbourDistance(m_members.at(1)->diameter())));
         }
+    }
+
+    void tilesGoToTheirCells_data()
+    {
+        QTest::addColumn<std::optional<QString>>("typed"); // for the member without a password
+        QTest::addColumn<bool>("strangerOk");
+        QTest::newRow("all remembered") << std::optional<QString>() << true;
+        QTest::newRow("asked, right password") << std::optional<QString>(QStringLiteral("12345678")) << true;
+        QTest::newRow("asked, cancelled") << std::optional<QString>() << false;
+    }
+
+    void tilesGoToTheirCells()
+    {
+        QFETCH(std::optional<QString>, typed);
+        QFETCH(bool, strangerOk);
+        const bool asks = QByteArray(QTest::currentDataTag()).startsWith("asked");
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("my_movie_3x4"));
+        QVERIFY(QDir().mkpath(folder));
+        auto data = UnionData::create(QStringLiteral("U"), 3, 4, false, QString());
+        for (int i = 0; i < 12; ++i) {
+            data->devices()[i / 4][i % 4] = m_members.at(i);
+            QFile tile(QDir(folder).filePath(QStringLiteral("my_movie_result_%1_%2.mp4").arg(i / 4 + 1).arg(i % 4 + 1)));
+            QVERIFY(tile.open(QIODevice::WriteOnly));
+            tile.write(QByteArray(1000 + i, char('a' + i)));
+        }
+        // One cell empty: nothing for it.
+        data->devices()[2][3] = nullptr;
+        QCOMPARE(tileFolderSize(folder), std::make_optional(std::make_pair(qint64(3), qint64(4))));
+        if (asks) {
+            // A manager that knows no password for the sixth member: its file socket asks.
+            KVConnectManagerOptions options;
+            options.credentialStore = std::make_shared<MemoryStore>();
+            m_manager = std::make_unique<KVConnectManager>(options);
+            for (int i = 0; i < 12; ++i) {
+                if (i != 5)
+                    m_manager->addDevice(m_members.at(i)->name(), QStringLiteral("12345678"));
+            }
+            QTRY_VERIFY(m_manager->passwordsLoaded());
+            m_manager->setInputCallback([this, typed](const QString& title, const QString&, const QString&,
+                                                      std::function<void(std::optional<QString>)> action) {
+                m_prompts << title;
+                QTimer::singleShot(10, [action, typed] { action(typed); });
+                return true;
+            });
+        }
+        const QList<MemberUpload> uploads = tileUploads(folder, *data);
+        QCOMPARE(uploads.size(), 11);
+        FanOutLimiter limiter;
+        UploadFanOut fan(&limiter, m_manager.get(), uploads);
+        QCOMPARE(fan.rowTitles().first(), QStringLiteral("my_movie_result_1_1.mp4 ") + m_members.at(0)->name());
+        fan.start();
+        QTRY_VERIFY_WITH_TIMEOUT(fan.isFinished(), kvtest::scaled(30000));
+        for (int i = 0; i < 11; ++i) {
+            const bool expected = i != 5 || strangerOk;
+            QCOMPARE(fan.results().at(i).success, expected);
+            QCOMPARE(fan.rows().at(i)->completedUnitCount() == 100, expected);
+            QCOMPARE(fan.rows().at(i)->isPaused(), !expected);
+            if (!expected)
+                continue;
+            // Each device holds its own cell's tile, and only that.
+            const auto files = m_sim->device(i)->state().files;
+            QCOMPARE(files.size(), 1);
+            QCOMPARE(files.first().size, qint64(1000 + i));
+        }
+        QVERIFY(m_sim->device(11)->state().files.isEmpty());
+        QCOMPARE(m_prompts.size(), asks ? 1 : 0);
+        if (asks) {
+            QVERIFY(m_prompts.first().contains(m_members.at(5)->name()));
+            QCOMPARE(m_manager->pwdOfDevice(m_members.at(5)->name()).value_or(QString()), typed.value_or(QString()));
+        }
+        QVERIFY(limiter.peak() <= FanOutLimiter::kMaxInFlight);
     }
 
     void aMemberWithoutAddressIsSkipped()

@@ -3,6 +3,10 @@
 #include "Modules/Union/Model/UnionLog.h"
 
 #include <Ambrel/Localized.h>
+#include <KVSocket/KVFile.h>
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -309,6 +313,154 @@ void InstructionFanOut::memberDone(int index, bool success, int code, std::funct
     const auto& row = m_rows.at(index);
     if (success)
         row->setCompletedUnitCount(row->totalUnitCount());
+    else
+        row->pause();
+    if (--m_left == 0 && !m_finished) {
+        m_finished = true;
+        emit finished(m_results);
+    }
+}
+
+// --- tile uploads ---
+
+std::optional<std::pair<qint64, qint64>> tileFolderSize(const QString& folder)
+{
+    const QString name = QFileInfo(QDir::cleanPath(folder)).fileName();
+    const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
+    if (cut < 0)
+        return std::nullopt;
+    const QStringList counts = name.mid(cut + 1).split(QLatin1Char('x'));
+    bool rowOk = false;
+    bool columnOk = false;
+    const qint64 rows = counts.value(0).toLongLong(&rowOk);
+    const qint64 columns = counts.value(1).toLongLong(&columnOk);
+    if (counts.size() != 2 || !rowOk || !columnOk)
+        return std::nullopt;
+    return std::make_pair(rows, columns);
+}
+
+QList<MemberUpload> tileUploads(const QString& folder, const UnionData& data)
+{
+    const QString name = QFileInfo(QDir::cleanPath(folder)).fileName();
+    const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
+    if (cut < 0)
+        return {};
+    const QString base = name.left(cut);
+    QList<MemberUpload> uploads;
+    for (qint64 r = 1; r <= data.row(); ++r) {
+        for (qint64 c = 1; c <= data.colomn(); ++c) {
+            const auto device = data.deviceAt(r, c);
+            const QString tile = QDir(folder).filePath(QStringLiteral("%1_result_%2_%3.mp4").arg(base).arg(r).arg(c));
+            if (device && QFileInfo(tile).isFile())
+                uploads << MemberUpload{device, tile};
+        }
+    }
+    return uploads;
+}
+
+UploadFanOut::UploadFanOut(FanOutLimiter* limiter, KVConnectManager* manager, QList<MemberUpload> uploads,
+                           QObject* parent)
+    : QObject(parent), m_limiter(limiter), m_manager(manager), m_uploads(std::move(uploads)),
+      m_total(am::Progress::create(qint64(m_uploads.size()) * 100))
+{
+    for (const MemberUpload& upload : std::as_const(m_uploads)) {
+        auto row = am::Progress::create(100);
+        m_total->addChild(row, 100);
+        m_rows << row;
+        m_results << MemberResult{upload.device, false, 0};
+    }
+}
+
+QStringList UploadFanOut::rowTitles() const
+{
+    QStringList titles;
+    for (const MemberUpload& upload : m_uploads)
+        titles << QFileInfo(upload.path).fileName() + QLatin1Char(' ') + upload.device->name();
+    return titles;
+}
+
+void UploadFanOut::start()
+{
+    m_left = int(m_uploads.size());
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_uploads.isEmpty()) {
+                m_finished = true;
+                emit finished(m_results);
+                return;
+            }
+            const QPointer<UploadFanOut> self(this);
+            for (int i = 0; i < m_uploads.size(); ++i) {
+                if (!m_limiter) {
+                    done(i, false, 0, [] {});
+                    continue;
+                }
+                m_limiter->enqueue([self, i](std::function<void()> release) {
+                    if (!self) {
+                        release();
+                        return;
+                    }
+                    self->upload(i, release);
+                });
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void UploadFanOut::upload(int index, std::function<void()> release)
+{
+    const MemberUpload& upload = m_uploads.at(index);
+    // A member without an address would share a pool entry with others: skipped.
+    if (!m_manager || upload.device->ip().isEmpty() || !QFileInfo(upload.path).isFile()) {
+        done(index, false, 0, release);
+        return;
+    }
+    const auto socket = m_manager->fetchFileSocketWithDevice(upload.device, MemberConnector::kUnionMode);
+    auto file = KVFile::create(upload.path, QFileInfo(upload.path).completeBaseName());
+    file->setAlreadyTranscoded(true);
+    const QPointer<UploadFanOut> self(this);
+    const auto row = m_rows.at(index);
+    auto once = std::make_shared<std::atomic<bool>>(false);
+    auto finish = [self, index, release, once](bool ok, int code) {
+        if (once->exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, index, release, ok, code] {
+                if (self)
+                    self->done(index, ok, code, release);
+                else
+                    release();
+            },
+            Qt::QueuedConnection);
+    };
+    socket->sendFiles(
+        {file}, {},
+        [self, row](const KVOperation&, int, double fraction) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, row, fraction] {
+                    // Never backwards; 100 only on success.
+                    const qint64 units = std::clamp<qint64>(qint64(fraction * 100), 0, 99);
+                    if (self && units > row->completedUnitCount())
+                        row->setCompletedUnitCount(units);
+                },
+                Qt::QueuedConnection);
+        },
+        [finish](const KVOperation&, int code, const KVResult&) { finish(true, code); },
+        [finish](const KVOperation&, int code, const KVResult&) { finish(false, code); });
+}
+
+void UploadFanOut::done(int index, bool success, int code, std::function<void()> release)
+{
+    release();
+    MemberResult& result = m_results[index];
+    result.success = success;
+    result.code = code;
+    const auto& row = m_rows.at(index);
+    if (success)
+        row->setCompletedUnitCount(100);
     else
         row->pause();
     if (--m_left == 0 && !m_finished) {

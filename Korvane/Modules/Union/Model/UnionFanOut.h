@@ -12,6 +12,8 @@
 #include <KVConnectManager/KVConnectManager.h>
 #include <KVSocket/KVCodes.h>
 
+#include "Modules/Union/Model/UnionData.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QObject>
@@ -136,6 +138,56 @@ private:
     QPointer<FanOutLimiter> m_limiter;
     QPointer<MemberConnector> m_connector;
     QList<std::shared_ptr<NetworkingDevice>> m_members;
+    QList<std::shared_ptr<am::Progress>> m_rows;
+    std::shared_ptr<am::Progress> m_total;
+    QList<MemberResult> m_results;
+    int m_left = 0;
+    bool m_finished = false;
+};
+
+// One file for one member.
+struct MemberUpload {
+    std::shared_ptr<NetworkingDevice> device;
+    QString path; // already encoded for the device
+};
+
+// The tiles of a work folder paired with the union's cells: cell (r, c) gets
+// "<base>_result_<r>_<c>.mp4", where base is the folder's name without its last "_" part
+// ("my_movie_2x2" looks for "my_movie_result_..."). Empty cells and missing files are left
+// out; a folder name without "_" pairs nothing.
+QList<MemberUpload> tileUploads(const QString& folder, const UnionData& data);
+// The "RxC" a work folder was cut for (its name's last "_" part), or none.
+std::optional<std::pair<qint64, qint64>> tileFolderSize(const QString& folder);
+
+// One upload fan-out: each file to its member on the member's pooled file socket (network
+// mode), the file sent as it is. A row of 100 units per upload, "<file> <device name>";
+// a member without a remembered password is asked by its file socket (through the
+// connection manager's input callback). finished() once, one result per upload.
+class UploadFanOut : public QObject {
+    Q_OBJECT
+
+public:
+    UploadFanOut(FanOutLimiter* limiter, KVConnectManager* manager, QList<MemberUpload> uploads,
+                 QObject* parent = nullptr);
+
+    // Starts from the next turn of the event loop on.
+    void start();
+    const QList<std::shared_ptr<am::Progress>>& rows() const { return m_rows; }
+    QStringList rowTitles() const;
+    const std::shared_ptr<am::Progress>& total() const { return m_total; }
+    const QList<MemberResult>& results() const { return m_results; }
+    bool isFinished() const { return m_finished; }
+
+signals:
+    void finished(const QList<MemberResult>& results);
+
+private:
+    void upload(int index, std::function<void()> release);
+    void done(int index, bool success, int code, std::function<void()> release);
+
+    QPointer<FanOutLimiter> m_limiter;
+    QPointer<KVConnectManager> m_manager;
+    QList<MemberUpload> m_uploads;
     QList<std::shared_ptr<am::Progress>> m_rows;
     std::shared_ptr<am::Progress> m_total;
     QList<MemberResult> m_results;
