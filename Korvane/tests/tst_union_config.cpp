@@ -6,6 +6,7 @@
 
 #include "Modules/Union/Controller/UnionConfigViewController.h"
 #include "Modules/Union/Controller/UnionListViewController.h"
+#include "App/ApplicationHelpers.h"
 #include "Modules/Union/UnionScreens.h"
 
 #include <Ambrel/Localized.h>
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace korvane;
@@ -257,6 +260,49 @@ private slots:
         QTRY_COMPARE(m_answerer->seen.size(), 2);
         QCOMPARE(m_answerer->texts().last(), am::localized("kl_function_unavailable"));
         UnionConfigViewController::setSettingsScreenFactory({});
+    }
+
+    void cutAndUploadGivesEachMemberItsTile()
+    {
+        if (!QFile::exists(QStringLiteral("/usr/bin/ffmpeg")))
+            QSKIP("no ffmpeg here");
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("wide.mp4"));
+        QProcess make;
+        make.start(QStringLiteral("/usr/bin/ffmpeg"),
+                   {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=640x360:rate=24:duration=1",
+                    "-c:v", "libx264", "-preset", "ultrafast", clip});
+        QVERIFY(make.waitForFinished(60000) && make.exitCode() == 0);
+        UnionConfigViewController screen(simUnion(1, 2, false), m_manager.get());
+        screen.resize(900, 600);
+        screen.show();
+        screen.cutAndUpload(clip);
+        // Cut, then both tiles uploaded and the upload over.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sim->device(0)->state().files.isEmpty() && !m_sim->device(1)->state().files.isEmpty() &&
+                                     !screen.uploadFanOut() && !screen.transcoder()->isBusy(),
+                                 kvtest::scaled(120000));
+        const QString folder =
+            TranscodeManager::workFolder(QDir(appSupportDirectory()).filePath("Transcoded"), clip, 1, 2);
+        for (int i = 0; i < 2; ++i) {
+            const auto files = m_sim->device(i)->state().files;
+            QCOMPARE(files.size(), 1);
+            QCOMPARE(files.first().size, QFileInfo(TranscodeManager::tileFile(folder, "wide", 1, i + 1)).size());
+        }
+        // The folder is free again for the next cut.
+        QVERIFY(!TranscodeManager::folderInUse(folder));
+
+        // Tiles cut for another grid: asked first, naming both sizes; cancel uploads nothing.
+        const QString other = dir.filePath(QStringLiteral("wide_2x2"));
+        QVERIFY(QDir().mkpath(other));
+        QFile::copy(TranscodeManager::tileFile(folder, "wide", 1, 1), TranscodeManager::tileFile(other, "wide", 1, 1));
+        m_sim->host()->clearRequestLog();
+        m_answerer->answers << apptest::Answer::cancel();
+        screen.uploadTiles(other);
+        QTRY_COMPARE(m_answerer->seen.size(), 1);
+        QVERIFY(m_answerer->texts().first().contains(QStringLiteral("2 x 2")));
+        QVERIFY(m_answerer->texts().first().contains(QStringLiteral("1 x 2")));
+        QTest::qWait(100);
+        QVERIFY(!screen.uploadFanOut());
     }
 
     void openingAUnionFromTheList()

@@ -183,6 +183,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>شبكة Wi-Fi الحالية: %1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>جارٍ التقطيع والترميز</translation>
+    </message>
     <message id="kl_cut_upload">
         <source>Cut and upload</source>
         <translation>تقطيع ورفع</translation>
@@ -627,6 +631,10 @@
         <source>Gap between items</source>
         <translation>الفاصل بين العناصر</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>قُطّعت هذه الأجزاء لشبكة %1، لكن هذا الاتحاد %2. هل تريد رفعها على أي حال؟</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>التشغيل عند</translation>
@@ -650,6 +658,10 @@
     <message id="kl_top_mask_long">
         <source>Top mask length</source>
         <translation>طول القناع العلوي</translation>
+    </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>تعذّر ترميز الفيديو.</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>

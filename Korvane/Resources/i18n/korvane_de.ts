@@ -183,6 +183,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Aktuelles WLAN: %1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>Zerteilen und Umwandeln</translation>
+    </message>
     <message id="kl_cut_upload">
         <source>Cut and upload</source>
         <translation>Zerteilen und hochladen</translation>
@@ -627,6 +631,10 @@
         <source>Gap between items</source>
         <translation>Pause zwischen Einträgen</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>Diese Teile wurden für ein Raster %1 zerteilt, dieser Verbund ist aber %2. Trotzdem hochladen?</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>Einschalten um</translation>
@@ -650,6 +658,10 @@
     <message id="kl_top_mask_long">
         <source>Top mask length</source>
         <translation>Länge der oberen Maske</translation>
+    </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>Das Video konnte nicht umgewandelt werden.</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>

@@ -183,6 +183,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Current Wi-Fi network: %1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>Cutting and encoding</translation>
+    </message>
     <message id="kl_cut_upload">
         <source>Cut and upload</source>
         <translation>Cut and upload</translation>
@@ -627,6 +631,10 @@
         <source>Gap between items</source>
         <translation>Gap between items</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>Switch on at</translation>
@@ -650,6 +658,10 @@
     <message id="kl_top_mask_long">
         <source>Top mask length</source>
         <translation>Top mask length</translation>
+    </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>The video could not be encoded.</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>

@@ -183,6 +183,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Red Wi-Fi actual: %1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>Cortando y codificando</translation>
+    </message>
     <message id="kl_cut_upload">
         <source>Cut and upload</source>
         <translation>Cortar y subir</translation>
@@ -627,6 +631,10 @@
         <source>Gap between items</source>
         <translation>Pausa entre elementos</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>Estas partes se cortaron para una cuadrícula de %1, pero esta unión es de %2. ¿Subirlas de todos modos?</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>Encender a las</translation>
@@ -650,6 +658,10 @@
     <message id="kl_top_mask_long">
         <source>Top mask length</source>
         <translation>Longitud de la máscara superior</translation>
+    </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>No se pudo codificar el vídeo.</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>

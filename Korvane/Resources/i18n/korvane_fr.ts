@@ -183,6 +183,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Réseau Wi-Fi actuel : %1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>Découpage et encodage</translation>
+    </message>
     <message id="kl_cut_upload">
         <source>Cut and upload</source>
         <translation>Découper et envoyer</translation>
@@ -627,6 +631,10 @@
         <source>Gap between items</source>
         <translation>Pause entre les éléments</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>Ces parties ont été découpées pour une grille %1, mais cette union est %2. Les envoyer quand même ?</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>Allumer à</translation>
@@ -650,6 +658,10 @@
     <message id="kl_top_mask_long">
         <source>Top mask length</source>
         <translation>Longueur du masque supérieur</translation>
+    </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>La vidéo n’a pas pu être encodée.</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>

@@ -183,6 +183,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>現在の Wi-Fi ネットワーク: %1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>分割とエンコード中</translation>
+    </message>
     <message id="kl_cut_upload">
         <source>Cut and upload</source>
         <translation>分割してアップロード</translation>
@@ -627,6 +631,10 @@
         <source>Gap between items</source>
         <translation>項目間の間隔</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>これらのパーツは %1 のグリッド用に分割されていますが、このユニオンは %2 です。それでもアップロードしますか？</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>オン時刻</translation>
@@ -650,6 +658,10 @@
     <message id="kl_top_mask_long">
         <source>Top mask length</source>
         <translation>上マスクの長さ</translation>
+    </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>動画をエンコードできませんでした。</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>

@@ -183,6 +183,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Rede Wi-Fi atual: %1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>A cortar e codificar</translation>
+    </message>
     <message id="kl_cut_upload">
         <source>Cut and upload</source>
         <translation>Cortar e carregar</translation>
@@ -627,6 +631,10 @@
         <source>Gap between items</source>
         <translation>Pausa entre itens</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>Estas partes foram cortadas para uma grelha %1, mas esta união é %2. Carregá-las mesmo assim?</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>Ligar às</translation>
@@ -650,6 +658,10 @@
     <message id="kl_top_mask_long">
         <source>Top mask length</source>
         <translation>Comprimento da máscara superior</translation>
+    </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>Não foi possível codificar o vídeo.</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>

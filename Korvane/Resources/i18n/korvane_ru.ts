@@ -183,6 +183,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Текущая сеть Wi-Fi: %1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>Нарезка и перекодирование</translation>
+    </message>
     <message id="kl_cut_upload">
         <source>Cut and upload</source>
         <translation>Разрезать и загрузить</translation>
@@ -627,6 +631,10 @@
         <source>Gap between items</source>
         <translation>Пауза между элементами</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>Эти части нарезаны для сетки %1, а это объединение — %2. Всё равно загрузить?</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>Включить в</translation>
@@ -650,6 +658,10 @@
     <message id="kl_top_mask_long">
         <source>Top mask length</source>
         <translation>Длина верхней маски</translation>
+    </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>Не удалось перекодировать видео.</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>

@@ -183,6 +183,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>当前 Wi-Fi 网络：%1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>正在切割并转码</translation>
+    </message>
     <message id="kl_cut_upload">
         <source>Cut and upload</source>
         <translation>切割并上传</translation>
@@ -627,6 +631,10 @@
         <source>Gap between items</source>
         <translation>切换间隔</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>这些部分是为 %1 的网格切割的，但此拼接为 %2。仍要上传吗？</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>开启时间</translation>
@@ -650,6 +658,10 @@
     <message id="kl_top_mask_long">
         <source>Top mask length</source>
         <translation>上遮罩长度</translation>
+    </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>视频转码失败。</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>

@@ -183,6 +183,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>目前的 Wi-Fi 網路：%1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>正在切割並轉碼</translation>
+    </message>
     <message id="kl_cut_upload">
         <source>Cut and upload</source>
         <translation>切割並上傳</translation>
@@ -627,6 +631,10 @@
         <source>Gap between items</source>
         <translation>切換間隔</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>這些部分是為 %1 的網格切割的，但此拼接為 %2。仍要上傳嗎？</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>開啟時間</translation>
@@ -650,6 +658,10 @@
     <message id="kl_top_mask_long">
         <source>Top mask length</source>
         <translation>上遮罩長度</translation>
+    </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>影片轉碼失敗。</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>

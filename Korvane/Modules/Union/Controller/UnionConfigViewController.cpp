@@ -1,5 +1,7 @@
 #include "Modules/Union/Controller/UnionConfigViewController.h"
 
+#include "App/AppSettings.h"
+#include "App/ApplicationHelpers.h"
 #include "App/NavigationController.h"
 #include "Modules/Union/Controller/UnionEditViewController.h"
 #include "Util/Utils.h"
@@ -12,7 +14,10 @@
 #include <Parvel/Dialog.h>
 #include <Parvel/MultyProgressDialogController.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -37,6 +42,11 @@ UnionConfigViewController::MemberScreenFactory& playlistFactory()
 {
     static UnionConfigViewController::MemberScreenFactory factory;
     return factory;
+}
+
+QString transcodedDirectory()
+{
+    return QDir(appSupportDirectory()).filePath(QStringLiteral("Transcoded"));
 }
 
 QFont stripFont()
@@ -273,8 +283,15 @@ void UnionConfigViewController::perform(const std::shared_ptr<UnionOperation>& o
         sendInsMaps([](const std::shared_ptr<NetworkingDevice>&) { return std::map<int, qint16>{{insSetMaskMode, 0}}; });
         return;
     case Action::cutAndUpload:
+        chooseFile(false, downloadsDirectory(), [this](const QString& path) { cutAndUpload(path); });
+        return;
     case Action::uploadCutted:
+        QDir().mkpath(transcodedDirectory());
+        chooseFile(true, transcodedDirectory(), [this](const QString& folder) { uploadTiles(folder); });
+        return;
     case Action::uploadSame:
+        chooseFile(false, downloadsDirectory(), [this](const QString& path) { uploadSame(path); });
+        return;
     case Action::openWifiSync:
     case Action::closeWifiSync:
     case Action::refreshWifiSync:
@@ -335,6 +352,144 @@ void UnionConfigViewController::startFanOut(const std::function<void(Instruction
     sheet->setObjectName(QStringLiteral("fanOutSheet"));
     m_sheet = sheet;
     parvel::Dialog::present(sheet, parvel::Dialog::ShowStyle::sheet, this);
+}
+
+TranscodeManager* UnionConfigViewController::transcoder()
+{
+    if (!m_transcoder)
+        m_transcoder = new TranscodeManager({AppSettings::ffmpegPath(), AppSettings::ffprobePath(), transcodedDirectory()}, this);
+    return m_transcoder;
+}
+
+void UnionConfigViewController::chooseFile(bool directories, const QString& startAt, std::function<void(QString)> chosen)
+{
+    auto* panel = new QFileDialog(this);
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->setOption(QFileDialog::DontUseNativeDialog);
+    panel->setFileMode(directories ? QFileDialog::Directory : QFileDialog::ExistingFile);
+    if (directories)
+        panel->setOption(QFileDialog::ShowDirsOnly);
+    else
+        panel->setNameFilters({fileDialogNameFilter(am::localized(QStringLiteral("kl_supported_files")), supportedFileTypes())});
+    panel->setDirectory(QFileInfo(startAt).isDir() ? startAt : QDir::homePath());
+    const QPointer<UnionConfigViewController> self(this);
+    connect(panel, &QFileDialog::fileSelected, this, [self, chosen](const QString& path) {
+        if (self && !path.isEmpty())
+            chosen(path);
+    });
+    panel->open();
+}
+
+parvel::MultyProgressDialogController* UnionConfigViewController::transcodeSheet(std::shared_ptr<am::Progress> row,
+                                                                               std::shared_ptr<am::Progress> total)
+{
+    auto* sheet = new parvel::MultyProgressDialogController({{row, am::localized(QStringLiteral("kl_cut_transcode"))}},
+                                                            total, false, 200);
+    sheet->setObjectName(QStringLiteral("transcodeSheet"));
+    m_sheet = sheet;
+    parvel::Dialog::present(sheet, parvel::Dialog::ShowStyle::sheet, this);
+    return sheet;
+}
+
+void UnionConfigViewController::cutAndUpload(const QString& path)
+{
+    auto total = am::Progress::create(100);
+    auto row = am::Progress::create(100);
+    total->addChild(row, 100);
+    const QPointer<parvel::MultyProgressDialogController> sheet = transcodeSheet(row, total);
+    const QPointer<UnionConfigViewController> self(this);
+    transcoder()->cut(
+        path, *m_data,
+        [row](double fraction) { row->setCompletedUnitCount(std::max(row->completedUnitCount(), qint64(fraction * 100))); },
+        [self, sheet, total](const TranscodeManager::Outcome& outcome) {
+            if (!self)
+                return;
+            if (outcome.ok()) {
+                if (sheet)
+                    sheet->dismiss();
+                self->uploadTiles(outcome.path);
+                return;
+            }
+            total->pause();
+            if (sheet)
+                sheet->setConfirmEnabled(true);
+            if (outcome.error != TranscodeManager::EditError::cancelled)
+                Utils::shareInstance()->showDialogWithType(
+                    Utils::information, am::localized(QStringLiteral("kl_transcode_failed")) + QLatin1Char('\n') + outcome.message,
+                    Utils::ClickAction());
+        });
+}
+
+void UnionConfigViewController::uploadTiles(const QString& folder)
+{
+    const auto size = tileFolderSize(folder);
+    const QList<MemberUpload> uploads = tileUploads(folder, *m_data);
+    if (uploads.isEmpty())
+        return;
+    if (size && (size->first != m_data->row() || size->second != m_data->colomn())) {
+        // Cut for another grid: the operator decides, knowing both sizes.
+        const QString text = am::localized(QStringLiteral("kl_tile_size_mismatch"))
+                                 .arg(QStringLiteral("%1 x %2").arg(size->first).arg(size->second),
+                                      QStringLiteral("%1 x %2").arg(m_data->row()).arg(m_data->colomn()));
+        const QPointer<UnionConfigViewController> self(this);
+        Utils::shareInstance()->showDialogWithType(Utils::confirmation, text, [self, uploads, folder](bool ok) {
+            if (ok && self)
+                self->startUploads(uploads, folder);
+        });
+        return;
+    }
+    startUploads(uploads, folder);
+}
+
+void UnionConfigViewController::uploadSame(const QString& path)
+{
+    auto total = am::Progress::create(100);
+    auto row = am::Progress::create(100);
+    total->addChild(row, 100);
+    row->setCompletedUnitCount(5);
+    const QPointer<parvel::MultyProgressDialogController> sheet = transcodeSheet(row, total);
+    const QPointer<UnionConfigViewController> self(this);
+    transcoder()->transcode(
+        path, *m_data,
+        [row](double fraction) { row->setCompletedUnitCount(std::max(row->completedUnitCount(), qint64(fraction * 100))); },
+        [self, sheet, total](const TranscodeManager::Outcome& outcome) {
+            if (!self)
+                return;
+            if (!outcome.ok()) {
+                total->pause();
+                if (sheet)
+                    sheet->setConfirmEnabled(true);
+                return;
+            }
+            if (sheet)
+                sheet->dismiss();
+            QList<MemberUpload> uploads;
+            for (const auto& device : self->m_data->allDevices())
+                uploads << MemberUpload{device, outcome.path};
+            self->startUploads(uploads, QString());
+        });
+}
+
+void UnionConfigViewController::startUploads(QList<MemberUpload> uploads, const QString& heldFolder)
+{
+    // A new cut leaves a folder alone while its tiles are being uploaded.
+    const bool held = !heldFolder.isEmpty() && TranscodeManager::holdFolder(heldFolder);
+    auto* fan = new UploadFanOut(m_limiter, m_manager, std::move(uploads), this);
+    m_uploadFanOut = fan;
+    connect(fan, &UploadFanOut::finished, fan, [fan, held, heldFolder] {
+        if (held)
+            TranscodeManager::releaseFolder(heldFolder);
+        fan->deleteLater();
+    });
+    QList<parvel::MultyProgressDialogController::ProgressData> rows;
+    const QStringList titles = fan->rowTitles();
+    for (int i = 0; i < fan->rows().size(); ++i)
+        rows << parvel::MultyProgressDialogController::ProgressData{fan->rows().at(i), titles.at(i)};
+    auto* sheet = new parvel::MultyProgressDialogController(rows, fan->total());
+    sheet->setObjectName(QStringLiteral("uploadSheet"));
+    m_sheet = sheet;
+    parvel::Dialog::present(sheet, parvel::Dialog::ShowStyle::sheet, this);
+    fan->start();
 }
 
 void UnionConfigViewController::editAction()

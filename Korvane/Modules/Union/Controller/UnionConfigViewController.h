@@ -6,6 +6,7 @@
 
 #include "Modules/Union/Model/UnionData.h"
 #include "Modules/Union/Model/UnionFanOut.h"
+#include "Modules/Union/Model/TranscodeManager.h"
 #include "Modules/Union/Model/UnionOperation.h"
 #include "Modules/Union/View/UnionContainer.h"
 
@@ -54,6 +55,16 @@ public:
     // The sheet of the running fan-out, or null.
     parvel::MultyProgressDialogController* sheet() const { return m_sheet; }
     InstructionFanOut* fanOut() const { return m_fanOut; }
+    UploadFanOut* uploadFanOut() const { return m_uploadFanOut; }
+    // Made on first use: the ffmpeg and ffprobe of the settings, "Transcoded" in the data folder.
+    TranscodeManager* transcoder();
+
+    // Cuts the file for the union's grid, then uploads each tile to its member.
+    void cutAndUpload(const QString& path);
+    // Uploads the tiles of a work folder (asking first when it was cut for another grid).
+    void uploadTiles(const QString& folder);
+    // Encodes the file once and uploads it to every member.
+    void uploadSame(const QString& path);
 
     void perform(const std::shared_ptr<UnionOperation>& operation);
     // The delete operation's number as typed: 1 to 32767 sends number - 1; anything else nothing.
@@ -81,6 +92,10 @@ private:
     void openMemberScreen(const std::shared_ptr<NetworkingDevice>& device, bool settings);
     void editAction();
     void tellUnavailable();
+    void chooseFile(bool directories, const QString& startAt, std::function<void(QString)> chosen);
+    void startUploads(QList<MemberUpload> uploads, const QString& heldFolder);
+    parvel::MultyProgressDialogController* transcodeSheet(std::shared_ptr<am::Progress> row,
+                                                          std::shared_ptr<am::Progress> total);
 
     std::shared_ptr<UnionData> m_data;
     QPointer<KVConnectManager> m_manager;
@@ -97,6 +112,8 @@ private:
     bool m_laidOut = false;
     QPointer<parvel::MultyProgressDialogController> m_sheet;
     QPointer<InstructionFanOut> m_fanOut;
+    QPointer<UploadFanOut> m_uploadFanOut;
+    TranscodeManager* m_transcoder = nullptr;
 };
 
 } // namespace korvane
