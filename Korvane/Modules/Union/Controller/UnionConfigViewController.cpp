@@ -386,6 +386,12 @@ parvel::MultyProgressDialogController* UnionConfigViewController::transcodeSheet
     auto* sheet = new parvel::MultyProgressDialogController({{row, am::localized(QStringLiteral("kl_cut_transcode"))}},
                                                             total, false, 200);
     sheet->setObjectName(QStringLiteral("transcodeSheet"));
+    // A hung ffmpeg never leaves a sheet that cannot be closed.
+    const QPointer<UnionConfigViewController> self(this);
+    sheet->setCancelAction([self] {
+        if (self && self->m_transcoder)
+            self->m_transcoder->cancel();
+    });
     m_sheet = sheet;
     parvel::Dialog::present(sheet, parvel::Dialog::ShowStyle::sheet, this);
     return sheet;
