@@ -5,6 +5,8 @@
 #include "App/Language.h"
 #include "App/MainWindowContent.h"
 #include "App/MasterWindowController.h"
+#include "App/ScreenRegistry.h"
+#include "Modules/Playlist/PlaylistViewController.h"
 
 #include <Ambrel/Ambrel.h>
 #include <KVSocket/KVUdpSocket.h>
@@ -28,6 +30,11 @@ int runApplication(int argc, char* argv[])
     Language::installAtStart();
     QApplication::setWindowIcon(appIcon());
 
+    registerScreen(HomeViewController::kPlaylistIdentifier, [](ContentChildDelegate* home) {
+        auto* playlist = new PlaylistViewController;
+        playlist->setDelegate(home);
+        return playlist;
+    });
     setHomeScreenFactory([] { return new HomeViewController; });
     MasterWindowController window;
     setMainWindow(&window);

@@ -210,7 +210,7 @@ void HomeViewController::initViewController()
     m_connectViewController = new ConnectViewController;
     m_connectViewController->setConnectDelegate(this);
 
-    QWidget* playlist = makeRegisteredScreen(kPlaylistIdentifier, nullptr);
+    QWidget* playlist = makeRegisteredScreen(kPlaylistIdentifier, this);
     m_playlistNavi = new NSNavigationController(playlist ? playlist : unavailable(homeRowPlaylist));
 
     m_configVC = makeRegisteredScreen(kFunctionConfigIdentifier, this);

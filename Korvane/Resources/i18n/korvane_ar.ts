@@ -7,6 +7,22 @@
         <source>POV display, 50 cm</source>
         <translation>شاشة POV بقطر 50 سم</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>Adding the file failed</source>
+        <translation>فشلت إضافة الملف</translation>
+    </message>
+    <message id="kl_add_file_success">
+        <source>Files added</source>
+        <translation>تمت إضافة الملفات</translation>
+    </message>
+    <message id="kl_add_file_to_list">
+        <source>Add pictures and videos to the list</source>
+        <translation>إضافة صور ومقاطع فيديو إلى القائمة</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>كل الملفات</translation>
@@ -18,6 +34,18 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message id="kl_clear">
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message id="kl_clear_list_tip">
+        <source>Remove every file from the list?</source>
+        <translation>هل تريد إزالة كل الملفات من القائمة؟</translation>
+    </message>
+    <message id="kl_clear_playlist">
+        <source>Clear the play list</source>
+        <translation>مسح قائمة التشغيل</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -51,6 +79,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>شبكة Wi-Fi الحالية: %1</translation>
     </message>
+    <message id="kl_delete_file_ensure">
+        <source>Delete this file from the list?</source>
+        <translation>هل تريد حذف هذا الملف من القائمة؟</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>نقطة اتصال الجهاز</translation>
@@ -75,9 +107,17 @@
         <source>File name</source>
         <translation>اسم الملف</translation>
     </message>
+    <message id="kl_file_name_duplicate">
+        <source>The name already exists</source>
+        <translation>الاسم موجود بالفعل</translation>
+    </message>
     <message id="kl_file_size">
         <source>Size</source>
         <translation>الحجم</translation>
+    </message>
+    <message id="kl_files_left_out">
+        <source>Not sent (chosen after a firmware package): %1</source>
+        <translation>لم تُرسل (اختيرت بعد حزمة البرنامج الثابت): %1</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -115,6 +155,10 @@
         <source>Connection help</source>
         <translation>مساعدة الاتصال</translation>
     </message>
+    <message id="kl_invalid_file">
+        <source>Unsupported file</source>
+        <translation>ملف غير مدعوم</translation>
+    </message>
     <message id="kl_language_switch_busy">
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>لا يزال هناك عمل قيد التنفيذ (رفع أو تحويل ترميز أو تحكم سلكي). تغيير اللغة الآن سيوقفه. هل تريد تغيير اللغة على أي حال؟</translation>
@@ -122,6 +166,10 @@
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>التحكم السلكي</translation>
+    </message>
+    <message id="kl_multi_list">
+        <source>Lists</source>
+        <translation>القوائم</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -163,6 +211,14 @@
         <source>Reconnecting to the device…</source>
         <translation>جارٍ إعادة الاتصال بالجهاز…</translation>
     </message>
+    <message id="kl_refresh">
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message id="kl_refresh_current_list">
+        <source>Load the device's current list again</source>
+        <translation>إعادة تحميل القائمة الحالية للجهاز</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>معايرة</translation>
@@ -183,9 +239,21 @@
         <source>Gold ring</source>
         <translation>خاتم ذهبي</translation>
     </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message id="kl_save_changed_content">
+        <source>Save the changed list on the device</source>
+        <translation>حفظ القائمة المعدلة على الجهاز</translation>
+    </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
         <translation>تعذّر حفظ الفيديو النموذجي هنا:</translation>
+    </message>
+    <message id="kl_save_first">
+        <source>Save the list first: the rows differ from the device's list.</source>
+        <translation>احفظ القائمة أولاً: الصفوف تختلف عن قائمة الجهاز.</translation>
     </message>
     <message id="kl_search">
         <source>Search</source>
@@ -227,6 +295,14 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>أنت تستخدم الإصدار %1. لا ينزّل Korvane التحديثات بنفسه؛ احصل على الإصدار الجديد من المورّد.</translation>
     </message>
+    <message id="kl_update_success">
+        <source>Update sent. The device restarts.</source>
+        <translation>تم إرسال التحديث. سيُعاد تشغيل الجهاز.</translation>
+    </message>
+    <message id="kl_upload_partly_failed">
+        <source>%1 of %2 files failed</source>
+        <translation>فشل %1 من %2 ملفات</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>مقاطع فيديو نموذجية</translation>
@@ -234,6 +310,10 @@
     <message id="kl_video_store_tip">
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>احفظ فيديو نموذجيًا على هذا الحاسوب، ثم ارفعه إلى جهاز.</translation>
+    </message>
+    <message id="kl_wait_for_upload">
+        <source>Please wait until the current upload has finished.</source>
+        <translation>يرجى الانتظار حتى ينتهي الرفع الحالي.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,22 @@
         <source>POV display, 50 cm</source>
         <translation>POV-Display, 50 cm</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>Adding the file failed</source>
+        <translation>Hinzufügen der Datei fehlgeschlagen</translation>
+    </message>
+    <message id="kl_add_file_success">
+        <source>Files added</source>
+        <translation>Dateien hinzugefügt</translation>
+    </message>
+    <message id="kl_add_file_to_list">
+        <source>Add pictures and videos to the list</source>
+        <translation>Bilder und Videos zur Liste hinzufügen</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>Alle Dateien</translation>
@@ -18,6 +34,18 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message id="kl_clear">
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message id="kl_clear_list_tip">
+        <source>Remove every file from the list?</source>
+        <translation>Alle Dateien aus der Liste entfernen?</translation>
+    </message>
+    <message id="kl_clear_playlist">
+        <source>Clear the play list</source>
+        <translation>Wiedergabeliste leeren</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -51,6 +79,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Aktuelles WLAN: %1</translation>
     </message>
+    <message id="kl_delete_file_ensure">
+        <source>Delete this file from the list?</source>
+        <translation>Diese Datei aus der Liste löschen?</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>Geräte-Hotspot</translation>
@@ -75,9 +107,17 @@
         <source>File name</source>
         <translation>Dateiname</translation>
     </message>
+    <message id="kl_file_name_duplicate">
+        <source>The name already exists</source>
+        <translation>Der Name existiert bereits</translation>
+    </message>
     <message id="kl_file_size">
         <source>Size</source>
         <translation>Größe</translation>
+    </message>
+    <message id="kl_files_left_out">
+        <source>Not sent (chosen after a firmware package): %1</source>
+        <translation>Nicht gesendet (nach einem Firmware-Paket gewählt): %1</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -115,6 +155,10 @@
         <source>Connection help</source>
         <translation>Hilfe zur Verbindung</translation>
     </message>
+    <message id="kl_invalid_file">
+        <source>Unsupported file</source>
+        <translation>Nicht unterstützte Datei</translation>
+    </message>
     <message id="kl_language_switch_busy">
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>Es läuft noch ein Vorgang (ein Upload, eine Umwandlung oder die Kabelsteuerung). Ein Sprachwechsel bricht ihn jetzt ab. Sprache trotzdem wechseln?</translation>
@@ -122,6 +166,10 @@
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>Kabelsteuerung</translation>
+    </message>
+    <message id="kl_multi_list">
+        <source>Lists</source>
+        <translation>Listen</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -163,6 +211,14 @@
         <source>Reconnecting to the device…</source>
         <translation>Verbindung zum Gerät wird wiederhergestellt …</translation>
     </message>
+    <message id="kl_refresh">
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message id="kl_refresh_current_list">
+        <source>Load the device's current list again</source>
+        <translation>Aktuelle Liste des Geräts neu laden</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>Kalibrierung</translation>
@@ -183,9 +239,21 @@
         <source>Gold ring</source>
         <translation>Goldring</translation>
     </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="kl_save_changed_content">
+        <source>Save the changed list on the device</source>
+        <translation>Geänderte Liste auf dem Gerät speichern</translation>
+    </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
         <translation>Das Beispielvideo konnte hier nicht gespeichert werden:</translation>
+    </message>
+    <message id="kl_save_first">
+        <source>Save the list first: the rows differ from the device's list.</source>
+        <translation>Speichern Sie zuerst die Liste: Die Zeilen weichen von der Liste des Geräts ab.</translation>
     </message>
     <message id="kl_search">
         <source>Search</source>
@@ -227,6 +295,14 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>Sie verwenden Version %1. Korvane lädt Updates nicht selbst herunter; Sie erhalten die neue Version bei Ihrem Lieferanten.</translation>
     </message>
+    <message id="kl_update_success">
+        <source>Update sent. The device restarts.</source>
+        <translation>Update gesendet. Das Gerät startet neu.</translation>
+    </message>
+    <message id="kl_upload_partly_failed">
+        <source>%1 of %2 files failed</source>
+        <translation>%1 von %2 Dateien fehlgeschlagen</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>Beispielvideos</translation>
@@ -234,6 +310,10 @@
     <message id="kl_video_store_tip">
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>Speichern Sie ein Beispielvideo auf diesem Computer und laden Sie es dann auf ein Gerät hoch.</translation>
+    </message>
+    <message id="kl_wait_for_upload">
+        <source>Please wait until the current upload has finished.</source>
+        <translation>Bitte warten Sie, bis der laufende Upload beendet ist.</translation>
     </message>
 </context>
 </TS>

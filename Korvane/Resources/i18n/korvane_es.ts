@@ -7,6 +7,22 @@
         <source>POV display, 50 cm</source>
         <translation>Pantalla POV de 50 cm</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>Adding the file failed</source>
+        <translation>No se pudo añadir el archivo</translation>
+    </message>
+    <message id="kl_add_file_success">
+        <source>Files added</source>
+        <translation>Archivos añadidos</translation>
+    </message>
+    <message id="kl_add_file_to_list">
+        <source>Add pictures and videos to the list</source>
+        <translation>Añadir imágenes y vídeos a la lista</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>Todos los archivos</translation>
@@ -18,6 +34,18 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message id="kl_clear">
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message id="kl_clear_list_tip">
+        <source>Remove every file from the list?</source>
+        <translation>¿Quitar todos los archivos de la lista?</translation>
+    </message>
+    <message id="kl_clear_playlist">
+        <source>Clear the play list</source>
+        <translation>Vaciar la lista de reproducción</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -51,6 +79,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Red Wi-Fi actual: %1</translation>
     </message>
+    <message id="kl_delete_file_ensure">
+        <source>Delete this file from the list?</source>
+        <translation>¿Eliminar este archivo de la lista?</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>Punto de acceso del dispositivo</translation>
@@ -75,9 +107,17 @@
         <source>File name</source>
         <translation>Nombre de archivo</translation>
     </message>
+    <message id="kl_file_name_duplicate">
+        <source>The name already exists</source>
+        <translation>El nombre ya existe</translation>
+    </message>
     <message id="kl_file_size">
         <source>Size</source>
         <translation>Tamaño</translation>
+    </message>
+    <message id="kl_files_left_out">
+        <source>Not sent (chosen after a firmware package): %1</source>
+        <translation>No enviados (elegidos después de un paquete de firmware): %1</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -115,6 +155,10 @@
         <source>Connection help</source>
         <translation>Ayuda para la conexión</translation>
     </message>
+    <message id="kl_invalid_file">
+        <source>Unsupported file</source>
+        <translation>Archivo no compatible</translation>
+    </message>
     <message id="kl_language_switch_busy">
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>Todavía hay un trabajo en curso (una subida, una conversión o el control por cable). Cambiar el idioma ahora lo detendrá. ¿Cambiar el idioma de todos modos?</translation>
@@ -122,6 +166,10 @@
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>Control por cable</translation>
+    </message>
+    <message id="kl_multi_list">
+        <source>Lists</source>
+        <translation>Listas</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -163,6 +211,14 @@
         <source>Reconnecting to the device…</source>
         <translation>Reconectando con el dispositivo…</translation>
     </message>
+    <message id="kl_refresh">
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message id="kl_refresh_current_list">
+        <source>Load the device's current list again</source>
+        <translation>Volver a cargar la lista actual del dispositivo</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>Calibración</translation>
@@ -183,9 +239,21 @@
         <source>Gold ring</source>
         <translation>Anillo de oro</translation>
     </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="kl_save_changed_content">
+        <source>Save the changed list on the device</source>
+        <translation>Guardar la lista modificada en el dispositivo</translation>
+    </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
         <translation>No se pudo guardar el vídeo de muestra aquí:</translation>
+    </message>
+    <message id="kl_save_first">
+        <source>Save the list first: the rows differ from the device's list.</source>
+        <translation>Guarde primero la lista: las filas difieren de la lista del dispositivo.</translation>
     </message>
     <message id="kl_search">
         <source>Search</source>
@@ -227,6 +295,14 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>Está usando la versión %1. Korvane no descarga las actualizaciones por sí mismo: obtenga la nueva versión de su proveedor.</translation>
     </message>
+    <message id="kl_update_success">
+        <source>Update sent. The device restarts.</source>
+        <translation>Actualización enviada. El dispositivo se reinicia.</translation>
+    </message>
+    <message id="kl_upload_partly_failed">
+        <source>%1 of %2 files failed</source>
+        <translation>Fallaron %1 de %2 archivos</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>Vídeos de muestra</translation>
@@ -234,6 +310,10 @@
     <message id="kl_video_store_tip">
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>Guarde un vídeo de muestra en este ordenador y luego súbalo a un dispositivo.</translation>
+    </message>
+    <message id="kl_wait_for_upload">
+        <source>Please wait until the current upload has finished.</source>
+        <translation>Espere a que termine la carga actual.</translation>
     </message>
 </context>
 </TS>

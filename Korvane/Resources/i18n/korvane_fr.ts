@@ -7,6 +7,22 @@
         <source>POV display, 50 cm</source>
         <translation>Écran POV de 50 cm</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>Adding the file failed</source>
+        <translation>Échec de l'ajout du fichier</translation>
+    </message>
+    <message id="kl_add_file_success">
+        <source>Files added</source>
+        <translation>Fichiers ajoutés</translation>
+    </message>
+    <message id="kl_add_file_to_list">
+        <source>Add pictures and videos to the list</source>
+        <translation>Ajouter des images et des vidéos à la liste</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>Tous les fichiers</translation>
@@ -18,6 +34,18 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message id="kl_clear">
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message id="kl_clear_list_tip">
+        <source>Remove every file from the list?</source>
+        <translation>Retirer tous les fichiers de la liste ?</translation>
+    </message>
+    <message id="kl_clear_playlist">
+        <source>Clear the play list</source>
+        <translation>Vider la liste de lecture</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -51,6 +79,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Réseau Wi-Fi actuel : %1</translation>
     </message>
+    <message id="kl_delete_file_ensure">
+        <source>Delete this file from the list?</source>
+        <translation>Supprimer ce fichier de la liste ?</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>Point d'accès de l'appareil</translation>
@@ -75,9 +107,17 @@
         <source>File name</source>
         <translation>Nom du fichier</translation>
     </message>
+    <message id="kl_file_name_duplicate">
+        <source>The name already exists</source>
+        <translation>Le nom existe déjà</translation>
+    </message>
     <message id="kl_file_size">
         <source>Size</source>
         <translation>Taille</translation>
+    </message>
+    <message id="kl_files_left_out">
+        <source>Not sent (chosen after a firmware package): %1</source>
+        <translation>Non envoyés (choisis après un paquet de micrologiciel) : %1</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -115,6 +155,10 @@
         <source>Connection help</source>
         <translation>Aide à la connexion</translation>
     </message>
+    <message id="kl_invalid_file">
+        <source>Unsupported file</source>
+        <translation>Fichier non pris en charge</translation>
+    </message>
     <message id="kl_language_switch_busy">
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>Une tâche est encore en cours (un envoi, un transcodage ou le contrôle filaire). Changer de langue maintenant l'arrêtera. Changer de langue quand même ?</translation>
@@ -122,6 +166,10 @@
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>Contrôle filaire</translation>
+    </message>
+    <message id="kl_multi_list">
+        <source>Lists</source>
+        <translation>Listes</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -163,6 +211,14 @@
         <source>Reconnecting to the device…</source>
         <translation>Reconnexion à l’appareil…</translation>
     </message>
+    <message id="kl_refresh">
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message id="kl_refresh_current_list">
+        <source>Load the device's current list again</source>
+        <translation>Recharger la liste actuelle de l'appareil</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>Étalonnage</translation>
@@ -183,9 +239,21 @@
         <source>Gold ring</source>
         <translation>Bague en or</translation>
     </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="kl_save_changed_content">
+        <source>Save the changed list on the device</source>
+        <translation>Enregistrer la liste modifiée sur l'appareil</translation>
+    </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
         <translation>Impossible d’enregistrer la vidéo d’exemple ici :</translation>
+    </message>
+    <message id="kl_save_first">
+        <source>Save the list first: the rows differ from the device's list.</source>
+        <translation>Enregistrez d'abord la liste : les lignes diffèrent de la liste de l'appareil.</translation>
     </message>
     <message id="kl_search">
         <source>Search</source>
@@ -227,6 +295,14 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>Vous utilisez la version %1. Korvane ne télécharge pas les mises à jour lui-même : procurez-vous la nouvelle version auprès de votre fournisseur.</translation>
     </message>
+    <message id="kl_update_success">
+        <source>Update sent. The device restarts.</source>
+        <translation>Mise à jour envoyée. L'appareil redémarre.</translation>
+    </message>
+    <message id="kl_upload_partly_failed">
+        <source>%1 of %2 files failed</source>
+        <translation>%1 fichiers sur %2 ont échoué</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>Vidéos d'exemple</translation>
@@ -234,6 +310,10 @@
     <message id="kl_video_store_tip">
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>Enregistrez une vidéo d’exemple sur cet ordinateur, puis envoyez-la vers un appareil.</translation>
+    </message>
+    <message id="kl_wait_for_upload">
+        <source>Please wait until the current upload has finished.</source>
+        <translation>Veuillez attendre la fin du téléversement en cours.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,22 @@
         <source>POV display, 50 cm</source>
         <translation>POV ディスプレイ 50 cm</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>Adding the file failed</source>
+        <translation>ファイルの追加に失敗しました</translation>
+    </message>
+    <message id="kl_add_file_success">
+        <source>Files added</source>
+        <translation>ファイルを追加しました</translation>
+    </message>
+    <message id="kl_add_file_to_list">
+        <source>Add pictures and videos to the list</source>
+        <translation>リストに画像と動画を追加</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>すべてのファイル</translation>
@@ -18,6 +34,18 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message id="kl_clear">
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message id="kl_clear_list_tip">
+        <source>Remove every file from the list?</source>
+        <translation>リストからすべてのファイルを削除しますか？</translation>
+    </message>
+    <message id="kl_clear_playlist">
+        <source>Clear the play list</source>
+        <translation>再生リストをクリア</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -51,6 +79,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>現在の Wi-Fi ネットワーク: %1</translation>
     </message>
+    <message id="kl_delete_file_ensure">
+        <source>Delete this file from the list?</source>
+        <translation>このファイルをリストから削除しますか？</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>デバイスのホットスポット</translation>
@@ -75,9 +107,17 @@
         <source>File name</source>
         <translation>ファイル名</translation>
     </message>
+    <message id="kl_file_name_duplicate">
+        <source>The name already exists</source>
+        <translation>その名前は既に存在します</translation>
+    </message>
     <message id="kl_file_size">
         <source>Size</source>
         <translation>サイズ</translation>
+    </message>
+    <message id="kl_files_left_out">
+        <source>Not sent (chosen after a firmware package): %1</source>
+        <translation>送信されませんでした（ファームウェアパッケージの後に選択）：%1</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -115,6 +155,10 @@
         <source>Connection help</source>
         <translation>接続のヘルプ</translation>
     </message>
+    <message id="kl_invalid_file">
+        <source>Unsupported file</source>
+        <translation>対応していないファイル</translation>
+    </message>
     <message id="kl_language_switch_busy">
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>処理を実行中です（アップロード、変換、または有線制御）。今言語を切り替えると処理は停止します。それでも言語を切り替えますか？</translation>
@@ -122,6 +166,10 @@
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>有線制御</translation>
+    </message>
+    <message id="kl_multi_list">
+        <source>Lists</source>
+        <translation>リスト</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -163,6 +211,14 @@
         <source>Reconnecting to the device…</source>
         <translation>デバイスに再接続しています…</translation>
     </message>
+    <message id="kl_refresh">
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message id="kl_refresh_current_list">
+        <source>Load the device's current list again</source>
+        <translation>デバイスの現在のリストを再読み込み</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>キャリブレーション</translation>
@@ -183,9 +239,21 @@
         <source>Gold ring</source>
         <translation>金の指輪</translation>
     </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="kl_save_changed_content">
+        <source>Save the changed list on the device</source>
+        <translation>変更したリストをデバイスに保存</translation>
+    </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
         <translation>サンプル動画を次の場所に保存できませんでした:</translation>
+    </message>
+    <message id="kl_save_first">
+        <source>Save the list first: the rows differ from the device's list.</source>
+        <translation>先にリストを保存してください。行がデバイスのリストと異なります。</translation>
     </message>
     <message id="kl_search">
         <source>Search</source>
@@ -227,6 +295,14 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>現在のバージョンは %1 です。Korvane は更新を自動でダウンロードしません。新しいバージョンは販売元から入手してください。</translation>
     </message>
+    <message id="kl_update_success">
+        <source>Update sent. The device restarts.</source>
+        <translation>アップデートを送信しました。デバイスが再起動します。</translation>
+    </message>
+    <message id="kl_upload_partly_failed">
+        <source>%1 of %2 files failed</source>
+        <translation>%2 個中 %1 個のファイルが失敗しました</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>サンプル動画</translation>
@@ -234,6 +310,10 @@
     <message id="kl_video_store_tip">
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>サンプル動画をこのコンピューターに保存してから、デバイスにアップロードしてください。</translation>
+    </message>
+    <message id="kl_wait_for_upload">
+        <source>Please wait until the current upload has finished.</source>
+        <translation>現在のアップロードが終わるまでお待ちください。</translation>
     </message>
 </context>
 </TS>

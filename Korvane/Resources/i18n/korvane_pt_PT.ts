@@ -7,6 +7,22 @@
         <source>POV display, 50 cm</source>
         <translation>Ecrã POV de 50 cm</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>Adding the file failed</source>
+        <translation>Falha ao adicionar o ficheiro</translation>
+    </message>
+    <message id="kl_add_file_success">
+        <source>Files added</source>
+        <translation>Ficheiros adicionados</translation>
+    </message>
+    <message id="kl_add_file_to_list">
+        <source>Add pictures and videos to the list</source>
+        <translation>Adicionar imagens e vídeos à lista</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>Todos os ficheiros</translation>
@@ -18,6 +34,18 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message id="kl_clear">
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message id="kl_clear_list_tip">
+        <source>Remove every file from the list?</source>
+        <translation>Remover todos os ficheiros da lista?</translation>
+    </message>
+    <message id="kl_clear_playlist">
+        <source>Clear the play list</source>
+        <translation>Limpar a lista de reprodução</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -51,6 +79,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Rede Wi-Fi atual: %1</translation>
     </message>
+    <message id="kl_delete_file_ensure">
+        <source>Delete this file from the list?</source>
+        <translation>Eliminar este ficheiro da lista?</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>Ponto de acesso do dispositivo</translation>
@@ -75,9 +107,17 @@
         <source>File name</source>
         <translation>Nome do ficheiro</translation>
     </message>
+    <message id="kl_file_name_duplicate">
+        <source>The name already exists</source>
+        <translation>O nome já existe</translation>
+    </message>
     <message id="kl_file_size">
         <source>Size</source>
         <translation>Tamanho</translation>
+    </message>
+    <message id="kl_files_left_out">
+        <source>Not sent (chosen after a firmware package): %1</source>
+        <translation>Não enviados (escolhidos depois de um pacote de firmware): %1</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -115,6 +155,10 @@
         <source>Connection help</source>
         <translation>Ajuda com a ligação</translation>
     </message>
+    <message id="kl_invalid_file">
+        <source>Unsupported file</source>
+        <translation>Ficheiro não suportado</translation>
+    </message>
     <message id="kl_language_switch_busy">
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>Ainda há trabalho em curso (um envio, uma conversão ou o controlo por cabo). Mudar de idioma agora interrompe-o. Mudar de idioma mesmo assim?</translation>
@@ -122,6 +166,10 @@
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>Controlo por cabo</translation>
+    </message>
+    <message id="kl_multi_list">
+        <source>Lists</source>
+        <translation>Listas</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -163,6 +211,14 @@
         <source>Reconnecting to the device…</source>
         <translation>A restabelecer a ligação ao dispositivo…</translation>
     </message>
+    <message id="kl_refresh">
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message id="kl_refresh_current_list">
+        <source>Load the device's current list again</source>
+        <translation>Voltar a carregar a lista atual do dispositivo</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>Calibração</translation>
@@ -183,9 +239,21 @@
         <source>Gold ring</source>
         <translation>Anel de ouro</translation>
     </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="kl_save_changed_content">
+        <source>Save the changed list on the device</source>
+        <translation>Guardar a lista alterada no dispositivo</translation>
+    </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
         <translation>Não foi possível guardar o vídeo de exemplo aqui:</translation>
+    </message>
+    <message id="kl_save_first">
+        <source>Save the list first: the rows differ from the device's list.</source>
+        <translation>Guarde primeiro a lista: as linhas diferem da lista do dispositivo.</translation>
     </message>
     <message id="kl_search">
         <source>Search</source>
@@ -227,6 +295,14 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>Está a utilizar a versão %1. O Korvane não transfere atualizações por si: obtenha a nova versão junto do seu fornecedor.</translation>
     </message>
+    <message id="kl_update_success">
+        <source>Update sent. The device restarts.</source>
+        <translation>Atualização enviada. O dispositivo reinicia.</translation>
+    </message>
+    <message id="kl_upload_partly_failed">
+        <source>%1 of %2 files failed</source>
+        <translation>Falharam %1 de %2 ficheiros</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>Vídeos de exemplo</translation>
@@ -234,6 +310,10 @@
     <message id="kl_video_store_tip">
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>Guarde um vídeo de exemplo neste computador e, depois, carregue-o num dispositivo.</translation>
+    </message>
+    <message id="kl_wait_for_upload">
+        <source>Please wait until the current upload has finished.</source>
+        <translation>Aguarde até o envio atual terminar.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,22 @@
         <source>POV display, 50 cm</source>
         <translation>POV-дисплей, 50 см</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>Adding the file failed</source>
+        <translation>Не удалось добавить файл</translation>
+    </message>
+    <message id="kl_add_file_success">
+        <source>Files added</source>
+        <translation>Файлы добавлены</translation>
+    </message>
+    <message id="kl_add_file_to_list">
+        <source>Add pictures and videos to the list</source>
+        <translation>Добавить изображения и видео в список</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>Все файлы</translation>
@@ -18,6 +34,18 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message id="kl_clear">
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message id="kl_clear_list_tip">
+        <source>Remove every file from the list?</source>
+        <translation>Удалить все файлы из списка?</translation>
+    </message>
+    <message id="kl_clear_playlist">
+        <source>Clear the play list</source>
+        <translation>Очистить список воспроизведения</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -51,6 +79,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Текущая сеть Wi-Fi: %1</translation>
     </message>
+    <message id="kl_delete_file_ensure">
+        <source>Delete this file from the list?</source>
+        <translation>Удалить этот файл из списка?</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>Точка доступа устройства</translation>
@@ -75,9 +107,17 @@
         <source>File name</source>
         <translation>Имя файла</translation>
     </message>
+    <message id="kl_file_name_duplicate">
+        <source>The name already exists</source>
+        <translation>Такое имя уже существует</translation>
+    </message>
     <message id="kl_file_size">
         <source>Size</source>
         <translation>Размер</translation>
+    </message>
+    <message id="kl_files_left_out">
+        <source>Not sent (chosen after a firmware package): %1</source>
+        <translation>Не отправлено (выбрано после пакета прошивки): %1</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -115,6 +155,10 @@
         <source>Connection help</source>
         <translation>Помощь по подключению</translation>
     </message>
+    <message id="kl_invalid_file">
+        <source>Unsupported file</source>
+        <translation>Неподдерживаемый файл</translation>
+    </message>
     <message id="kl_language_switch_busy">
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>Ещё выполняется работа (загрузка, перекодирование или проводной режим). Смена языка сейчас её прервёт. Всё равно сменить язык?</translation>
@@ -122,6 +166,10 @@
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>Проводной режим</translation>
+    </message>
+    <message id="kl_multi_list">
+        <source>Lists</source>
+        <translation>Списки</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -163,6 +211,14 @@
         <source>Reconnecting to the device…</source>
         <translation>Повторное подключение к устройству…</translation>
     </message>
+    <message id="kl_refresh">
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message id="kl_refresh_current_list">
+        <source>Load the device's current list again</source>
+        <translation>Снова загрузить текущий список устройства</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>Калибровка</translation>
@@ -183,9 +239,21 @@
         <source>Gold ring</source>
         <translation>Золотое кольцо</translation>
     </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message id="kl_save_changed_content">
+        <source>Save the changed list on the device</source>
+        <translation>Сохранить изменённый список на устройстве</translation>
+    </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
         <translation>Не удалось сохранить пример видео сюда:</translation>
+    </message>
+    <message id="kl_save_first">
+        <source>Save the list first: the rows differ from the device's list.</source>
+        <translation>Сначала сохраните список: строки отличаются от списка устройства.</translation>
     </message>
     <message id="kl_search">
         <source>Search</source>
@@ -227,6 +295,14 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>У вас установлена версия %1. Korvane не загружает обновления сам: получите новую версию у своего поставщика.</translation>
     </message>
+    <message id="kl_update_success">
+        <source>Update sent. The device restarts.</source>
+        <translation>Обновление отправлено. Устройство перезапускается.</translation>
+    </message>
+    <message id="kl_upload_partly_failed">
+        <source>%1 of %2 files failed</source>
+        <translation>Не удалось: %1 из %2 файлов</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>Примеры видео</translation>
@@ -234,6 +310,10 @@
     <message id="kl_video_store_tip">
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>Сохраните пример видео на этот компьютер, а затем загрузите его на устройство.</translation>
+    </message>
+    <message id="kl_wait_for_upload">
+        <source>Please wait until the current upload has finished.</source>
+        <translation>Дождитесь окончания текущей загрузки.</translation>
     </message>
 </context>
 </TS>

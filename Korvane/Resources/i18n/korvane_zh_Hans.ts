@@ -7,6 +7,22 @@
         <source>POV display, 50 cm</source>
         <translation>POV 显示屏 50 厘米</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>Adding the file failed</source>
+        <translation>添加文件失败</translation>
+    </message>
+    <message id="kl_add_file_success">
+        <source>Files added</source>
+        <translation>文件已添加</translation>
+    </message>
+    <message id="kl_add_file_to_list">
+        <source>Add pictures and videos to the list</source>
+        <translation>向列表添加图片和视频</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>所有文件</translation>
@@ -18,6 +34,18 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message id="kl_clear">
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message id="kl_clear_list_tip">
+        <source>Remove every file from the list?</source>
+        <translation>确定清空列表中的所有文件吗？</translation>
+    </message>
+    <message id="kl_clear_playlist">
+        <source>Clear the play list</source>
+        <translation>清空播放列表</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -51,6 +79,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>当前 Wi-Fi 网络：%1</translation>
     </message>
+    <message id="kl_delete_file_ensure">
+        <source>Delete this file from the list?</source>
+        <translation>确定从列表中删除此文件吗？</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>设备热点</translation>
@@ -75,9 +107,17 @@
         <source>File name</source>
         <translation>文件名</translation>
     </message>
+    <message id="kl_file_name_duplicate">
+        <source>The name already exists</source>
+        <translation>名称已存在</translation>
+    </message>
     <message id="kl_file_size">
         <source>Size</source>
         <translation>大小</translation>
+    </message>
+    <message id="kl_files_left_out">
+        <source>Not sent (chosen after a firmware package): %1</source>
+        <translation>未发送（在固件包之后选择）：%1</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -115,6 +155,10 @@
         <source>Connection help</source>
         <translation>连接帮助</translation>
     </message>
+    <message id="kl_invalid_file">
+        <source>Unsupported file</source>
+        <translation>不支持的文件</translation>
+    </message>
     <message id="kl_language_switch_busy">
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>仍有任务正在进行（上传、转码或有线控制）。现在切换语言会中断它。仍要切换语言吗？</translation>
@@ -122,6 +166,10 @@
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>有线控制</translation>
+    </message>
+    <message id="kl_multi_list">
+        <source>Lists</source>
+        <translation>多列表</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -163,6 +211,14 @@
         <source>Reconnecting to the device…</source>
         <translation>正在重新连接设备…</translation>
     </message>
+    <message id="kl_refresh">
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message id="kl_refresh_current_list">
+        <source>Load the device's current list again</source>
+        <translation>重新加载设备的当前列表</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>校正</translation>
@@ -183,9 +239,21 @@
         <source>Gold ring</source>
         <translation>金戒指</translation>
     </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="kl_save_changed_content">
+        <source>Save the changed list on the device</source>
+        <translation>将修改后的列表保存到设备</translation>
+    </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
         <translation>无法将示例视频保存到此处：</translation>
+    </message>
+    <message id="kl_save_first">
+        <source>Save the list first: the rows differ from the device's list.</source>
+        <translation>请先保存列表：行与设备的列表不同。</translation>
     </message>
     <message id="kl_search">
         <source>Search</source>
@@ -227,6 +295,14 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>您当前使用的是 %1 版。Korvane 不会自行下载更新，请向供应商获取新版本。</translation>
     </message>
+    <message id="kl_update_success">
+        <source>Update sent. The device restarts.</source>
+        <translation>更新已发送，设备将重新启动。</translation>
+    </message>
+    <message id="kl_upload_partly_failed">
+        <source>%1 of %2 files failed</source>
+        <translation>%2 个文件中有 %1 个失败</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>示例视频</translation>
@@ -234,6 +310,10 @@
     <message id="kl_video_store_tip">
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>将示例视频保存到本电脑，然后上传到设备。</translation>
+    </message>
+    <message id="kl_wait_for_upload">
+        <source>Please wait until the current upload has finished.</source>
+        <translation>请等待当前上传完成。</translation>
     </message>
 </context>
 </TS>

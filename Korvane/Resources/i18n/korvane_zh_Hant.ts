@@ -7,6 +7,22 @@
         <source>POV display, 50 cm</source>
         <translation>POV 顯示屏 50 公分</translation>
     </message>
+    <message id="kl_add">
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message id="kl_add_file_fail">
+        <source>Adding the file failed</source>
+        <translation>新增檔案失敗</translation>
+    </message>
+    <message id="kl_add_file_success">
+        <source>Files added</source>
+        <translation>檔案已新增</translation>
+    </message>
+    <message id="kl_add_file_to_list">
+        <source>Add pictures and videos to the list</source>
+        <translation>向列表新增圖片和影片</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>所有檔案</translation>
@@ -18,6 +34,18 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message id="kl_clear">
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message id="kl_clear_list_tip">
+        <source>Remove every file from the list?</source>
+        <translation>確定清空列表中的所有檔案嗎？</translation>
+    </message>
+    <message id="kl_clear_playlist">
+        <source>Clear the play list</source>
+        <translation>清空播放列表</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -51,6 +79,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>目前的 Wi-Fi 網路：%1</translation>
     </message>
+    <message id="kl_delete_file_ensure">
+        <source>Delete this file from the list?</source>
+        <translation>確定從列表中刪除此檔案嗎？</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>裝置熱點</translation>
@@ -75,9 +107,17 @@
         <source>File name</source>
         <translation>檔案名稱</translation>
     </message>
+    <message id="kl_file_name_duplicate">
+        <source>The name already exists</source>
+        <translation>名稱已存在</translation>
+    </message>
     <message id="kl_file_size">
         <source>Size</source>
         <translation>大小</translation>
+    </message>
+    <message id="kl_files_left_out">
+        <source>Not sent (chosen after a firmware package): %1</source>
+        <translation>未傳送（在韌體套件之後選擇）：%1</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -115,6 +155,10 @@
         <source>Connection help</source>
         <translation>連線說明</translation>
     </message>
+    <message id="kl_invalid_file">
+        <source>Unsupported file</source>
+        <translation>不支援的檔案</translation>
+    </message>
     <message id="kl_language_switch_busy">
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>仍有工作正在進行（上傳、轉檔或有線控制）。現在切換語言會中斷它。仍要切換語言嗎？</translation>
@@ -122,6 +166,10 @@
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>有線控制</translation>
+    </message>
+    <message id="kl_multi_list">
+        <source>Lists</source>
+        <translation>多列表</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -163,6 +211,14 @@
         <source>Reconnecting to the device…</source>
         <translation>正在重新連線裝置…</translation>
     </message>
+    <message id="kl_refresh">
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message id="kl_refresh_current_list">
+        <source>Load the device's current list again</source>
+        <translation>重新載入裝置的目前列表</translation>
+    </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
         <translation>校正</translation>
@@ -183,9 +239,21 @@
         <source>Gold ring</source>
         <translation>金戒指</translation>
     </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message id="kl_save_changed_content">
+        <source>Save the changed list on the device</source>
+        <translation>將修改後的列表儲存到裝置</translation>
+    </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
         <translation>無法將範例影片儲存到此處：</translation>
+    </message>
+    <message id="kl_save_first">
+        <source>Save the list first: the rows differ from the device's list.</source>
+        <translation>請先儲存列表：行與裝置的列表不同。</translation>
     </message>
     <message id="kl_search">
         <source>Search</source>
@@ -227,6 +295,14 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>您目前使用的是 %1 版。Korvane 不會自行下載更新，請向供應商取得新版本。</translation>
     </message>
+    <message id="kl_update_success">
+        <source>Update sent. The device restarts.</source>
+        <translation>更新已傳送，裝置將重新啟動。</translation>
+    </message>
+    <message id="kl_upload_partly_failed">
+        <source>%1 of %2 files failed</source>
+        <translation>%2 個檔案中有 %1 個失敗</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>範例影片</translation>
@@ -234,6 +310,10 @@
     <message id="kl_video_store_tip">
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>將範例影片儲存到本電腦，然後上傳到裝置。</translation>
+    </message>
+    <message id="kl_wait_for_upload">
+        <source>Please wait until the current upload has finished.</source>
+        <translation>請等待目前的上傳完成。</translation>
     </message>
 </context>
 </TS>

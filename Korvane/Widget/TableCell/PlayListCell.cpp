@@ -112,7 +112,7 @@ void PlayListCell::configData(const KVQFileInfo& info, int index)
     m_itemSize->setText(info.fileSize);
     m_itemTimes->setText(info.fileTimes);
     m_configuring = true;
-    m_stepper->setValue(int(qBound<qint64>(kMinTimes, info.fileTimes.toLongLong(), kMaxTimes)));
+    m_stepper->setValue(int(qBound(qint64(kMinTimes), qint64(info.fileTimes.toLongLong()), qint64(kMaxTimes))));
     m_configuring = false;
     setToolTip(info.fileName);
 }

@@ -4,19 +4,19 @@
 // down and to play it, a play-count box and a delete button. The table keeps a few cells
 // for the rows in view and reuses them (prepareForReuse, then configData).
 
+#include "Widget/Basic/CoverBox.h"
 #include "Widget/TableCell/MouseTrackingCell.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
 
 #include <QPointer>
 
 #include <functional>
 
-class QLabel;
-class QPushButton;
-class QSpinBox;
-
 namespace korvane {
 
-class CoverBox;
 class KVQFileInfo;
 
 class PlayListCell : public MouseTrackingCell {

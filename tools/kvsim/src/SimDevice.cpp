@@ -567,6 +567,8 @@ SimDevice::Answer SimDevice::beginUpload(const QString& name, qint64 size, const
     QMutexLocker lock(&m_mutex);
     if (!validUploadName(name))
         return refused(QStringLiteral("bad name"));
+    if (m_faults.refuseUploadNames.contains(name))
+        return refused(QStringLiteral("refused"));
     const qint64 free = m_state.storageBytes - m_state.usedBytes();
     if (m_faults.storageFull || (kind == QLatin1String("media") && size > free))
         return refused(QStringLiteral("storage full"));

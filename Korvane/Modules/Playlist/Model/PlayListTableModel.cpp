@@ -3,6 +3,7 @@
 #include "Modules/Playlist/Model/PlaylistRules.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QMimeData>
 
 namespace korvane {

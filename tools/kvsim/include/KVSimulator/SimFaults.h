@@ -14,12 +14,14 @@
 //   unknown JSON command  jsonSupported = false
 //   broken upload         failUploadAfterBytes
 //   storage full          storageFull
+//   refused upload        refuseUploadNames (uploads of these stored names get 300)
 //   odd status reply      profile, statusTruncateTo, statusBadPrefix
 //   odd mask reply        maskLengthByte, maskTruncateTo
 
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -55,6 +57,7 @@ struct SimDeviceFaults {
     qint64 failUploadAfterBytes = -1;
     qint64 progressEveryBytes = 1 << 20;
     bool storageFull = false;
+    QStringList refuseUploadNames;
 
     SimOpFault op(quint16 op) const { return ops.value(op); }
 };
