@@ -38,7 +38,7 @@ PlayListCell::PlayListCell(QWidget* parent) : MouseTrackingCell(parent)
     m_coverView->hide();
 
     m_itemIndexLabel = makeLabel(QString(), globalTextColor());
-    m_itemIndexLabel->setFixedWidth(44);
+    m_itemIndexLabel->setFixedWidth(36);
     m_itemIndexLabel->setAlignment(Qt::AlignCenter);
     m_itemTypeIcon = new QLabel;
     m_itemTypeIcon->setFixedSize(18, 18);
@@ -46,9 +46,7 @@ PlayListCell::PlayListCell(QWidget* parent) : MouseTrackingCell(parent)
     m_itemName = makeLabel(QString(), globalTextColor());
     m_itemName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_itemSize = makeLabel(QString(), globalTextColor());
-    m_itemSize->setFixedWidth(90);
     m_itemTimes = makeLabel(QString(), globalTextColor());
-    m_itemTimes->setFixedWidth(50);
 
     m_btnUpItem = smallButton(QStringLiteral("list_up"), QStringLiteral("btnUpItem"));
     m_btnDownItem = smallButton(QStringLiteral("list_down"), QStringLiteral("btnDownItem"));
@@ -60,8 +58,9 @@ PlayListCell::PlayListCell(QWidget* parent) : MouseTrackingCell(parent)
     m_stepper->setKeyboardTracking(false);
     m_stepper->setFixedWidth(60);
 
+    // The columns of PlayListHeaderView: name 5, size 2, play count 2, operations 2.
     auto* operations = new QWidget;
-    operations->setFixedWidth(190);
+    operations->setMinimumWidth(180);
     auto* ops = new QHBoxLayout(operations);
     ops->setContentsMargins(0, 0, 0, 0);
     ops->setSpacing(2);
@@ -72,15 +71,25 @@ PlayListCell::PlayListCell(QWidget* parent) : MouseTrackingCell(parent)
     ops->addStretch(1);
     ops->addWidget(m_btnDeleteItem);
 
+    auto* nameColumn = new QWidget;
+    auto* nameRow = new QHBoxLayout(nameColumn);
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    nameRow->setSpacing(6);
+    nameRow->addWidget(m_itemIndexLabel);
+    nameRow->addWidget(m_itemTypeIcon);
+    nameRow->addWidget(m_itemName, 1);
+    m_itemSize->setMinimumWidth(0);
+    m_itemTimes->setMinimumWidth(0);
+    m_itemSize->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_itemTimes->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 8, 0);
-    row->setSpacing(6);
-    row->addWidget(m_itemIndexLabel);
-    row->addWidget(m_itemTypeIcon);
-    row->addWidget(m_itemName, 1);
-    row->addWidget(m_itemSize);
-    row->addWidget(m_itemTimes);
-    row->addWidget(operations);
+    row->setContentsMargins(0, 0, 12, 0);
+    row->setSpacing(8);
+    row->addWidget(nameColumn, 5);
+    row->addWidget(m_itemSize, 2);
+    row->addWidget(m_itemTimes, 2);
+    row->addWidget(operations, 2);
 
     connect(m_stepper, &QSpinBox::valueChanged, this, &PlayListCell::stepperAction);
     connect(m_btnUpItem, &QPushButton::clicked, this, [this] {
