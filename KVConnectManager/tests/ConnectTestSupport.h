@@ -10,9 +10,12 @@
 #include <QFile>
 #include <QMutex>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace connecttest {
 
@@ -22,6 +25,9 @@ class FakeStore : public KVCredentialStore {
 public:
     ReadResult read(Group group, const QString& name) override
     {
+        // A slow store (a locked keyring asking its owner) answers after a while.
+        if (const int ms = readDelayMs.load(); ms > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         QMutexLocker lock(&m_mutex);
         ++m_reads;
         if (unavailable)
@@ -60,6 +66,7 @@ public:
 
     std::atomic<bool> unavailable{false};
     std::atomic<bool> refuseWrites{false};
+    std::atomic<int> readDelayMs{0}; // every read waits this long first
 
 private:
     mutable QMutex m_mutex;
@@ -238,6 +245,12 @@ public:
         refuse(f);
     }
 };
+
+// Waits (running events) until the manager's password lookups answer.
+inline bool passwordsLoaded(const KVConnectManager& manager, int ms = 10000)
+{
+    return QTest::qWaitFor([&] { return manager.passwordsLoaded(); }, ms);
+}
 
 // A settings file in a folder of its own.
 struct Settings {

@@ -82,12 +82,12 @@ void MasterWindowController::applicationDidFinishLaunching()
     manager->setFfmpeg_mac([](const QStringList& arguments) { return ffmpeg_mac(arguments); });
     manager->setInputCallback([](const QString& title, const QString& cancel, const QString& confirm,
                                  std::function<void(std::optional<QString>)> action) {
-        // A modal input window with no presenter; the call returns at once and the dialog
-        // answers the action later.
-        am::MainExecute([title, cancel, confirm, action] {
-            parvel::Dialog::showInput(title, cancel, confirm, parvel::Dialog::ShowStyle::modalWindow, nullptr,
-                                      action);
-        });
+        // Called on the GUI thread, after the device refused the file socket's password. A
+        // device password: masked, in a modal window (a window of its own when the main
+        // window is hidden in the tray). The title names the device (plain text).
+        const QString question = am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') + title;
+        return parvel::Dialog::showInput(question, cancel, confirm, parvel::Dialog::ShowStyle::modalWindow,
+                                         nullptr, std::move(action), parvel::Dialog::InputEcho::password);
     });
     am::UserDefaults::standard().registerDefaults(defaults);
     QApplication::setStyle(new ToolTipDelayStyle);

@@ -4,6 +4,11 @@
 
 #include <memory>
 
+// How long the credential store may take to answer one call (a locked keyring that
+// prompts its owner). The connection manager waits as long for the first read of its
+// remembered passwords before it goes on without them.
+inline constexpr int kCredentialStoreTimeoutMs = 30000;
+
 // Where remembered passwords are kept: one secret per name, in two separate groups
 // (device passwords by device name, Wi-Fi passwords by network name).
 //
@@ -36,7 +41,7 @@ class KVKeychainStore : public KVCredentialStore {
 public:
     // The items of the two groups are filed under the services "<prefix> device password"
     // and "<prefix> Wi-Fi password". Tests give a prefix of their own.
-    explicit KVKeychainStore(QString prefix = QStringLiteral("Korvane"), int timeoutMs = 30000);
+    explicit KVKeychainStore(QString prefix = QStringLiteral("Korvane"), int timeoutMs = kCredentialStoreTimeoutMs);
 
     QString serviceName(Group group) const;
 

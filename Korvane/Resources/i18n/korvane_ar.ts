@@ -191,6 +191,10 @@
         <source>Parameters</source>
         <translation>الإعدادات</translation>
     </message>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>رفض الجهاز كلمة المرور.</translation>
+    </message>
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>قائمة التشغيل</translation>

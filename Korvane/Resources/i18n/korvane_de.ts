@@ -191,6 +191,10 @@
         <source>Parameters</source>
         <translation>Parameter</translation>
     </message>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>Das Gerät hat das Passwort abgelehnt.</translation>
+    </message>
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>Wiedergabeliste</translation>

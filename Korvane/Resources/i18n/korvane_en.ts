@@ -191,6 +191,10 @@
         <source>Parameters</source>
         <translation>Parameters</translation>
     </message>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>The device refused the password.</translation>
+    </message>
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>Play list</translation>

@@ -191,6 +191,10 @@
         <source>Parameters</source>
         <translation>Parámetros</translation>
     </message>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>El dispositivo ha rechazado la contraseña.</translation>
+    </message>
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>Lista de reproducción</translation>

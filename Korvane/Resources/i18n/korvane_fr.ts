@@ -191,6 +191,10 @@
         <source>Parameters</source>
         <translation>Paramètres</translation>
     </message>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>L'appareil a refusé le mot de passe.</translation>
+    </message>
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>Liste de lecture</translation>

@@ -191,6 +191,10 @@
         <source>Parameters</source>
         <translation>パラメーター設定</translation>
     </message>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>デバイスがパスワードを拒否しました。</translation>
+    </message>
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>プレイリスト</translation>

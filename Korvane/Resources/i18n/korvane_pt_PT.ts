@@ -191,6 +191,10 @@
         <source>Parameters</source>
         <translation>Parâmetros</translation>
     </message>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>O dispositivo recusou a palavra-passe.</translation>
+    </message>
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>Lista de reprodução</translation>

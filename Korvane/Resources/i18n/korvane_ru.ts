@@ -191,6 +191,10 @@
         <source>Parameters</source>
         <translation>Параметры</translation>
     </message>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>Устройство отклонило пароль.</translation>
+    </message>
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>Плейлист</translation>

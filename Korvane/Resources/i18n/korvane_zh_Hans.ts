@@ -191,6 +191,10 @@
         <source>Parameters</source>
         <translation>参数设置</translation>
     </message>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>设备拒绝了密码。</translation>
+    </message>
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>播放列表</translation>

@@ -191,6 +191,10 @@
         <source>Parameters</source>
         <translation>參數設定</translation>
     </message>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>裝置拒絕了密碼。</translation>
+    </message>
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>播放清單</translation>
