@@ -15,6 +15,7 @@
 #include <Ambrel/Localized.h>
 #include <KVSocket/KVWire.h>
 
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -164,6 +165,47 @@ private slots:
         QVERIFY(rowNames(screen).isEmpty());
         QVERIFY(manager()->device()->file().hasList());
         QCOMPARE(manager()->device()->file().count(), 0);
+    }
+
+    // Row views only for the rows in view, reused as the table scrolls and its rows change.
+    void tableReusesRowViews()
+    {
+        PlayListTableModel model;
+        QList<KVQFileInfo> rows;
+        for (int i = 0; i < 200; ++i)
+            rows << KVQFileInfo(QStringLiteral("clip%1.mp4").arg(i), QStringLiteral("1.0M"), QStringLiteral("1"));
+        model.setRows(rows);
+        PlayListTableView table;
+        table.setRowsModel(&model);
+        int configured = 0;
+        table.setCellConfigurator([&](PlayListCell* cell, int row) {
+            ++configured;
+            cell->configData(model.rowAt(row), row);
+        });
+        table.resize(600, 54 * 5);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const auto visibleRows = [&] {
+            QList<int> shown;
+            for (PlayListCell* cell : table.cells())
+                if (cell->isVisible())
+                    shown << table.rowForView(cell);
+            std::sort(shown.begin(), shown.end());
+            return shown;
+        };
+        const int inView = table.viewport()->height() / PlayListCell::kRowHeight;
+        QCOMPARE(visibleRows().mid(0, inView), QList<int>({0, 1, 2, 3, 4}).mid(0, inView));
+        QVERIFY(table.cells().size() < 20); // never one per row
+        // Rows appended after the end leave the rows in view as they are.
+        model.appendRows({KVQFileInfo(QStringLiteral("new.mp4"), QStringLiteral("1.0M"), QStringLiteral("1"))});
+        QCOMPARE(visibleRows().mid(0, inView), QList<int>({0, 1, 2, 3, 4}).mid(0, inView));
+        QTRY_COMPARE(table.verticalScrollBar()->maximum(), 201 * PlayListCell::kRowHeight - table.viewport()->height());
+        table.verticalScrollBar()->setValue(table.verticalScrollBar()->maximum());
+        QVERIFY(visibleRows().contains(200));
+        QCOMPARE(table.cellForRow(200)->itemName()->text(), QStringLiteral("new.mp4"));
+        QCOMPARE(table.cellForRow(200)->geometry().bottom() + 1, table.viewport()->height());
+        QVERIFY(table.cells().size() < 20);
+        QVERIFY(configured < 40);
     }
 
     void powerAndPlayImages()

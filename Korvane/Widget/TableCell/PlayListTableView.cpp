@@ -106,16 +106,16 @@ void PlayListTableView::resizeEvent(QResizeEvent* event)
 
 void PlayListTableView::layoutCells()
 {
+    // Every row is kRowHeight tall: the rows in view follow from the scroll offset alone,
+    // also while the header is still catching up with a change of rows.
     const int count = m_model ? m_model->count() : 0;
+    const int height = PlayListCell::kRowHeight;
+    const int offset = verticalScrollBar()->value();
     int first = -1;
     int last = -1;
     if (count > 0) {
-        first = rowAt(0);
-        last = rowAt(viewport()->height() - 1);
-        if (first < 0)
-            first = 0;
-        if (last < 0 || last >= count)
-            last = count - 1;
+        first = qBound(0, offset / height, count - 1);
+        last = qBound(first, (offset + std::max(viewport()->height(), 1) - 1) / height, count - 1);
     }
     // Cells whose row left the view (or every cell after a change of rows) are free.
     QHash<int, PlayListCell*> kept;
@@ -144,8 +144,7 @@ void PlayListTableView::layoutCells()
                     m_configurator(cell, row);
                 m_byRow.insert(row, cell);
             }
-            const QRect rect = visualRect(m_model->index(row, 0));
-            cell->setGeometry(0, rect.y(), viewport()->width(), rect.height());
+            cell->setGeometry(0, row * height - offset, viewport()->width(), height);
             cell->show();
         }
     }
