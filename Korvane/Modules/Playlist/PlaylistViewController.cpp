@@ -4,6 +4,7 @@
 #include "App/NavigationController.h"
 #include "App/PageAppearance.h"
 #include "Modules/Playlist/Model/PlaylistRules.h"
+#include "Modules/Playlist/MultyListViewController.h"
 #include "Modules/Playlist/Model/UploadBatch.h"
 #include "Modules/Playlist/PlaylistUpload.h"
 #include "Util/Utils.h"
@@ -30,12 +31,6 @@ namespace korvane {
 namespace {
 
 const QString kDefaultListName = QStringLiteral("playlist.txt");
-
-PlaylistViewController::MultyListFactory& multyListFactory()
-{
-    static PlaylistViewController::MultyListFactory factory;
-    return factory;
-}
 
 // The text of a list reply: an empty list is an empty text, never "no text".
 QString listText(const KVResult& result)
@@ -82,11 +77,6 @@ void PlaylistViewController::setDelegate(ContentChildDelegate* delegate)
 {
     m_delegate = delegate;
     m_delegateObject = dynamic_cast<QObject*>(delegate);
-}
-
-void PlaylistViewController::setMultyListFactory(MultyListFactory factory)
-{
-    multyListFactory() = std::move(factory);
 }
 
 void PlaylistViewController::initData()
@@ -754,15 +744,12 @@ void PlaylistViewController::sendListWithName(const QString& name, const QString
 
 void PlaylistViewController::multyListAction()
 {
-    if (!multyListFactory())
+    NSNavigationController* navi = navigationController(this);
+    if (!navi)
         return;
-    QWidget* screen = multyListFactory()(m_device);
-    if (!screen)
-        return;
-    if (NSNavigationController* navi = navigationController(this))
-        navi->pushViewController(screen, true);
-    else
-        delete screen;
+    auto* lists = new MultyListViewController;
+    lists->setDevice(m_device);
+    navi->pushViewController(lists, true);
 }
 
 } // namespace korvane

@@ -48,10 +48,6 @@ public:
     ContentChildDelegate* delegate() const;
     void setDelegate(ContentChildDelegate* delegate);
 
-    // Opens the multiple-lists screen; set by that screen's part of the application.
-    using MultyListFactory = std::function<QWidget*(std::shared_ptr<NetworkingDevice> device)>;
-    static void setMultyListFactory(MultyListFactory factory);
-
     // --- behaviour (public for tests; the buttons call the same) ---
     void refreshBtn();
     void refreshList();

@@ -127,6 +127,8 @@ bool faultsFromJson(const QJsonObject& json, SimDeviceFaults* f, QString* error)
             f->progressEveryBytes = qMax<qint64>(1, qint64(v.toDouble(1 << 20)));
         } else if (key == QLatin1String("storageFull")) {
             f->storageFull = v.toBool();
+        } else if (key == QLatin1String("sortedListNames")) {
+            f->sortedListNames = v.toBool();
         } else if (key == QLatin1String("refuseUploadNames")) {
             f->refuseUploadNames.clear();
             for (const QJsonValue& name : v.toArray())

@@ -16,6 +16,8 @@
 //   damaged upload        damageUploadAtByte (one bit of that byte flips on the way in)
 //   storage full          storageFull
 //   refused upload        refuseUploadNames (uploads of these stored names get 300)
+//   re-sorting lists      sortedListNames (a new list goes where its name sorts after
+//                         "playlist.txt", moving the later lists' indexes)
 //   odd status reply      profile, statusTruncateTo, statusBadPrefix
 //   odd mask reply        maskLengthByte, maskTruncateTo
 
@@ -60,6 +62,7 @@ struct SimDeviceFaults {
     qint64 progressEveryBytes = 1 << 20;
     bool storageFull = false;
     QStringList refuseUploadNames;
+    bool sortedListNames = false;
 
     SimOpFault op(quint16 op) const { return ops.value(op); }
 };
