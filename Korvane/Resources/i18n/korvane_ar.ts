@@ -71,6 +71,10 @@
         <source>Connection failed.</source>
         <translation>فشل الاتصال.</translation>
     </message>
+    <message id="kl_copy">
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>سلسلة مفاتيح النظام غير متاحة. تُحفظ كلمات مرور الأجهزة فقط حتى إغلاق Korvane.</translation>
@@ -79,9 +83,21 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>شبكة Wi-Fi الحالية: %1</translation>
     </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
     <message id="kl_delete_file_ensure">
         <source>Delete this file from the list?</source>
         <translation>هل تريد حذف هذا الملف من القائمة؟</translation>
+    </message>
+    <message id="kl_delete_list_ensure">
+        <source>Delete this play list from the device?</source>
+        <translation>هل تريد حذف قائمة التشغيل هذه من الجهاز؟</translation>
+    </message>
+    <message id="kl_detail">
+        <source>Details</source>
+        <translation>التفاصيل</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -98,6 +114,10 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>الجهاز وهذا الحاسوب على الشبكة المحلية نفسها.</translation>
+    </message>
+    <message id="kl_edit_list">
+        <source>Edit list</source>
+        <translation>تعديل القائمة</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -155,6 +175,10 @@
         <source>Connection help</source>
         <translation>مساعدة الاتصال</translation>
     </message>
+    <message id="kl_input_list_name">
+        <source>Name of the new list</source>
+        <translation>اسم القائمة الجديدة</translation>
+    </message>
     <message id="kl_invalid_file">
         <source>Unsupported file</source>
         <translation>ملف غير مدعوم</translation>
@@ -167,6 +191,10 @@
         <source>Line control</source>
         <translation>التحكم السلكي</translation>
     </message>
+    <message id="kl_list_name_rule">
+        <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
+        <translation>استخدم من 1 إلى 64 حرفًا أو رقمًا أو "-" أو "_" أو "." (ليس في البداية)</translation>
+    </message>
     <message id="kl_multi_list">
         <source>Lists</source>
         <translation>القوائم</translation>
@@ -178,6 +206,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>لم يتم اختيار أي جهاز. ابحث عن الأجهزة واختر واحدًا أولًا.</translation>
+    </message>
+    <message id="kl_old_list_not_deleted">
+        <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
+        <translation>تم حفظ القائمة باسمها الجديد، لكن القائمة القديمة %1 لم تُحذف. احفظ مرة أخرى لإعادة المحاولة.</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -194,6 +226,10 @@
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
         <translation>رفض الجهاز كلمة المرور.</translation>
+    </message>
+    <message id="kl_path_nospace_tip">
+        <source>The name must not contain spaces</source>
+        <translation>يجب ألا يحتوي الاسم على مسافات</translation>
     </message>
     <message id="kl_playlist">
         <source>Play list</source>
@@ -222,6 +258,10 @@
     <message id="kl_refresh_current_list">
         <source>Load the device's current list again</source>
         <translation>إعادة تحميل القائمة الحالية للجهاز</translation>
+    </message>
+    <message id="kl_row_cannot_delete">
+        <source>Files after the 256th cannot be deleted from here.</source>
+        <translation>لا يمكن حذف الملفات بعد الملف رقم 256 من هنا.</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -267,6 +307,10 @@
         <source>Select a serial port first.</source>
         <translation>اختر منفذًا تسلسليًا أولًا.</translation>
     </message>
+    <message id="kl_spec_chars_tip">
+        <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
+        <translation>يجب ألا يحتوي الاسم على ( ) &amp; ' ` ; أو ,</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>الأجهزة على الشبكة</translation>
@@ -306,6 +350,18 @@
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>فشل %1 من %2 ملفات</translation>
+    </message>
+    <message id="kl_use">
+        <source>Use</source>
+        <translation>استخدام</translation>
+    </message>
+    <message id="kl_using">
+        <source>In use</source>
+        <translation>قيد الاستخدام</translation>
+    </message>
+    <message id="kl_video_list">
+        <source>Video list</source>
+        <translation>قائمة الفيديو</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

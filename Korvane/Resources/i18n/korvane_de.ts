@@ -71,6 +71,10 @@
         <source>Connection failed.</source>
         <translation>Verbindung fehlgeschlagen.</translation>
     </message>
+    <message id="kl_copy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>Der Schlüsselbund des Systems ist nicht verfügbar. Gerätepasswörter werden nur bis zum Beenden von Korvane gespeichert.</translation>
@@ -79,9 +83,21 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Aktuelles WLAN: %1</translation>
     </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
     <message id="kl_delete_file_ensure">
         <source>Delete this file from the list?</source>
         <translation>Diese Datei aus der Liste löschen?</translation>
+    </message>
+    <message id="kl_delete_list_ensure">
+        <source>Delete this play list from the device?</source>
+        <translation>Diese Wiedergabeliste vom Gerät löschen?</translation>
+    </message>
+    <message id="kl_detail">
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -98,6 +114,10 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>Das Gerät und dieser Computer befinden sich im selben lokalen Netzwerk.</translation>
+    </message>
+    <message id="kl_edit_list">
+        <source>Edit list</source>
+        <translation>Liste bearbeiten</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -155,6 +175,10 @@
         <source>Connection help</source>
         <translation>Hilfe zur Verbindung</translation>
     </message>
+    <message id="kl_input_list_name">
+        <source>Name of the new list</source>
+        <translation>Name der neuen Liste</translation>
+    </message>
     <message id="kl_invalid_file">
         <source>Unsupported file</source>
         <translation>Nicht unterstützte Datei</translation>
@@ -167,6 +191,10 @@
         <source>Line control</source>
         <translation>Kabelsteuerung</translation>
     </message>
+    <message id="kl_list_name_rule">
+        <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
+        <translation>Verwenden Sie 1 bis 64 Buchstaben, Ziffern, „-“, „_“ oder „.“ (nicht am Anfang)</translation>
+    </message>
     <message id="kl_multi_list">
         <source>Lists</source>
         <translation>Listen</translation>
@@ -178,6 +206,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>Kein Gerät ausgewählt. Suchen Sie zuerst nach Geräten und wählen Sie eines aus.</translation>
+    </message>
+    <message id="kl_old_list_not_deleted">
+        <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
+        <translation>Die Liste wurde unter dem neuen Namen gespeichert, die alte Liste %1 aber nicht gelöscht. Erneut speichern, um es noch einmal zu versuchen.</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -194,6 +226,10 @@
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
         <translation>Das Gerät hat das Passwort abgelehnt.</translation>
+    </message>
+    <message id="kl_path_nospace_tip">
+        <source>The name must not contain spaces</source>
+        <translation>Der Name darf keine Leerzeichen enthalten</translation>
     </message>
     <message id="kl_playlist">
         <source>Play list</source>
@@ -222,6 +258,10 @@
     <message id="kl_refresh_current_list">
         <source>Load the device's current list again</source>
         <translation>Aktuelle Liste des Geräts neu laden</translation>
+    </message>
+    <message id="kl_row_cannot_delete">
+        <source>Files after the 256th cannot be deleted from here.</source>
+        <translation>Dateien nach der 256. können hier nicht gelöscht werden.</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -267,6 +307,10 @@
         <source>Select a serial port first.</source>
         <translation>Wählen Sie zuerst eine serielle Schnittstelle.</translation>
     </message>
+    <message id="kl_spec_chars_tip">
+        <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
+        <translation>Der Name darf weder ( ) &amp; ' ` ; noch , enthalten</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>Geräte im Netzwerk</translation>
@@ -306,6 +350,18 @@
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>%1 von %2 Dateien fehlgeschlagen</translation>
+    </message>
+    <message id="kl_use">
+        <source>Use</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message id="kl_using">
+        <source>In use</source>
+        <translation>In Verwendung</translation>
+    </message>
+    <message id="kl_video_list">
+        <source>Video list</source>
+        <translation>Videoliste</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

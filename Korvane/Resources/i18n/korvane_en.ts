@@ -71,6 +71,10 @@
         <source>Connection failed.</source>
         <translation>Connection failed.</translation>
     </message>
+    <message id="kl_copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>The system keyring is not available. Device passwords are remembered only until Korvane quits.</translation>
@@ -79,9 +83,21 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Current Wi-Fi network: %1</translation>
     </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
     <message id="kl_delete_file_ensure">
         <source>Delete this file from the list?</source>
         <translation>Delete this file from the list?</translation>
+    </message>
+    <message id="kl_delete_list_ensure">
+        <source>Delete this play list from the device?</source>
+        <translation>Delete this play list from the device?</translation>
+    </message>
+    <message id="kl_detail">
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -98,6 +114,10 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>The device and this computer are on the same local network.</translation>
+    </message>
+    <message id="kl_edit_list">
+        <source>Edit list</source>
+        <translation>Edit list</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -155,6 +175,10 @@
         <source>Connection help</source>
         <translation>Connection help</translation>
     </message>
+    <message id="kl_input_list_name">
+        <source>Name of the new list</source>
+        <translation>Name of the new list</translation>
+    </message>
     <message id="kl_invalid_file">
         <source>Unsupported file</source>
         <translation>Unsupported file</translation>
@@ -167,6 +191,10 @@
         <source>Line control</source>
         <translation>Line control</translation>
     </message>
+    <message id="kl_list_name_rule">
+        <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
+        <translation>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</translation>
+    </message>
     <message id="kl_multi_list">
         <source>Lists</source>
         <translation>Lists</translation>
@@ -178,6 +206,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>No device is selected. Search for devices and choose one first.</translation>
+    </message>
+    <message id="kl_old_list_not_deleted">
+        <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
+        <translation>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -194,6 +226,10 @@
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
         <translation>The device refused the password.</translation>
+    </message>
+    <message id="kl_path_nospace_tip">
+        <source>The name must not contain spaces</source>
+        <translation>The name must not contain spaces</translation>
     </message>
     <message id="kl_playlist">
         <source>Play list</source>
@@ -222,6 +258,10 @@
     <message id="kl_refresh_current_list">
         <source>Load the device's current list again</source>
         <translation>Load the device's current list again</translation>
+    </message>
+    <message id="kl_row_cannot_delete">
+        <source>Files after the 256th cannot be deleted from here.</source>
+        <translation>Files after the 256th cannot be deleted from here.</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -267,6 +307,10 @@
         <source>Select a serial port first.</source>
         <translation>Select a serial port first.</translation>
     </message>
+    <message id="kl_spec_chars_tip">
+        <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
+        <translation>The name must not contain ( ) &amp; ' ` ; or ,</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>Devices on the network</translation>
@@ -306,6 +350,18 @@
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>%1 of %2 files failed</translation>
+    </message>
+    <message id="kl_use">
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message id="kl_using">
+        <source>In use</source>
+        <translation>In use</translation>
+    </message>
+    <message id="kl_video_list">
+        <source>Video list</source>
+        <translation>Video list</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

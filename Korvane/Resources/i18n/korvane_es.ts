@@ -71,6 +71,10 @@
         <source>Connection failed.</source>
         <translation>Error de conexión.</translation>
     </message>
+    <message id="kl_copy">
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>El llavero del sistema no está disponible. Las contraseñas de los dispositivos solo se recuerdan hasta que se cierre Korvane.</translation>
@@ -79,9 +83,21 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Red Wi-Fi actual: %1</translation>
     </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
     <message id="kl_delete_file_ensure">
         <source>Delete this file from the list?</source>
         <translation>¿Eliminar este archivo de la lista?</translation>
+    </message>
+    <message id="kl_delete_list_ensure">
+        <source>Delete this play list from the device?</source>
+        <translation>¿Eliminar esta lista de reproducción del dispositivo?</translation>
+    </message>
+    <message id="kl_detail">
+        <source>Details</source>
+        <translation>Detalles</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -98,6 +114,10 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>El dispositivo y este ordenador están en la misma red local.</translation>
+    </message>
+    <message id="kl_edit_list">
+        <source>Edit list</source>
+        <translation>Editar lista</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -155,6 +175,10 @@
         <source>Connection help</source>
         <translation>Ayuda para la conexión</translation>
     </message>
+    <message id="kl_input_list_name">
+        <source>Name of the new list</source>
+        <translation>Nombre de la nueva lista</translation>
+    </message>
     <message id="kl_invalid_file">
         <source>Unsupported file</source>
         <translation>Archivo no compatible</translation>
@@ -167,6 +191,10 @@
         <source>Line control</source>
         <translation>Control por cable</translation>
     </message>
+    <message id="kl_list_name_rule">
+        <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
+        <translation>Use de 1 a 64 letras, cifras, "-", "_" o "." (no al principio)</translation>
+    </message>
     <message id="kl_multi_list">
         <source>Lists</source>
         <translation>Listas</translation>
@@ -178,6 +206,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>No hay ningún dispositivo seleccionado. Busque dispositivos y elija uno primero.</translation>
+    </message>
+    <message id="kl_old_list_not_deleted">
+        <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
+        <translation>La lista se guardó con su nuevo nombre, pero la lista antigua %1 no se eliminó. Guarde de nuevo para reintentarlo.</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -194,6 +226,10 @@
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
         <translation>El dispositivo ha rechazado la contraseña.</translation>
+    </message>
+    <message id="kl_path_nospace_tip">
+        <source>The name must not contain spaces</source>
+        <translation>El nombre no puede contener espacios</translation>
     </message>
     <message id="kl_playlist">
         <source>Play list</source>
@@ -222,6 +258,10 @@
     <message id="kl_refresh_current_list">
         <source>Load the device's current list again</source>
         <translation>Volver a cargar la lista actual del dispositivo</translation>
+    </message>
+    <message id="kl_row_cannot_delete">
+        <source>Files after the 256th cannot be deleted from here.</source>
+        <translation>Los archivos posteriores al 256 no se pueden eliminar desde aquí.</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -267,6 +307,10 @@
         <source>Select a serial port first.</source>
         <translation>Seleccione primero un puerto serie.</translation>
     </message>
+    <message id="kl_spec_chars_tip">
+        <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
+        <translation>El nombre no puede contener ( ) &amp; ' ` ; ni ,</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>Dispositivos en la red</translation>
@@ -306,6 +350,18 @@
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>Fallaron %1 de %2 archivos</translation>
+    </message>
+    <message id="kl_use">
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message id="kl_using">
+        <source>In use</source>
+        <translation>En uso</translation>
+    </message>
+    <message id="kl_video_list">
+        <source>Video list</source>
+        <translation>Lista de vídeos</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

@@ -71,6 +71,10 @@
         <source>Connection failed.</source>
         <translation>Échec de la connexion.</translation>
     </message>
+    <message id="kl_copy">
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>Le trousseau du système n’est pas disponible. Les mots de passe des appareils ne sont conservés que jusqu’à la fermeture de Korvane.</translation>
@@ -79,9 +83,21 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Réseau Wi-Fi actuel : %1</translation>
     </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
     <message id="kl_delete_file_ensure">
         <source>Delete this file from the list?</source>
         <translation>Supprimer ce fichier de la liste ?</translation>
+    </message>
+    <message id="kl_delete_list_ensure">
+        <source>Delete this play list from the device?</source>
+        <translation>Supprimer cette liste de lecture de l'appareil ?</translation>
+    </message>
+    <message id="kl_detail">
+        <source>Details</source>
+        <translation>Détails</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -98,6 +114,10 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>L'appareil et cet ordinateur sont sur le même réseau local.</translation>
+    </message>
+    <message id="kl_edit_list">
+        <source>Edit list</source>
+        <translation>Modifier la liste</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -155,6 +175,10 @@
         <source>Connection help</source>
         <translation>Aide à la connexion</translation>
     </message>
+    <message id="kl_input_list_name">
+        <source>Name of the new list</source>
+        <translation>Nom de la nouvelle liste</translation>
+    </message>
     <message id="kl_invalid_file">
         <source>Unsupported file</source>
         <translation>Fichier non pris en charge</translation>
@@ -167,6 +191,10 @@
         <source>Line control</source>
         <translation>Contrôle filaire</translation>
     </message>
+    <message id="kl_list_name_rule">
+        <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
+        <translation>Utilisez de 1 à 64 lettres, chiffres, « - », « _ » ou « . » (pas en premier)</translation>
+    </message>
     <message id="kl_multi_list">
         <source>Lists</source>
         <translation>Listes</translation>
@@ -178,6 +206,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>Aucun appareil n'est sélectionné. Recherchez d'abord les appareils et choisissez-en un.</translation>
+    </message>
+    <message id="kl_old_list_not_deleted">
+        <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
+        <translation>La liste a été enregistrée sous son nouveau nom, mais l'ancienne liste %1 n'a pas été supprimée. Enregistrez à nouveau pour réessayer.</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -194,6 +226,10 @@
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
         <translation>L'appareil a refusé le mot de passe.</translation>
+    </message>
+    <message id="kl_path_nospace_tip">
+        <source>The name must not contain spaces</source>
+        <translation>Le nom ne doit pas contenir d'espaces</translation>
     </message>
     <message id="kl_playlist">
         <source>Play list</source>
@@ -222,6 +258,10 @@
     <message id="kl_refresh_current_list">
         <source>Load the device's current list again</source>
         <translation>Recharger la liste actuelle de l'appareil</translation>
+    </message>
+    <message id="kl_row_cannot_delete">
+        <source>Files after the 256th cannot be deleted from here.</source>
+        <translation>Les fichiers après le 256e ne peuvent pas être supprimés d'ici.</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -267,6 +307,10 @@
         <source>Select a serial port first.</source>
         <translation>Sélectionnez d'abord un port série.</translation>
     </message>
+    <message id="kl_spec_chars_tip">
+        <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
+        <translation>Le nom ne doit contenir ni ( ) &amp; ' ` ; ni ,</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>Appareils sur le réseau</translation>
@@ -306,6 +350,18 @@
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>%1 fichiers sur %2 ont échoué</translation>
+    </message>
+    <message id="kl_use">
+        <source>Use</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message id="kl_using">
+        <source>In use</source>
+        <translation>En cours d'utilisation</translation>
+    </message>
+    <message id="kl_video_list">
+        <source>Video list</source>
+        <translation>Liste des vidéos</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

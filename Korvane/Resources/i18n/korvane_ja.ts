@@ -71,6 +71,10 @@
         <source>Connection failed.</source>
         <translation>接続に失敗しました。</translation>
     </message>
+    <message id="kl_copy">
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>システムのキーリングを利用できません。デバイスのパスワードは Korvane を終了するまでしか記憶されません。</translation>
@@ -79,9 +83,21 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>現在の Wi-Fi ネットワーク: %1</translation>
     </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
     <message id="kl_delete_file_ensure">
         <source>Delete this file from the list?</source>
         <translation>このファイルをリストから削除しますか？</translation>
+    </message>
+    <message id="kl_delete_list_ensure">
+        <source>Delete this play list from the device?</source>
+        <translation>この再生リストをデバイスから削除しますか？</translation>
+    </message>
+    <message id="kl_detail">
+        <source>Details</source>
+        <translation>詳細</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -98,6 +114,10 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>デバイスとこのコンピューターは同じローカルネットワークにあります。</translation>
+    </message>
+    <message id="kl_edit_list">
+        <source>Edit list</source>
+        <translation>リストを編集</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -155,6 +175,10 @@
         <source>Connection help</source>
         <translation>接続のヘルプ</translation>
     </message>
+    <message id="kl_input_list_name">
+        <source>Name of the new list</source>
+        <translation>新しいリストの名前</translation>
+    </message>
     <message id="kl_invalid_file">
         <source>Unsupported file</source>
         <translation>対応していないファイル</translation>
@@ -167,6 +191,10 @@
         <source>Line control</source>
         <translation>有線制御</translation>
     </message>
+    <message id="kl_list_name_rule">
+        <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
+        <translation>1～64 文字の文字・数字・「-」「_」「.」（先頭以外）を使用してください</translation>
+    </message>
     <message id="kl_multi_list">
         <source>Lists</source>
         <translation>リスト</translation>
@@ -178,6 +206,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>デバイスが選択されていません。先にデバイスを検索して選択してください。</translation>
+    </message>
+    <message id="kl_old_list_not_deleted">
+        <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
+        <translation>リストは新しい名前で保存されましたが、古いリスト %1 は削除されませんでした。もう一度保存して再試行してください。</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -194,6 +226,10 @@
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
         <translation>デバイスがパスワードを拒否しました。</translation>
+    </message>
+    <message id="kl_path_nospace_tip">
+        <source>The name must not contain spaces</source>
+        <translation>名前に空白を含めることはできません</translation>
     </message>
     <message id="kl_playlist">
         <source>Play list</source>
@@ -222,6 +258,10 @@
     <message id="kl_refresh_current_list">
         <source>Load the device's current list again</source>
         <translation>デバイスの現在のリストを再読み込み</translation>
+    </message>
+    <message id="kl_row_cannot_delete">
+        <source>Files after the 256th cannot be deleted from here.</source>
+        <translation>256 番目以降のファイルはここから削除できません。</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -267,6 +307,10 @@
         <source>Select a serial port first.</source>
         <translation>先にシリアルポートを選択してください。</translation>
     </message>
+    <message id="kl_spec_chars_tip">
+        <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
+        <translation>名前に ( ) &amp; ' ` ; , を含めることはできません</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>ネットワーク上のデバイス</translation>
@@ -306,6 +350,18 @@
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>%2 個中 %1 個のファイルが失敗しました</translation>
+    </message>
+    <message id="kl_use">
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message id="kl_using">
+        <source>In use</source>
+        <translation>使用中</translation>
+    </message>
+    <message id="kl_video_list">
+        <source>Video list</source>
+        <translation>動画リスト</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

@@ -71,6 +71,10 @@
         <source>Connection failed.</source>
         <translation>Falha na ligação.</translation>
     </message>
+    <message id="kl_copy">
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>O porta-chaves do sistema não está disponível. As palavras-passe dos dispositivos só são lembradas até sair do Korvane.</translation>
@@ -79,9 +83,21 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Rede Wi-Fi atual: %1</translation>
     </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
     <message id="kl_delete_file_ensure">
         <source>Delete this file from the list?</source>
         <translation>Eliminar este ficheiro da lista?</translation>
+    </message>
+    <message id="kl_delete_list_ensure">
+        <source>Delete this play list from the device?</source>
+        <translation>Eliminar esta lista de reprodução do dispositivo?</translation>
+    </message>
+    <message id="kl_detail">
+        <source>Details</source>
+        <translation>Detalhes</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -98,6 +114,10 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>O dispositivo e este computador estão na mesma rede local.</translation>
+    </message>
+    <message id="kl_edit_list">
+        <source>Edit list</source>
+        <translation>Editar lista</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -155,6 +175,10 @@
         <source>Connection help</source>
         <translation>Ajuda com a ligação</translation>
     </message>
+    <message id="kl_input_list_name">
+        <source>Name of the new list</source>
+        <translation>Nome da nova lista</translation>
+    </message>
     <message id="kl_invalid_file">
         <source>Unsupported file</source>
         <translation>Ficheiro não suportado</translation>
@@ -167,6 +191,10 @@
         <source>Line control</source>
         <translation>Controlo por cabo</translation>
     </message>
+    <message id="kl_list_name_rule">
+        <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
+        <translation>Use de 1 a 64 letras, algarismos, "-", "_" ou "." (não no início)</translation>
+    </message>
     <message id="kl_multi_list">
         <source>Lists</source>
         <translation>Listas</translation>
@@ -178,6 +206,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>Nenhum dispositivo selecionado. Procure dispositivos e escolha um primeiro.</translation>
+    </message>
+    <message id="kl_old_list_not_deleted">
+        <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
+        <translation>A lista foi guardada com o novo nome, mas a lista antiga %1 não foi eliminada. Guarde novamente para tentar outra vez.</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -194,6 +226,10 @@
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
         <translation>O dispositivo recusou a palavra-passe.</translation>
+    </message>
+    <message id="kl_path_nospace_tip">
+        <source>The name must not contain spaces</source>
+        <translation>O nome não pode conter espaços</translation>
     </message>
     <message id="kl_playlist">
         <source>Play list</source>
@@ -222,6 +258,10 @@
     <message id="kl_refresh_current_list">
         <source>Load the device's current list again</source>
         <translation>Voltar a carregar a lista atual do dispositivo</translation>
+    </message>
+    <message id="kl_row_cannot_delete">
+        <source>Files after the 256th cannot be deleted from here.</source>
+        <translation>Os ficheiros depois do 256.º não podem ser eliminados aqui.</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -267,6 +307,10 @@
         <source>Select a serial port first.</source>
         <translation>Selecione primeiro uma porta série.</translation>
     </message>
+    <message id="kl_spec_chars_tip">
+        <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
+        <translation>O nome não pode conter ( ) &amp; ' ` ; nem ,</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>Dispositivos na rede</translation>
@@ -306,6 +350,18 @@
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>Falharam %1 de %2 ficheiros</translation>
+    </message>
+    <message id="kl_use">
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message id="kl_using">
+        <source>In use</source>
+        <translation>Em uso</translation>
+    </message>
+    <message id="kl_video_list">
+        <source>Video list</source>
+        <translation>Lista de vídeos</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

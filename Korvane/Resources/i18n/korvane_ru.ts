@@ -71,6 +71,10 @@
         <source>Connection failed.</source>
         <translation>Не удалось подключиться.</translation>
     </message>
+    <message id="kl_copy">
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>Системная связка ключей недоступна. Пароли устройств сохраняются только до выхода из Korvane.</translation>
@@ -79,9 +83,21 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Текущая сеть Wi-Fi: %1</translation>
     </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
     <message id="kl_delete_file_ensure">
         <source>Delete this file from the list?</source>
         <translation>Удалить этот файл из списка?</translation>
+    </message>
+    <message id="kl_delete_list_ensure">
+        <source>Delete this play list from the device?</source>
+        <translation>Удалить этот список воспроизведения с устройства?</translation>
+    </message>
+    <message id="kl_detail">
+        <source>Details</source>
+        <translation>Подробнее</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -98,6 +114,10 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>Устройство и этот компьютер находятся в одной локальной сети.</translation>
+    </message>
+    <message id="kl_edit_list">
+        <source>Edit list</source>
+        <translation>Изменить список</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -155,6 +175,10 @@
         <source>Connection help</source>
         <translation>Помощь по подключению</translation>
     </message>
+    <message id="kl_input_list_name">
+        <source>Name of the new list</source>
+        <translation>Имя нового списка</translation>
+    </message>
     <message id="kl_invalid_file">
         <source>Unsupported file</source>
         <translation>Неподдерживаемый файл</translation>
@@ -167,6 +191,10 @@
         <source>Line control</source>
         <translation>Проводной режим</translation>
     </message>
+    <message id="kl_list_name_rule">
+        <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
+        <translation>Используйте от 1 до 64 букв, цифр, «-», «_» или «.» (не в начале)</translation>
+    </message>
     <message id="kl_multi_list">
         <source>Lists</source>
         <translation>Списки</translation>
@@ -178,6 +206,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>Устройство не выбрано. Сначала найдите устройства и выберите одно из них.</translation>
+    </message>
+    <message id="kl_old_list_not_deleted">
+        <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
+        <translation>Список сохранён под новым именем, но старый список %1 не удалён. Сохраните ещё раз, чтобы повторить.</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -194,6 +226,10 @@
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
         <translation>Устройство отклонило пароль.</translation>
+    </message>
+    <message id="kl_path_nospace_tip">
+        <source>The name must not contain spaces</source>
+        <translation>Имя не должно содержать пробелов</translation>
     </message>
     <message id="kl_playlist">
         <source>Play list</source>
@@ -222,6 +258,10 @@
     <message id="kl_refresh_current_list">
         <source>Load the device's current list again</source>
         <translation>Снова загрузить текущий список устройства</translation>
+    </message>
+    <message id="kl_row_cannot_delete">
+        <source>Files after the 256th cannot be deleted from here.</source>
+        <translation>Файлы после 256-го нельзя удалить отсюда.</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -267,6 +307,10 @@
         <source>Select a serial port first.</source>
         <translation>Сначала выберите последовательный порт.</translation>
     </message>
+    <message id="kl_spec_chars_tip">
+        <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
+        <translation>Имя не должно содержать ( ) &amp; ' ` ; или ,</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>Устройства в сети</translation>
@@ -306,6 +350,18 @@
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>Не удалось: %1 из %2 файлов</translation>
+    </message>
+    <message id="kl_use">
+        <source>Use</source>
+        <translation>Использовать</translation>
+    </message>
+    <message id="kl_using">
+        <source>In use</source>
+        <translation>Используется</translation>
+    </message>
+    <message id="kl_video_list">
+        <source>Video list</source>
+        <translation>Список видео</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

@@ -71,6 +71,10 @@
         <source>Connection failed.</source>
         <translation>連線失敗。</translation>
     </message>
+    <message id="kl_copy">
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>系統鑰匙圈無法使用。裝置密碼僅在 Korvane 結束前有效。</translation>
@@ -79,9 +83,21 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>目前的 Wi-Fi 網路：%1</translation>
     </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
     <message id="kl_delete_file_ensure">
         <source>Delete this file from the list?</source>
         <translation>確定從列表中刪除此檔案嗎？</translation>
+    </message>
+    <message id="kl_delete_list_ensure">
+        <source>Delete this play list from the device?</source>
+        <translation>確定從裝置刪除此播放列表嗎？</translation>
+    </message>
+    <message id="kl_detail">
+        <source>Details</source>
+        <translation>詳情</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -98,6 +114,10 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>裝置與本電腦位於同一個區域網路。</translation>
+    </message>
+    <message id="kl_edit_list">
+        <source>Edit list</source>
+        <translation>編輯列表</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -155,6 +175,10 @@
         <source>Connection help</source>
         <translation>連線說明</translation>
     </message>
+    <message id="kl_input_list_name">
+        <source>Name of the new list</source>
+        <translation>新列表的名稱</translation>
+    </message>
     <message id="kl_invalid_file">
         <source>Unsupported file</source>
         <translation>不支援的檔案</translation>
@@ -167,6 +191,10 @@
         <source>Line control</source>
         <translation>有線控制</translation>
     </message>
+    <message id="kl_list_name_rule">
+        <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
+        <translation>請使用 1 到 64 個字母、數字、「-」、「_」或「.」（不能開頭）</translation>
+    </message>
     <message id="kl_multi_list">
         <source>Lists</source>
         <translation>多列表</translation>
@@ -178,6 +206,10 @@
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>尚未選擇裝置。請先搜尋裝置並選擇一台。</translation>
+    </message>
+    <message id="kl_old_list_not_deleted">
+        <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
+        <translation>列表已以新名稱儲存，但舊列表 %1 未被刪除。請再次儲存以重試。</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -194,6 +226,10 @@
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
         <translation>裝置拒絕了密碼。</translation>
+    </message>
+    <message id="kl_path_nospace_tip">
+        <source>The name must not contain spaces</source>
+        <translation>名稱不能包含空格</translation>
     </message>
     <message id="kl_playlist">
         <source>Play list</source>
@@ -222,6 +258,10 @@
     <message id="kl_refresh_current_list">
         <source>Load the device's current list again</source>
         <translation>重新載入裝置的目前列表</translation>
+    </message>
+    <message id="kl_row_cannot_delete">
+        <source>Files after the 256th cannot be deleted from here.</source>
+        <translation>第 256 個之後的檔案無法在此刪除。</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -267,6 +307,10 @@
         <source>Select a serial port first.</source>
         <translation>請先選擇序列埠。</translation>
     </message>
+    <message id="kl_spec_chars_tip">
+        <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
+        <translation>名稱不能包含 ( ) &amp; ' ` ; 或 ,</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>網路上的裝置</translation>
@@ -306,6 +350,18 @@
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>%2 個檔案中有 %1 個失敗</translation>
+    </message>
+    <message id="kl_use">
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message id="kl_using">
+        <source>In use</source>
+        <translation>使用中</translation>
+    </message>
+    <message id="kl_video_list">
+        <source>Video list</source>
+        <translation>影片列表</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
