@@ -100,7 +100,7 @@ private slots:
         const char32_t ext[] = {0x20000};
         const QString wide = QString::fromUcs4(ext, 1);
         QTest::newRow("over 200 bytes") << wide.repeated(50) + ".txt" << true << "kl_list_name_rule";
-        QTest::newRow("at 200 bytes") << wide.repeated(49) + "ab.txt" << true << "";
+        QTest::newRow("at 200 bytes") << wide.repeated(49) + ".txt" << true << "";
     }
 
     void nameCheck()
