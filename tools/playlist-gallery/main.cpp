@@ -4,7 +4,10 @@
 #include "App/FFmpegRunner.h"
 #include "App/Language.h"
 #include "App/NavigationController.h"
+#include "Modules/Playlist/MultyListViewController.h"
+#include "Modules/Playlist/PlayListEditViewController.h"
 #include "Modules/Playlist/PlaylistUpload.h"
+#include "Modules/Playlist/VideoListViewController.h"
 #include "Modules/Playlist/PlaylistViewController.h"
 
 #include <Ambrel/Ambrel.h>
@@ -50,6 +53,48 @@ int main(int argc, char* argv[])
     NSNavigationController navi(screen);
     navi.resize(1000, 680);
     navi.show();
+    // The later screens, each a moment after the one before has appeared.
+    const auto after = [](int ms, std::function<void()> step) { QTimer::singleShot(ms, step); };
+    const auto topOf = [&navi] { return navi.topViewController(); };
+    QObject::connect(screen, &PlaylistViewController::statusApplied, screen, [=, &navi] {
+        static bool opened = false;
+        if (opened || !QStringList{"lists", "editor", "alert", "picker", "videos"}.contains(scene))
+            return;
+        opened = true;
+        screen->multyListAction();
+        after(800, [=, &navi] {
+            auto* lists = qobject_cast<MultyListViewController*>(topOf());
+            if (!lists || scene == QLatin1String("lists"))
+                return;
+            if (scene == QLatin1String("videos")) {
+                lists->videoBtnAction();
+                return;
+            }
+            lists->openDetail(2);
+            after(800, [=, &navi] {
+                auto* editor = qobject_cast<PlayListEditViewController*>(topOf());
+                if (!editor)
+                    return;
+                if (scene == QLatin1String("alert")) {
+                    editor->nameField()->setText(QStringLiteral("a b"));
+                    editor->saveAction();
+                } else if (scene == QLatin1String("picker")) {
+                    editor->addAction();
+                    after(800, [=] {
+                        if (auto* videos = qobject_cast<VideoListViewController*>(topOf())) {
+                            videos->tickRow(1, true);
+                            videos->tickRow(3, true);
+                            videos->checkBox()->setChecked(false);
+                            if (videos->cellAt(1))
+                                videos->cellAt(1)->checkBox()->setChecked(true);
+                            if (videos->cellAt(3))
+                                videos->cellAt(3)->checkBox()->setChecked(true);
+                        }
+                    });
+                }
+            });
+        });
+    });
     QObject::connect(screen, &PlaylistViewController::statusApplied, screen, [screen, scene, args] {
         static bool done = false;
         if (done)

@@ -25,6 +25,7 @@ MultyListCell::MultyListCell(QWidget* parent) : MouseTrackingCell(parent)
     m_indexLabel->setAlignment(Qt::AlignCenter);
     m_nameLabel = makeLabel(QString(), globalTextColor());
     m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_nameLabel->setAlignment(leadingAlignment());
     m_markLabel = makeLabel(QString(), globalThemeColor());
     am::setInternationalKey(m_markLabel, QStringLiteral("kl_using"));
     m_useBtn = new KVButton;

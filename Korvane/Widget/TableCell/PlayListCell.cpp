@@ -45,6 +45,7 @@ PlayListCell::PlayListCell(QWidget* parent) : MouseTrackingCell(parent)
     m_itemTypeIcon->setScaledContents(true);
     m_itemName = makeLabel(QString(), globalTextColor());
     m_itemName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_itemName->setAlignment(leadingAlignment());
     m_itemSize = makeLabel(QString(), globalTextColor());
     m_itemTimes = makeLabel(QString(), globalTextColor());
 
@@ -81,7 +82,9 @@ PlayListCell::PlayListCell(QWidget* parent) : MouseTrackingCell(parent)
     m_itemSize->setMinimumWidth(0);
     m_itemTimes->setMinimumWidth(0);
     m_itemSize->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_itemSize->setAlignment(leadingAlignment());
     m_itemTimes->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_itemTimes->setAlignment(leadingAlignment());
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 12, 0);

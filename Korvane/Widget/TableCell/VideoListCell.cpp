@@ -21,8 +21,10 @@ VideoListCell::VideoListCell(QWidget* parent) : MouseTrackingCell(parent)
     m_indexLabel->setAlignment(Qt::AlignCenter);
     m_nameLabel = makeLabel(QString(), globalTextColor());
     m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_nameLabel->setAlignment(leadingAlignment());
     m_sizeLabel = makeLabel(QString(), globalTextColor());
     m_sizeLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_sizeLabel->setAlignment(leadingAlignment());
     m_deleteBtn = new QPushButton;
     m_deleteBtn->setObjectName(QStringLiteral("deleteBtn"));
     m_deleteBtn->setFlat(true);
