@@ -1,5 +1,6 @@
 #include "Ambrel/UserDefaults.h"
 
+#include "Ambrel/KeepAside.h"
 #include "Ambrel/Log.h"
 #include "Ambrel/PropertyList.h"
 
@@ -21,14 +22,10 @@ bool readPlist(QIODevice& device, QSettings::SettingsMap& map)
     QString error;
     const QVariant root = PropertyList::fromXml(bytes, &error);
     if (root.metaType().id() != QMetaType::QVariantMap) {
-        // The next write replaces the file; keep the unreadable one beside it first.
+        // The next write replaces the file; keep the unreadable one aside first.
         QString kept;
-        if (auto* file = qobject_cast<QFile*>(&device)) {
-            kept = file->fileName() + QStringLiteral(".unreadable");
-            QFile::remove(kept);
-            if (!QFile::copy(file->fileName(), kept))
-                kept.clear();
-        }
+        if (auto* file = qobject_cast<QFile*>(&device))
+            kept = keepAside(file->fileName());
         AM_LOG_WARNING(QStringLiteral("settings file unreadable (%1), starting empty%2")
                            .arg(error.isEmpty() ? QStringLiteral("root is not a dictionary") : error,
                                 kept.isEmpty() ? QString() : QStringLiteral("; kept as ") + kept));

@@ -170,6 +170,21 @@ void TestUserDefaults::unreadableFileIsKept()
     QCOMPARE(kept.readAll(), QByteArray("<plist><dict><key>a</key>"));
     store.reload();
     QCOMPARE(store.value(u"b"_qs), QVariant(qlonglong(1)));
+
+    // Damaged again: the first kept copy stays, the second goes beside it.
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("second damage");
+    }
+    am::UserDefaults again(file);
+    QVERIFY(again.keys().isEmpty());
+    kept.close();
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("<plist><dict><key>a</key>"));
+    QFile second(file + u".unreadable.1"_qs);
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), QByteArray("second damage"));
 }
 
 void TestUserDefaults::standardStoreLivesInConfigFolder()

@@ -1,10 +1,13 @@
 #pragma once
-// For the application's screen tests (tst_app_*): answers the legacy modal dialogs as they
-// open, a scripted discovery socket, and a clean connection between test cases.
+// For the application's screen tests (tst_app_*): answers the dialogs as they open, a scripted
+// discovery socket, and a clean connection between test cases.
 
 #include "Util/DialogWindowController.h"
 #include "Util/LegacyDialogPages.h"
 #include "Util/Utils.h"
+
+#include <Parvel/ConfirmDialogController.h>
+#include <Parvel/InputDialogViewController.h>
 
 #include <KVConnectManager/KVConnectManager.h>
 #include <KVSimulator/SimTestSupport.h>
@@ -13,6 +16,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QLabel>
+#include <QMessageBox>
+#include <QAbstractButton>
 #include <QMutex>
 #include <QPointer>
 #include <QPushButton>
@@ -25,15 +31,30 @@
 
 namespace apptest {
 
+// One answer for the next dialog that opens.
+struct Answer {
+    enum Kind { Confirm, Cancel, Text };
+    Kind kind = Confirm;
+    QString text;
+
+    static Answer confirm() { return {Confirm, {}}; }
+    static Answer cancel() { return {Cancel, {}}; }
+    // Typed into an input dialog, then confirmed (another dialog just confirms).
+    static Answer typed(const QString& value) { return {Text, value}; }
+};
+
 struct SeenDialog {
-    int type = 0; // Utils::DialogType
+    // Utils::DialogType for the legacy dialogs; for the dialog framework's: alert, confirm, input.
+    enum Framework { none = -1, alert = 100, confirm = 101, input = 102 };
+    int type = 0;
     QString text;
     int openDialogs = 0; // legacy dialog windows visible when this one had opened
 };
 
-// Answers every legacy dialog that opens while it exists: an information or confirmation
-// dialog is confirmed; a text input gets the next queued answer typed and confirmed (a
-// queued nullopt, or an empty queue, cancels it).
+// Answers every dialog that opens while it exists, the legacy ones (Utils) and the dialog
+// framework's (parvel::Dialog alerts, confirmations and inputs), with the queued answers in
+// order. An empty queue confirms; an input with an empty queue is cancelled. Confirming an
+// alert presses its first button, cancelling its second (or closes it when it has one).
 class DialogAnswerer : public QObject {
 public:
     DialogAnswerer()
@@ -43,7 +64,7 @@ public:
         m_timer.start();
     }
 
-    QList<std::optional<QString>> inputs;
+    QList<Answer> answers;
     QList<SeenDialog> seen;
 
     QStringList texts() const
@@ -63,7 +84,20 @@ public:
     }
 
 private:
+    std::optional<Answer> next(bool isInput)
+    {
+        if (!answers.isEmpty())
+            return answers.takeFirst();
+        return isInput ? std::nullopt : std::optional<Answer>(Answer::confirm());
+    }
+
     void poll()
+    {
+        pollLegacy();
+        pollFramework();
+    }
+
+    void pollLegacy()
     {
         const std::shared_ptr<korvane::DialogWindowController> controller =
             korvane::Utils::shareInstance()->dialogWC();
@@ -77,9 +111,9 @@ private:
         if (auto* input = qobject_cast<korvane::DialogInputViewController*>(page)) {
             dialog.type = korvane::Utils::textInput;
             seen << dialog;
-            const std::optional<QString> answer = inputs.isEmpty() ? std::nullopt : inputs.takeFirst();
-            if (answer) {
-                input->inputField()->setText(*answer);
+            const std::optional<Answer> answer = next(true);
+            if (answer && answer->kind != Answer::Cancel) {
+                input->inputField()->setText(answer->text);
                 input->btnOK()->click();
             } else {
                 input->btnCancel()->click();
@@ -87,16 +121,70 @@ private:
         } else if (auto* info = qobject_cast<korvane::DialogInfoViewController*>(page)) {
             dialog.type = korvane::Utils::information;
             seen << dialog;
+            next(false); // an information has one button
             info->btnOK()->click();
         } else if (auto* ensure = qobject_cast<korvane::DialogEnsureViewController*>(page)) {
             dialog.type = korvane::Utils::confirmation;
             seen << dialog;
-            ensure->btnOK()->click();
+            const std::optional<Answer> answer = next(false);
+            if (answer && answer->kind == Answer::Cancel)
+                ensure->btnCancel()->click();
+            else
+                ensure->btnOK()->click();
         }
+    }
+
+    void pollFramework()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (!widget->isVisible() || m_answered.contains(widget))
+                continue;
+            if (auto* input = qobject_cast<parvel::InputDialogViewController*>(widget)) {
+                remember(widget, SeenDialog::input, input->titleLabel()->text());
+                const std::optional<Answer> answer = next(true);
+                if (answer && answer->kind != Answer::Cancel) {
+                    input->valueText()->setText(answer->text);
+                    input->confirmBtn()->click();
+                } else {
+                    input->cancelBtn()->click();
+                }
+            } else if (auto* confirm = qobject_cast<parvel::ConfirmDialogController*>(widget)) {
+                remember(widget, SeenDialog::confirm, confirm->titleString());
+                const std::optional<Answer> answer = next(false);
+                if (answer && answer->kind == Answer::Cancel)
+                    confirm->cancelBtn()->click();
+                else
+                    confirm->confirmBtn()->click();
+            } else if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+                remember(widget, SeenDialog::alert, box->text());
+                const std::optional<Answer> answer = next(false);
+                const QList<QAbstractButton*> buttons = box->buttons();
+                const bool cancel = answer && answer->kind == Answer::Cancel;
+                // QMessageBox lists its buttons in the order they were added.
+                if (cancel && buttons.size() > 1)
+                    buttons.at(1)->click();
+                else if (cancel || buttons.isEmpty())
+                    box->reject();
+                else
+                    buttons.at(0)->click();
+            }
+        }
+    }
+
+    void remember(QWidget* widget, SeenDialog::Framework type, const QString& text)
+    {
+        m_answered << QPointer<QWidget>(widget);
+        m_answered.removeAll(QPointer<QWidget>());
+        SeenDialog dialog;
+        dialog.type = type;
+        dialog.text = text;
+        dialog.openDialogs = visibleDialogs();
+        seen << dialog;
     }
 
     QTimer m_timer;
     QPointer<korvane::DialogWindowController> m_last;
+    QList<QPointer<QWidget>> m_answered;
 };
 
 // A discovery socket that answers every search with the given devices a moment later, on

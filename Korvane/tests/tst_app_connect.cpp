@@ -271,7 +271,7 @@ private slots:
         ConnectViewController& screen = *home.connectViewController();
         searchAndPick(screen);
 
-        m_answerer->inputs = {kPassword};
+        m_answerer->answers = {apptest::Answer::typed(kPassword)};
         screen.btnConnectDevice()->click();
         QTRY_COMPARE(home.currentContentViewType(), qint64(homeRowPlaylist));
         QCOMPARE(m_answerer->texts(), QStringList{am::localized(QStringLiteral("kl_psd"))});
@@ -320,7 +320,7 @@ private slots:
         ScreenUnderTest fixture;
         searchAndPick(fixture.screen);
 
-        m_answerer->inputs = {typed.isNull() ? std::nullopt : std::optional<QString>(typed)};
+        m_answerer->answers = {typed.isNull() ? apptest::Answer::cancel() : apptest::Answer::typed(typed)};
         fixture.screen.btnConnectDevice()->click();
         QTRY_COMPARE(m_answerer->seen.size(), dialogs.size());
         QTRY_VERIFY(!fixture.screen.isConnecting());
@@ -379,7 +379,7 @@ private slots:
 
         ScreenUnderTest fixture;
         searchAndPick(fixture.screen, 1);
-        m_answerer->inputs = {kPassword};
+        m_answerer->answers = {apptest::Answer::typed(kPassword)};
         fixture.screen.btnConnectDevice()->click();
         QTRY_COMPARE(fixture.delegate.reports.size(), 1);
         QVERIFY(fixture.delegate.reports.first().succeeded);
@@ -397,7 +397,7 @@ private slots:
         ConnectViewController& screen = fixture.screen;
         searchAndPick(screen);
 
-        m_answerer->inputs = {kPassword, kPassword};
+        m_answerer->answers = {apptest::Answer::typed(kPassword), apptest::Answer::typed(kPassword)};
         screen.btnConnectDevice()->click();
         screen.clickToConnectDevice();
         QTRY_COMPARE(delegate.reports.size(), 1);

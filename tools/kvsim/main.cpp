@@ -57,6 +57,9 @@ bool applyConfig(SimHost& host, const QString& path, QString* error)
                 s.authRequired = !d.value(QStringLiteral("ap")).toBool();
         });
         bool ok = true;
+        device->updateState([&](SimDeviceState& s) { ok = stateFromJson(d, &s, error); });
+        if (!ok)
+            return false;
         device->updateFaults([&](SimDeviceFaults& f) {
             ok = faultsFromJson(d.value(QStringLiteral("faults")).toObject(), &f, error);
             if (ok && d.contains(QStringLiteral("profile"))) {
@@ -111,7 +114,7 @@ int main(int argc, char* argv[])
                                      QStringLiteral("Keep uploaded files here (default: thrown away)."),
                                      QStringLiteral("dir"));
     const QCommandLineOption config(
-        QStringLiteral("config"), QStringLiteral("JSON file of per-device faults."), QStringLiteral("file"));
+        QStringLiteral("config"), QStringLiteral("JSON file of per-device content and faults (see SimDeviceState.h)."), QStringLiteral("file"));
     const QCommandLineOption token(
         QStringLiteral("token"), QStringLiteral("Model token of the device names."), QStringLiteral("token"));
     const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Print every request."));

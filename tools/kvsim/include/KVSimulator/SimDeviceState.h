@@ -1,8 +1,23 @@
 #pragma once
 // Everything a simulated device remembers. Plain data; SimDevice guards it.
+//
+// kvsim's --config seeds it per device (stateFromJson below), e.g.
+//   {"devices":[{"index":0,
+//      "state":{"running":1,"playing":true,"playingIndex":2},
+//      "lists":[{"name":"playlist.txt","rows":200},{"name":"a.txt","text":"x.mp4,10,1,\r\n"}],
+//      "currentList":1,
+//      "files":[{"name":"x.mp4","size":10}],
+//      "faults":{...}}]}
+// "state" takes any field of SimDeviceState below by its name (numbers, texts, true/false;
+// the arrays version, capability55 and flags63 as arrays of numbers). "lists" replaces the
+// play lists in order: each has "name" and either "text" (the list text as the device keeps
+// it) or "rows" (n generated entries "clip001.mp4" ..., each also stored as a file).
+// "currentList" is an index into the lists or a list's name. "files" replaces the stored
+// files: "name" and "size" in bytes. Keys not given keep the defaults.
 
 #include <QByteArray>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -86,3 +101,8 @@ struct SimDeviceState {
         return used;
     }
 };
+
+// Applies the content keys of one --config device entry ("state", "lists", "currentList",
+// "files"; see the top of this file) to the state. False with a message for a key of the
+// wrong shape; the state may then be partly changed.
+bool stateFromJson(const QJsonObject& device, SimDeviceState* state, QString* error);
