@@ -97,21 +97,22 @@ public:
             return;
         const QByteArray bytes = pty.read(int(count * 4));
         QCOMPARE(bytes.size(), count * 4);
-        for (qsizetype i = 0; i < count; ++i)
-            frames << QStringLiteral("%1 %2")
-                          .arg(strategy->made.at(m_collected + i))
-                          .arg(QString::fromLatin1(bytes.mid(i * 4, 4).toHex()));
+        for (qsizetype i = 0; i < count; ++i) {
+            const qint64 ms = strategy->made.at(m_collected + i);
+            frames << QStringLiteral("%1 %2").arg(ms).arg(QString::fromLatin1(bytes.mid(i * 4, 4).toHex()));
+            m_wallTimes << wall->at(ms); // with the clock's jumps of that moment
+        }
         m_collected += count;
     }
     // Frames as "day HH:mm:ss.zzz bytes" of the wall clock, the day counted from the base.
     QStringList wallFrames(bool motorOnly = false) const
     {
         QStringList out;
-        for (const QString& frame : frames) {
-            const QStringList parts = frame.split(QLatin1Char(' '));
+        for (qsizetype i = 0; i < frames.size(); ++i) {
+            const QStringList parts = frames.at(i).split(QLatin1Char(' '));
             if (motorOnly && !parts.at(1).startsWith(QLatin1String("b601")))
                 continue;
-            const QDateTime at = wall->at(parts.at(0).toLongLong()).toLocalTime();
+            const QDateTime at = m_wallTimes.at(i).toLocalTime();
             out << QStringLiteral("%1 %2 %3")
                        .arg(wall->base.toLocalTime().date().daysTo(at.date()))
                        .arg(at.time().toString(QStringLiteral("HH:mm:ss.zzz")), parts.at(1));
@@ -130,6 +131,7 @@ public:
 
 private:
     qsizetype m_collected = 0;
+    QList<QDateTime> m_wallTimes;
 };
 
 // A list written as "5:2 9:1 d3:0": one entry per word, index:repeatCount, "d" for a
