@@ -12,7 +12,11 @@ seconds=${1:-3600}
 build=${2:-$root/build/fuzz}
 # library/name
 targets=(KVDevice/status KVDevice/mask KVDevice/playlist KVDevice/wifiname
-         KVSocket/frames KVSocket/handshake KVSocket/discovery KVSocket/replies)
+         KVSocket/frames KVSocket/handshake KVSocket/discovery KVSocket/replies
+         LineControlViewModel/playlist)
+# The folder of a library that does not sit in a top-level folder of its own name.
+declare -A folder=([LineControlViewModel]=Korvane/Modules/LineControl/ViewModel)
+dir() { echo "${folder[$1]:-$1}"; }
 names=()
 for t in "${targets[@]}"; do names+=("${t%%/*}_fuzz_${t##*/}"); done
 
@@ -31,9 +35,9 @@ pids=()
 for i in "${!targets[@]}"; do
     lib=${targets[$i]%%/*} t=${names[$i]}
     mkdir -p "$build/fuzz-corpus/$t"
-    "$build/$lib/fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 \
+    "$build/$(dir "$lib")/fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="$build/fuzz-artifacts/$t-" \
-        "$build/fuzz-corpus/$t" "$root/$lib/fuzz/corpus/${targets[$i]##*/}" >"$build/fuzz-$t.log" 2>&1 &
+        "$build/fuzz-corpus/$t" "$root/$(dir "$lib")/fuzz/corpus/${targets[$i]##*/}" >"$build/fuzz-$t.log" 2>&1 &
     pids+=($!)
 done
 failed=0
@@ -43,7 +47,7 @@ for i in "${!targets[@]}"; do
         echo "$t: no finding ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$build/fuzz-$t.log" || true))"
     else
         echo "$t: FAILED, see $build/fuzz-$t.log and $build/fuzz-artifacts/"
-        echo "  replay: $build/${targets[$i]%%/*}/fuzz/$t $build/fuzz-artifacts/$t-*"
+        echo "  replay: $build/$(dir "${targets[$i]%%/*}")/fuzz/$t $build/fuzz-artifacts/$t-*"
         failed=1
     fi
 done

@@ -5,6 +5,7 @@
 #include "App/Language.h"
 #include "App/MainWindowContent.h"
 #include "App/MasterWindowController.h"
+#include "Modules/LineControl/LineControlRegistration.h"
 
 #include <Ambrel/Ambrel.h>
 #include <KVSocket/KVUdpSocket.h>
@@ -28,6 +29,7 @@ int runApplication(int argc, char* argv[])
     Language::installAtStart();
     QApplication::setWindowIcon(appIcon());
 
+    registerLineControl();
     setHomeScreenFactory([] { return new HomeViewController; });
     MasterWindowController window;
     setMainWindow(&window);

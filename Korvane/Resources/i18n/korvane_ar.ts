@@ -123,6 +123,18 @@
         <source>Line control</source>
         <translation>التحكم السلكي</translation>
     </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>أدخل كلمة مرور التحكم السلكي</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>لم يتم تعيين كلمة مرور للتحكم السلكي.</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>كلمة المرور غير صحيحة.</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>هذا الحاسوب غير متصل بشبكة Wi-Fi.</translation>
@@ -187,6 +199,10 @@
         <source>The sample video could not be saved here:</source>
         <translation>تعذّر حفظ الفيديو النموذجي هنا:</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>تم الحفظ.</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>بحث</translation>
@@ -202,6 +218,30 @@
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>الصور ومقاطع الفيديو</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>إيقاف المؤقت</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>هذا الوقت ليس وقتًا كاملًا من اليوم: %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>تشغيل المؤقت</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>البدء</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>الإيقاف</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>المؤقت اليومي</translation>
     </message>
     <message id="kl_times">
         <source>Plays</source>

@@ -123,6 +123,18 @@
         <source>Line control</source>
         <translation>Kabelsteuerung</translation>
     </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>Geben Sie das Passwort der Kabelsteuerung ein</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>Es ist kein Passwort für die Kabelsteuerung festgelegt.</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>Falsches Passwort.</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>Dieser Computer ist mit keinem WLAN verbunden.</translation>
@@ -187,6 +199,10 @@
         <source>The sample video could not be saved here:</source>
         <translation>Das Beispielvideo konnte hier nicht gespeichert werden:</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>Gespeichert.</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>Suchen</translation>
@@ -202,6 +218,30 @@
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>Bilder und Videos</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>Zeitschaltung aus</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>Diese Uhrzeit ist unvollständig: %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>Zeitschaltung ein</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>Ende</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>Tägliche Zeitschaltung</translation>
     </message>
     <message id="kl_times">
         <source>Plays</source>

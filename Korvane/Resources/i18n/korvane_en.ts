@@ -123,6 +123,18 @@
         <source>Line control</source>
         <translation>Line control</translation>
     </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>Enter the line-control password</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>No line-control password is set.</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>Wrong password.</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>This computer is not connected to a Wi-Fi network.</translation>
@@ -187,6 +199,10 @@
         <source>The sample video could not be saved here:</source>
         <translation>The sample video could not be saved here:</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>Saved.</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>Search</translation>
@@ -202,6 +218,30 @@
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>Pictures and videos</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>Turn timer off</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>This time is not a complete time of day: %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>Turn timer on</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>Daily timer</translation>
     </message>
     <message id="kl_times">
         <source>Plays</source>

@@ -123,6 +123,18 @@
         <source>Line control</source>
         <translation>Control por cable</translation>
     </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>Introduzca la contraseña del control por cable</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>No hay ninguna contraseña de control por cable configurada.</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>Contraseña incorrecta.</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>Este ordenador no está conectado a ninguna red wifi.</translation>
@@ -187,6 +199,10 @@
         <source>The sample video could not be saved here:</source>
         <translation>No se pudo guardar el vídeo de muestra aquí:</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>Guardado.</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>Buscar</translation>
@@ -202,6 +218,30 @@
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>Imágenes y vídeos</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>Desactivar temporizador</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>Esta hora no está completa: %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>Activar temporizador</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>Fin</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>Temporizador diario</translation>
     </message>
     <message id="kl_times">
         <source>Plays</source>

@@ -123,6 +123,18 @@
         <source>Line control</source>
         <translation>Contrôle filaire</translation>
     </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>Saisissez le mot de passe du contrôle filaire</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>Aucun mot de passe de contrôle filaire n’est défini.</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>Mot de passe incorrect.</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>Cet ordinateur n'est connecté à aucun réseau Wi-Fi.</translation>
@@ -187,6 +199,10 @@
         <source>The sample video could not be saved here:</source>
         <translation>Impossible d’enregistrer la vidéo d’exemple ici :</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>Enregistré.</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>Rechercher</translation>
@@ -202,6 +218,30 @@
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>Images et vidéos</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>Désactiver la minuterie</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>Cette heure est incomplète : %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>Activer la minuterie</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>Fin</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>Minuterie quotidienne</translation>
     </message>
     <message id="kl_times">
         <source>Plays</source>

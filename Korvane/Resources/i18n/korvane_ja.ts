@@ -123,6 +123,18 @@
         <source>Line control</source>
         <translation>有線制御</translation>
     </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>有線制御のパスワードを入力してください</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>有線制御のパスワードが設定されていません。</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>パスワードが違います。</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>このコンピューターは Wi-Fi ネットワークに接続されていません。</translation>
@@ -187,6 +199,10 @@
         <source>The sample video could not be saved here:</source>
         <translation>サンプル動画を次の場所に保存できませんでした:</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>保存しました。</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>検索</translation>
@@ -202,6 +218,30 @@
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>画像と動画</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>タイマーをオフ</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>この時刻は正しい時刻ではありません: %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>タイマーをオン</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>終了</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>毎日のタイマー</translation>
     </message>
     <message id="kl_times">
         <source>Plays</source>

@@ -123,6 +123,18 @@
         <source>Line control</source>
         <translation>Controlo por cabo</translation>
     </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>Introduza a palavra-passe do controlo por cabo</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>Não está definida nenhuma palavra-passe do controlo por cabo.</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>Palavra-passe incorreta.</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>Este computador não está ligado a nenhuma rede Wi-Fi.</translation>
@@ -187,6 +199,10 @@
         <source>The sample video could not be saved here:</source>
         <translation>Não foi possível guardar o vídeo de exemplo aqui:</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>Guardado.</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>Procurar</translation>
@@ -202,6 +218,30 @@
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>Imagens e vídeos</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>Desativar temporizador</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>Esta hora não está completa: %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>Ativar temporizador</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>Fim</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>Temporizador diário</translation>
     </message>
     <message id="kl_times">
         <source>Plays</source>

@@ -123,6 +123,18 @@
         <source>Line control</source>
         <translation>Проводной режим</translation>
     </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>Введите пароль проводного режима</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>Пароль проводного режима не задан.</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>Неверный пароль.</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>Этот компьютер не подключён к сети Wi-Fi.</translation>
@@ -187,6 +199,10 @@
         <source>The sample video could not be saved here:</source>
         <translation>Не удалось сохранить пример видео сюда:</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>Сохранено.</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>Поиск</translation>
@@ -202,6 +218,30 @@
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>Изображения и видео</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>Выключить таймер</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>Это время указано не полностью: %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>Включить таймер</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>Конец</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>Ежедневный таймер</translation>
     </message>
     <message id="kl_times">
         <source>Plays</source>

@@ -123,6 +123,18 @@
         <source>Line control</source>
         <translation>有线控制</translation>
     </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>请输入有线控制密码</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>尚未设置有线控制密码。</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>密码错误。</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>本电脑未连接到 Wi-Fi 网络。</translation>
@@ -187,6 +199,10 @@
         <source>The sample video could not be saved here:</source>
         <translation>无法将示例视频保存到此处：</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>已保存。</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>搜索</translation>
@@ -202,6 +218,30 @@
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>图片和视频</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>关闭定时</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>此时间不完整：%1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>开启定时</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>结束</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>每日定时</translation>
     </message>
     <message id="kl_times">
         <source>Plays</source>

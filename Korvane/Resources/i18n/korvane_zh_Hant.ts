@@ -123,6 +123,18 @@
         <source>Line control</source>
         <translation>有線控制</translation>
     </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>請輸入有線控制密碼</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>尚未設定有線控制密碼。</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>密碼錯誤。</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>本電腦未連上 Wi-Fi 網路。</translation>
@@ -187,6 +199,10 @@
         <source>The sample video could not be saved here:</source>
         <translation>無法將範例影片儲存到此處：</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>已儲存。</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>搜尋</translation>
@@ -202,6 +218,30 @@
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>圖片和影片</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>關閉定時</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>此時間不完整：%1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>開啟定時</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>結束</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>每日定時</translation>
     </message>
     <message id="kl_times">
         <source>Plays</source>
