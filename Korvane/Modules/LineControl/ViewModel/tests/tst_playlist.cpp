@@ -1,7 +1,7 @@
 // The play item, the list operations, the rows playback chooses, and the play-list file
 // through a real file in the private HOME.
 
-#include "LineControlPlayItem.h"
+#include "LineTestSupport.h"
 
 #include <Ambrel/Environment.h>
 #include <Ambrel/Log.h>
@@ -12,26 +12,9 @@
 
 using namespace korvane;
 using namespace korvane::linecontrol;
+using linetest::listOf;
 
 namespace {
-
-// A list written as "5:2 9:1 d3:0 4:-1": one entry per word, index:repeatCount, "d" for
-// a disabled entry. The url names the row ("/r0.mp4", ...), so moved rows can be told apart.
-LineControlPlaylist listOf(const QString& spec)
-{
-    LineControlPlaylist list;
-    const QStringList words = spec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (qsizetype row = 0; row < words.size(); ++row) {
-        QString word = words.at(row);
-        const bool enabled = !word.startsWith(QLatin1Char('d'));
-        if (!enabled)
-            word.remove(0, 1);
-        const QStringList parts = word.split(QLatin1Char(':'));
-        list.append({QUrl::fromLocalFile(QStringLiteral("/r%1.mp4").arg(row)), parts.at(0).toLongLong(),
-                     parts.at(1).toLongLong(), enabled});
-    }
-    return list;
-}
 
 // The original rows of a list made by listOf, in their new order: "2 1 0".
 QString rowsOf(const LineControlPlaylist& list)
