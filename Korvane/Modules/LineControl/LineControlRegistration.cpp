@@ -1,7 +1,9 @@
 #include "Modules/LineControl/LineControlRegistration.h"
 
+#include "App/HomeViewController.h"
 #include "App/ScreenRegistry.h"
 #include "Modules/LineControl/AuthorizeViewController.h"
+#include "Modules/LineControl/LineControlViewController.h"
 
 namespace korvane {
 
@@ -13,6 +15,8 @@ void registerLineControl()
         gate->viewDidLoad();
         return gate;
     });
+    registerScreen(HomeViewController::kLineControlIdentifier,
+                   [](ContentChildDelegate*) -> QWidget* { return new LineControlViewController; });
 }
 
 } // namespace korvane

@@ -8,6 +8,7 @@
 // Window-modal: the screen shows it with open() and reads `timer`.
 
 #include "TimerSetting.h"
+#include "Widget/TimerView.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -18,7 +19,7 @@
 
 namespace korvane {
 
-class TimerView;
+
 
 class TimerSettingViewController : public QDialog {
     Q_OBJECT

@@ -51,6 +51,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>شبكة Wi-Fi الحالية: %1</translation>
     </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>نقطة اتصال الجهاز</translation>
@@ -119,6 +123,30 @@
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>لا يزال هناك عمل قيد التنفيذ (رفع أو تحويل ترميز أو تحكم سلكي). تغيير اللغة الآن سيوقفه. هل تريد تغيير اللغة على أي حال؟</translation>
     </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>إضافة ملفات</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>إغلاق القائمة</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>رقم الجهاز</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>الرقم</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>التحكم السلكي</translation>
@@ -134,6 +162,70 @@
     <message id="kl_line_control_password_wrong">
         <source>Wrong password.</source>
         <translation>كلمة المرور غير صحيحة.</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>الفاصل الزمني</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>تحميل القائمة</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>إيقاف المحرك</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>تشغيل المحرك</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>اختيار الملفات</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>تشغيل الرقم</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>المنفذ التسلسلي</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>السابق</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>حفظ القائمة</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>نقل لأسفل</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>نقل لأعلى</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>تعذّر تشغيل أي ملف في القائمة. توقف التشغيل.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>ملف هذا العنصر غير موجود.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>لا يمكن تشغيل ملف هذا العنصر.</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>

@@ -51,6 +51,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Red Wi-Fi actual: %1</translation>
     </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>Punto de acceso del dispositivo</translation>
@@ -119,6 +123,30 @@
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>Todavía hay un trabajo en curso (una subida, una conversión o el control por cable). Cambiar el idioma ahora lo detendrá. ¿Cambiar el idioma de todos modos?</translation>
     </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>Añadir archivos</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>Cerrar lista</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>Activo</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>N.º en equipo</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>Control por cable</translation>
@@ -134,6 +162,70 @@
     <message id="kl_line_control_password_wrong">
         <source>Wrong password.</source>
         <translation>Contraseña incorrecta.</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>Cargar lista</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>Motor apagado</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>Motor encendido</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>Elegir archivos</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>Reproducir número</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>Puerto serie</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>Guardar lista</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>Subir</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>No se pudo reproducir ningún archivo de la lista. La reproducción se ha detenido.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>Falta el archivo de esta entrada.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>No se puede reproducir el archivo de esta entrada.</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>

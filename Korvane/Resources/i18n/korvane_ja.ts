@@ -51,6 +51,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>現在の Wi-Fi ネットワーク: %1</translation>
     </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>デバイスのホットスポット</translation>
@@ -119,6 +123,30 @@
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>処理を実行中です（アップロード、変換、または有線制御）。今言語を切り替えると処理は停止します。それでも言語を切り替えますか？</translation>
     </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>リストを閉じる</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>有効</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>デバイス番号</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>再開</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>有線制御</translation>
@@ -134,6 +162,70 @@
     <message id="kl_line_control_password_wrong">
         <source>Wrong password.</source>
         <translation>パスワードが違います。</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>リストを読み込む</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>モーターオフ</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>モーターオン</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>番号を再生</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>シリアルポート</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>リストを保存</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>リストのどのファイルも再生できませんでした。再生を停止しました。</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>この項目のファイルが見つかりません。</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>この項目のファイルは再生できません。</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>

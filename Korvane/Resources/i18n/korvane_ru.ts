@@ -51,6 +51,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Текущая сеть Wi-Fi: %1</translation>
     </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>Точка доступа устройства</translation>
@@ -119,6 +123,30 @@
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>Ещё выполняется работа (загрузка, перекодирование или проводной режим). Смена языка сейчас её прервёт. Всё равно сменить язык?</translation>
     </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>Добавить файлы</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>Закрыть список</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>№ на устройстве</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>Проводной режим</translation>
@@ -134,6 +162,70 @@
     <message id="kl_line_control_password_wrong">
         <source>Wrong password.</source>
         <translation>Неверный пароль.</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>Загрузить список</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>Мотор выкл.</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>Мотор вкл.</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>Следующий</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>Выбрать файлы</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>Играть номер</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>Предыдущий</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>Сохранить список</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>Не удалось воспроизвести ни один файл списка. Воспроизведение остановлено.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>Файл этого элемента отсутствует.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>Файл этого элемента невозможно воспроизвести.</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>

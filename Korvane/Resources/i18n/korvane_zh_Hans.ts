@@ -51,6 +51,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>当前 Wi-Fi 网络：%1</translation>
     </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>设备热点</translation>
@@ -119,6 +123,30 @@
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>仍有任务正在进行（上传、转码或有线控制）。现在切换语言会中断它。仍要切换语言吗？</translation>
     </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>添加文件</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>关闭列表</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>启用</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>设备编号</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>有线控制</translation>
@@ -134,6 +162,70 @@
     <message id="kl_line_control_password_wrong">
         <source>Wrong password.</source>
         <translation>密码错误。</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>加载列表</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>电机关</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>电机开</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>选择文件</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>播放编号</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>串口</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>保存列表</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>列表中没有可播放的文件。播放已停止。</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>此条目的文件不存在。</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>无法播放此条目的文件。</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>

@@ -51,6 +51,10 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>目前的 Wi-Fi 網路：%1</translation>
     </message>
+    <message id="kl_delete">
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>裝置熱點</translation>
@@ -119,6 +123,30 @@
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>仍有工作正在進行（上傳、轉檔或有線控制）。現在切換語言會中斷它。仍要切換語言嗎？</translation>
     </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>新增檔案</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>關閉列表</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>啟用</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>裝置編號</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>有線控制</translation>
@@ -134,6 +162,70 @@
     <message id="kl_line_control_password_wrong">
         <source>Wrong password.</source>
         <translation>密碼錯誤。</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>載入列表</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>馬達關</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>馬達開</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>下一個</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>播放編號</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>序列埠</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>上一個</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>儲存列表</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>列表中沒有可播放的檔案。播放已停止。</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>此項目的檔案不存在。</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>無法播放此項目的檔案。</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>

@@ -10,8 +10,10 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
 
+#include <cmath>
 #include <limits>
 
 namespace korvane::linecontrol {
@@ -191,6 +193,32 @@ bool savePlaylist(const LineControlPlaylist& list, const QString& path, QString*
         return false;
     }
     return true;
+}
+
+std::optional<qint64> wholeNumber(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!form.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 number = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(number) : std::nullopt;
+}
+
+qint64 deviceIndexFromEntryNumber(qint64 number)
+{
+    return std::clamp<qint64>(number, 1, 256) - 1;
+}
+
+qint64 intervalMilliseconds(const QString& title)
+{
+    QString seconds = title;
+    seconds.remove(QLatin1Char('s'));
+    bool ok = false;
+    const double value = seconds.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < 0 || value > 86400)
+        return 0;
+    return qint64(value * 1000);
 }
 
 qint64 startIndex(const LineControlPlaylist& list)

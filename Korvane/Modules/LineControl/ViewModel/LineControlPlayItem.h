@@ -87,6 +87,15 @@ PlaylistLoad loadPlaylist(const QString& path);
 // Returns false, with the reason in `error`, on failure.
 bool savePlaylist(const LineControlPlaylist& list, const QString& path, QString* error = nullptr);
 
+// Numbers the operator types. An optional sign and decimal digits only, within 64 bits
+// (" 5", "5a", "" and "+" give none).
+std::optional<qint64> wholeNumber(const QString& text);
+// A 1-based entry number as the device's 0-based one: limited to 1 to 256, minus 1.
+qint64 deviceIndexFromEntryNumber(qint64 number);
+// An interval title such as "1.5s": every "s" removed, read as seconds, cut to whole
+// milliseconds; 0 when it is no number.
+qint64 intervalMilliseconds(const QString& title);
+
 // Playback rows (the list's row numbers; -1 means none).
 //
 // The row to start the list at: -1 for an empty list, 0 when row 0 is playable, otherwise

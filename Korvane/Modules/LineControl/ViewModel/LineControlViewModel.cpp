@@ -332,11 +332,13 @@ void LineControlViewModel::stepDue(quint64 id)
         return;
     const WaitingStep due = *it;
     m_waiting.erase(it);
-    emit playingIndexChanged(due.row);
+    // The device continues first: a preview that ends at once (a missing file) then
+    // moves the list on after this step's frames.
     if (due.sendContinue) {
         AM_LOG_AT(am::LogLevel::Debug, QStringLiteral("Playing Continue: %1").arg(due.row));
         send(CommandType::continue_);
     }
+    emit playingIndexChanged(due.row);
 }
 
 void LineControlViewModel::start()

@@ -8,8 +8,8 @@
 // row to play, the interval between a step and its continue, the daily window.
 //
 // One step (a new playing row): playAtIndex with the entry's device index at once, then
-// pauseSignal; after the interval playingIndexChanged (the screen starts the preview) and
-// continue. The end of the preview (playDidEnd) chooses the next row by the repeat counts.
+// pauseSignal; after the interval continue and playingIndexChanged (the screen starts the
+// preview). The end of the preview (playDidEnd) chooses the next row by the repeat counts.
 //
 // Every wait (the 100 ms before a continue starts the list, the interval, the daily
 // timer's second) runs on the scheduler handed in; the daily timer reads the wall clock
@@ -101,7 +101,8 @@ signals:
     void portChanged(const korvane::LineControlViewModel::SerialPortPtr& port);
     // At every step: the entry of the new playing row, or none.
     void playingItemChanged(const std::optional<korvane::LineControlPlayItem>& item);
-    // A step's row after its interval (the preview of that row starts); -1 at once.
+    // A step's row after its interval, right after its continue (the preview of that row
+    // starts); -1 at once.
     void playingIndexChanged(qint64 row);
     // The playing entry moved to another row (delete before it, sort): the highlight
     // follows, nothing else changes.
