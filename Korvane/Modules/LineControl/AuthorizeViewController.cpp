@@ -1,5 +1,7 @@
 #include "Modules/LineControl/AuthorizeViewController.h"
 
+#include "Widget/Basic/Colors.h"
+
 #include <Ambrel/Localized.h>
 #include <Ambrel/Log.h>
 #include <Ambrel/Strings.h>
@@ -34,6 +36,9 @@ AuthorizeViewController::AuthorizeViewController(const QString& saveKey, const Q
     m_authorized = stored.metaType().id() == QMetaType::QString && isDigest(stored.toString()) &&
                    isDigest(m_passwordMD5) && sameDigest(stored.toString(), m_passwordMD5);
 
+    QPalette textPalette = palette();
+    textPalette.setColor(QPalette::WindowText, globalTextColor());
+    setPalette(textPalette);
     auto* title = new QLabel(am::localized(QStringLiteral("kl_line_control")));
     QFont font = title->font();
     font.setPointSizeF(font.pointSizeF() * 1.4);

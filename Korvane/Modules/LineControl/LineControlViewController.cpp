@@ -8,6 +8,8 @@
 #include "Modules/LineControl/TimerSettingViewController.h"
 #include "Util/Utils+Extension.h"
 
+#include "Widget/Basic/Colors.h"
+
 #include <Ambrel/Localized.h>
 #include <Parvel/Dialog.h>
 
@@ -50,6 +52,9 @@ LineControlViewController::LineControlViewController(am::SchedulerPtr scheduler,
       m_viewModel(std::make_unique<LineControlViewModel>(scheduler, std::move(clock), std::move(playlistPath)))
 {
     setObjectName(QStringLiteral("LineControlViewController"));
+    QPalette textPalette = palette();
+    textPalette.setColor(QPalette::WindowText, globalTextColor());
+    setPalette(textPalette);
     configureViews();
     bindViewModel();
     bindLocalControls();

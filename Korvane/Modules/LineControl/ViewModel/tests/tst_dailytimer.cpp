@@ -2,7 +2,7 @@
 // once-a-second check against a test wall clock (jumps, drift, daylight-saving changes in
 // Europe/Berlin), with every frame read from a pseudo-terminal port.
 
-#include "LineTestSupport.h"
+#include <LineControlTestSupport/LineTestSupport.h>
 
 #include <Ambrel/Environment.h>
 #include <Ambrel/UserDefaults.h>

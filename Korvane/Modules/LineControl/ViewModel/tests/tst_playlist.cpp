@@ -1,7 +1,7 @@
 // The play item, the list operations, the rows playback chooses, and the play-list file
 // through a real file in the private HOME.
 
-#include "LineTestSupport.h"
+#include <LineControlTestSupport/LineTestSupport.h>
 
 #include <Ambrel/Environment.h>
 #include <Ambrel/Log.h>

@@ -2,7 +2,7 @@
 // pseudo-terminal port with virtual time: every frame is compared byte for byte with the
 // virtual millisecond at which it left.
 
-#include "LineTestSupport.h"
+#include <LineControlTestSupport/LineTestSupport.h>
 
 #include <Ambrel/Environment.h>
 #include <Ambrel/Localized.h>
