@@ -2,9 +2,11 @@
 // not a test; build it Release for real numbers):
 //   1. instruction round trips per second, one request after the other;
 //   2. upload throughput of a 256 MiB already-converted file, beside a plain loopback TCP
-//      copy of the same bytes in the same run, and their ratio.
+//      copy of the same bytes in the same run, and their ratio. The two take turns for a
+//      few rounds and each side counts its median round, so that a burst of load from
+//      elsewhere on the machine moves one round, not the ratio.
 //
-//   kvsocket_bench [--mib 256] [--round-trips 5000]
+//   kvsocket_bench [--mib 256] [--round-trips 5000] [--rounds 3]
 
 #include "KVSimulator/SimHost.h"
 #include "KVSocket/KVFileSocket.h"
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -118,6 +121,13 @@ double plainCopySeconds(const QString& path, const QHostAddress& address)
     return seconds;
 }
 
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -128,8 +138,11 @@ int main(int argc, char* argv[])
                                  QStringLiteral("n"), QStringLiteral("256"));
     const QCommandLineOption trips(QStringLiteral("round-trips"), QStringLiteral("Instructions to time."),
                                    QStringLiteral("n"), QStringLiteral("5000"));
+    const QCommandLineOption rounds(QStringLiteral("rounds"),
+                                    QStringLiteral("Turns of plain copy and upload; the medians count."),
+                                    QStringLiteral("n"), QStringLiteral("3"));
     parser.addHelpOption();
-    parser.addOptions({mib, trips});
+    parser.addOptions({mib, trips, rounds});
     parser.process(app);
 
     SimHostConfig config;
@@ -166,9 +179,17 @@ int main(int argc, char* argv[])
     files->setShouldVerify(true);
     files->setWifiPwd(config.password);
 
-    const double plain = plainCopySeconds(path, QHostAddress(ip));
-    const double upload = uploadSeconds(*files, path);
     const double mibs = double(size) / kMiB;
+    QList<double> plainRounds, uploadRounds;
+    const int turns = qMax(1, parser.value(rounds).toInt());
+    for (int i = 0; i < turns; ++i) {
+        plainRounds << plainCopySeconds(path, QHostAddress(ip));
+        uploadRounds << uploadSeconds(*files, path);
+        std::printf("  round %d: upload %.1f MiB/s, plain %.1f MiB/s\n", i + 1, mibs / uploadRounds.last(),
+                    mibs / plainRounds.last());
+    }
+    const double plain = median(plainRounds);
+    const double upload = median(uploadRounds);
     std::printf("upload of %.0f MiB:     %.1f MiB/s\n", mibs, mibs / upload);
     std::printf("plain loopback copy:    %.1f MiB/s\n", mibs / plain);
     std::printf("ratio upload / plain:   %.2f\n", plain / upload);

@@ -10,7 +10,8 @@ packages=(
   libqt6opengl6-dev libgl-dev
   qtkeychain-qt6-dev
   ffmpeg
-  libssl-dev
+  libxxhash-dev
+  openssl
   dbus dbus-x11 gnome-keyring libsecret-tools python3-dbusmock
   clang libclang-rt-14-dev
   socat

@@ -30,6 +30,11 @@ quint16 portNumber(qint64 port)
 }
 
 KVConnectManager* s_sharedManager = nullptr;
+KVConnectManagerOptions& sharedOptions()
+{
+    static KVConnectManagerOptions options;
+    return options;
+}
 
 void releaseSharedManager()
 {
@@ -51,7 +56,7 @@ KVConnectManager* KVConnectManager::sharedManager()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        s_sharedManager = new KVConnectManager;
+        s_sharedManager = new KVConnectManager(sharedOptions());
         // Whoever asks first (maybe a socket thread), it belongs with the application.
         if (QCoreApplication* app = QCoreApplication::instance())
             s_sharedManager->moveToThread(app->thread());
@@ -59,6 +64,11 @@ KVConnectManager* KVConnectManager::sharedManager()
         qAddPostRoutine(releaseSharedManager);
     });
     return s_sharedManager;
+}
+
+void KVConnectManager::setSharedManagerOptions(KVConnectManagerOptions options)
+{
+    sharedOptions() = std::move(options);
 }
 
 KVConnectManager::KVConnectManager(KVConnectManagerOptions options, QObject* parent)
@@ -77,11 +87,13 @@ KVConnectManager::KVConnectManager(KVConnectManagerOptions options, QObject* par
             return KVFileSocket::create(host, port);
         };
 
-    m_passwords =
-        std::make_unique<KVPasswordMemory>(m_options.credentialStore, *m_options.userDefaults, [this] {
+    m_passwords = std::make_unique<KVPasswordMemory>(
+        m_options.credentialStore, *m_options.userDefaults,
+        [this] {
             m_noticePending = true;
             emit credentialStoreUnavailable();
-        });
+        },
+        [this] { emit passwordsAnswered(); }, m_options.passwordLoadTimeoutMs);
 
     // Every connect makes the device's target mode its mode.
     addOnConnectedAction([this](KVAsyncSocket* socket, const QString&, quint16) {
@@ -181,7 +193,7 @@ void KVConnectManager::currentModeChanged(const KVDevice* sender, qint64 mode)
     }
     if (mode == kModeNetwork) {
         socket->setShouldVerify(true);
-        socket->setWifiPwd(pwdOfDevice(name));
+        socket->setWifiPwd(pwdOfDevice(name).value_or(QString()));
     } else {
         socket->setShouldVerify(false);
         socket->setWifiPwd(QString());
@@ -203,7 +215,7 @@ void KVConnectManager::replaceCurrentDevice(std::shared_ptr<KVDevice> device)
 
 void KVConnectManager::configDeviceWithWifiName(const QString& wifiName)
 {
-    const QString pwd = pwdOfDevice(wifiName);
+    const QString pwd = pwdOfDevice(wifiName).value_or(QString());
     std::shared_ptr<KVDevice> device = KVDevice::initWithWifiName(wifiName);
     {
         QMutexLocker lock(&m_mutex);
@@ -292,8 +304,9 @@ KVConnectManager::entryFor(const std::shared_ptr<NetworkingDevice>& given, qint6
     const QString ip = device->ip();
     const QVariantMap translate{{QStringLiteral("resolution"), device->resolution()},
                                 {QStringLiteral("rate"), device->rate()}};
-    // Read before taking the lock: the first read of the store may still be running.
-    const QString remembered = pwdOfDevice(name);
+    // What is remembered now; a screen that connects members waits for the first read of
+    // the store (whenPasswordsLoaded) before it asks for their sockets.
+    const QString remembered = pwdOfDevice(name).value_or(QString());
 
     std::shared_ptr<PoolEntry> entry;
     QList<std::shared_ptr<KVAsyncSocket>> toClose;
@@ -400,7 +413,8 @@ std::shared_ptr<KVDevice> KVConnectManager::fetchDeviceFor(const KVAsyncSocket* 
 void KVConnectManager::setMemberPwd(const std::shared_ptr<NetworkingDevice>& device, const QString& pwd)
 {
     const auto entry = entryFor(device, kModeNetwork);
-    const QString remembered = pwd.isNull() && device ? pwdOfDevice(device->name()) : QString();
+    const QString remembered =
+        pwd.isNull() && device ? pwdOfDevice(device->name()).value_or(QString()) : QString();
     QMutexLocker lock(&m_mutex);
     if (pwd.isNull())
         entry->memberPwd.reset();
@@ -412,22 +426,25 @@ void KVConnectManager::setMemberPwd(const std::shared_ptr<NetworkingDevice>& dev
 
 // --- remembered passwords and Wi-Fi networks ---
 
-QMap<QString, QString> KVConnectManager::deviceDic() const
+std::optional<QMap<QString, QString>> KVConnectManager::deviceDic() const
 {
     return m_passwords->deviceDic();
 }
 
-QList<KVWifi> KVConnectManager::wifiArray() const
+std::optional<QList<KVWifi>> KVConnectManager::wifiArray() const
 {
     return m_passwords->wifiArray();
 }
 
-QList<KVWifi> KVConnectManager::wifiList() const
+std::optional<QList<KVWifi>> KVConnectManager::wifiList() const
 {
-    return m_passwords->wifiArray().mid(0, 10);
+    auto all = m_passwords->wifiArray();
+    if (all)
+        *all = all->mid(0, 10);
+    return all;
 }
 
-QString KVConnectManager::pwdOfDevice(const QString& name) const
+std::optional<QString> KVConnectManager::pwdOfDevice(const QString& name) const
 {
     return m_passwords->pwdOfDevice(name);
 }
@@ -437,7 +454,7 @@ void KVConnectManager::addDevice(const QString& name, const QString& pwd)
     m_passwords->addDevice(name, pwd);
 }
 
-QString KVConnectManager::pwdOfWifi(const QString& name) const
+std::optional<QString> KVConnectManager::pwdOfWifi(const QString& name) const
 {
     return m_passwords->pwdOfWifi(name);
 }
@@ -445,6 +462,24 @@ QString KVConnectManager::pwdOfWifi(const QString& name) const
 void KVConnectManager::addWifi(const QString& name, const QString& pwd)
 {
     m_passwords->addWifi(name, pwd);
+}
+
+bool KVConnectManager::passwordsLoaded() const
+{
+    return m_passwords->answered();
+}
+
+void KVConnectManager::whenPasswordsLoaded(QObject* context, std::function<void()> fn)
+{
+    if (!context || !fn)
+        return;
+    // Connected first, then checked: a signal emitted in between runs the single-shot
+    // connection, and then the disconnect below finds nothing to undo.
+    const QMetaObject::Connection connection =
+        connect(this, &KVConnectManager::passwordsAnswered, context, fn,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    if (m_passwords->answered() && QObject::disconnect(connection))
+        QMetaObject::invokeMethod(context, std::move(fn), Qt::QueuedConnection);
 }
 
 bool KVConnectManager::sessionOnlyPasswords() const
@@ -616,7 +651,9 @@ void KVConnectManager::prepareForConnectBySocket(KVAsyncSocket* socket)
 
 QString KVConnectManager::passwordForDeviceName(const QString& deviceName)
 {
-    return pwdOfDevice(deviceName);
+    // A socket thread must not wait for the store either: a connect made before its first
+    // read has answered goes without (the screens wait for it before they connect).
+    return pwdOfDevice(deviceName).value_or(QString());
 }
 
 void KVConnectManager::socketDidConnectToHost(KVAsyncSocket* socket, const QString& host, quint16 port)
@@ -655,17 +692,18 @@ bool KVConnectManager::fileSocketShouldShowInput(KVFileSocket*, const QString& t
     const InputCallback callback = inputCallback();
     if (!callback)
         return false;
-    // The dialog belongs to the GUI thread; the socket goes on without waiting for it.
+    // The dialog belongs to the GUI thread; the socket goes on without waiting for it. When
+    // no dialog could be shown there, the socket hears "no password" at once instead of
+    // waiting for its asking time-out.
+    auto ask = [callback, title, cancel, confirm, action = std::move(action)]() mutable {
+        if (!callback(title, cancel, confirm, action))
+            action(std::nullopt);
+    };
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) {
-        callback(title, cancel, confirm, std::move(action));
+        ask();
         return true;
     }
-    QMetaObject::invokeMethod(
-        app,
-        [callback, title, cancel, confirm, action = std::move(action)]() mutable {
-            callback(title, cancel, confirm, std::move(action));
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(app, std::move(ask), Qt::QueuedConnection);
     return true;
 }

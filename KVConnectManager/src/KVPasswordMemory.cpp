@@ -21,10 +21,6 @@ const QString kDeviceNamesKey = QStringLiteral("DeviceNameArray");
 const QString kNameField = QStringLiteral("name");
 const QString kPwdField = QStringLiteral("pwd");
 
-// How long a lookup waits for the first read of the store before it answers from what
-// it has.
-constexpr int kLoadWaitMs = 10000;
-
 bool isText(const QVariant& value)
 {
     return value.typeId() == QMetaType::QString;
@@ -60,16 +56,27 @@ struct KVPasswordMemory::Loaded {
 };
 
 KVPasswordMemory::KVPasswordMemory(std::shared_ptr<KVCredentialStore> store, am::UserDefaults& defaults,
-                                   std::function<void()> onStoreUnavailable)
-    : m_store(std::move(store)), m_defaults(defaults), m_onStoreUnavailable(std::move(onStoreUnavailable))
+                                   std::function<void()> onStoreUnavailable, std::function<void()> onAnswered,
+                                   int loadTimeoutMs)
+    : m_store(std::move(store)), m_defaults(defaults), m_onStoreUnavailable(std::move(onStoreUnavailable)),
+      m_onAnswered(std::move(onAnswered))
 {
     m_queue.setMaxThreadCount(1);
     m_queue.setObjectName(QStringLiteral("korvane-passwords"));
+    m_watch.setMaxThreadCount(1);
+    m_watch.setObjectName(QStringLiteral("korvane-passwords-watch"));
     enqueue([this] { load(); });
+    m_watch.start([this, loadTimeoutMs] { watchLoad(loadTimeoutMs); });
 }
 
 KVPasswordMemory::~KVPasswordMemory()
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        m_closing = true;
+        m_loadedCondition.wakeAll();
+    }
+    m_watch.waitForDone();
     m_queue.waitForDone();
 }
 
@@ -78,46 +85,76 @@ void KVPasswordMemory::enqueue(std::function<void()> work)
     m_queue.start(std::move(work));
 }
 
-void KVPasswordMemory::waitUntilLoaded() const
+void KVPasswordMemory::watchLoad(int timeoutMs)
 {
-    QMutexLocker lock(&m_mutex);
-    const QDeadlineTimer deadline(kLoadWaitMs);
-    while (!m_loaded) {
-        if (!m_loadedCondition.wait(&m_mutex, deadline)) {
-            qCWarning(lcConnect, "remembered passwords are not read yet: answering without them");
-            return;
+    {
+        QMutexLocker lock(&m_mutex);
+        const QDeadlineTimer deadline(qMax(0, timeoutMs));
+        while (!m_loaded && !m_closing) {
+            if (!m_loadedCondition.wait(&m_mutex, deadline))
+                break;
         }
+        if (m_loaded || m_closing)
+            return;
+        m_gaveUp = true;
     }
+    qCWarning(lcConnect, "the credential store has not answered within %d ms", timeoutMs);
+    markUnavailable();
+    announceAnswered();
 }
 
-QMap<QString, QString> KVPasswordMemory::deviceDic() const
+void KVPasswordMemory::announceAnswered()
 {
-    waitUntilLoaded();
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_announced)
+            return;
+        m_announced = true;
+    }
+    if (m_onAnswered)
+        m_onAnswered();
+}
+
+bool KVPasswordMemory::answered() const
+{
     QMutexLocker lock(&m_mutex);
+    return answeredLocked();
+}
+
+std::optional<QMap<QString, QString>> KVPasswordMemory::deviceDic() const
+{
+    QMutexLocker lock(&m_mutex);
+    if (!answeredLocked())
+        return std::nullopt;
     return m_devicePwds;
 }
 
-QList<KVWifi> KVPasswordMemory::wifiArray() const
+std::optional<QList<KVWifi>> KVPasswordMemory::wifiArray() const
 {
-    waitUntilLoaded();
     QMutexLocker lock(&m_mutex);
+    if (!answeredLocked())
+        return std::nullopt;
     return m_wifis;
 }
 
-QString KVPasswordMemory::pwdOfDevice(const QString& name) const
+std::optional<QString> KVPasswordMemory::pwdOfDevice(const QString& name) const
 {
     if (name.isEmpty())
         return QString();
-    waitUntilLoaded();
     QMutexLocker lock(&m_mutex);
-    return m_devicePwds.value(name);
+    // A password added in this session is newer than anything the store holds.
+    const auto found = m_devicePwds.constFind(name);
+    if (found != m_devicePwds.cend())
+        return found.value();
+    if (!answeredLocked())
+        return std::nullopt;
+    return QString();
 }
 
 void KVPasswordMemory::addDevice(const QString& name, const QString& pwd)
 {
     if (name.isEmpty() || pwd.isEmpty())
         return;
-    waitUntilLoaded();
     {
         QMutexLocker lock(&m_mutex);
         // Every successful connect reports its password: store it only when it is new.
@@ -127,6 +164,13 @@ void KVPasswordMemory::addDevice(const QString& name, const QString& pwd)
         m_devicePersisted.remove(name);
     }
     enqueue([this, name, pwd] {
+        {
+            // Runs after the first read: it may have found this very password stored, and a
+            // newer one may be queued behind this.
+            QMutexLocker lock(&m_mutex);
+            if (m_devicePwds.value(name) != pwd || m_devicePersisted.contains(name))
+                return;
+        }
         if (m_store->write(Group::DevicePassword, name, pwd) != Status::Ok) {
             markUnavailable();
             return;
@@ -140,11 +184,14 @@ void KVPasswordMemory::addDevice(const QString& name, const QString& pwd)
     });
 }
 
-QString KVPasswordMemory::pwdOfWifi(const QString& name) const
+std::optional<QString> KVPasswordMemory::pwdOfWifi(const QString& name) const
 {
-    waitUntilLoaded();
     QMutexLocker lock(&m_mutex);
     const qsizetype i = indexOfWifi(m_wifis, name);
+    if (i >= 0 && !m_wifis.at(i).pwd().isNull())
+        return m_wifis.at(i).pwd();
+    if (!answeredLocked())
+        return std::nullopt;
     return i < 0 ? QString() : m_wifis.at(i).pwd();
 }
 
@@ -196,6 +243,7 @@ void KVPasswordMemory::load()
     loadDevices(loaded);
     loadWifis(loaded);
     commit(loaded);
+    announceAnswered();
     if (loaded.wifiArrayChanged)
         saveWifiArray();
     // The old map goes only after the list above holds its names.
@@ -354,8 +402,12 @@ void KVPasswordMemory::commit(Loaded& loaded)
     QMutexLocker lock(&m_mutex);
     // What was added while the store was read is newer and wins.
     for (auto it = loaded.devicePwds.cbegin(); it != loaded.devicePwds.cend(); ++it) {
-        if (m_devicePwds.contains(it.key()))
+        if (m_devicePwds.contains(it.key())) {
+            // Added again meanwhile: nothing to write when the store holds just that.
+            if (m_devicePwds.value(it.key()) == it.value() && loaded.devicePersisted.contains(it.key()))
+                m_devicePersisted.insert(it.key());
             continue;
+        }
         m_devicePwds.insert(it.key(), it.value());
         if (loaded.devicePersisted.contains(it.key()))
             m_devicePersisted.insert(it.key());

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace am {
 class UserDefaults;
@@ -20,11 +21,14 @@ class UserDefaults;
 
 // The remembered device passwords and Wi-Fi networks of the connection manager.
 //
-// Lookups are answered from memory. The credential store is read once, in the background,
-// right after construction (together with the migration of the older settings keys), and
-// written in the background after every change, on one queue so that the order of the
-// changes is kept. A lookup made before that first read has finished waits for it (it
-// never waits for the GUI thread).
+// Lookups are answered from memory and never wait. The credential store is read once, in
+// the background, right after construction (together with the migration of the older
+// settings keys), and written in the background after every change, on one queue so that
+// the order of the changes is kept. Until that first read has answered, a lookup of
+// something not added in this session answers "not known yet" (nullopt); `onAnswered` runs
+// once when the read has answered, or when the store has taken longer than the bound given
+// to the constructor: the store then counts as unavailable for this run (passwords added
+// are kept for the session, and what the late read finds is still taken in).
 //
 // Settings keys: "WifiArray" holds the network names, newest first ({"name"} entries);
 // "DeviceNameArray" the names whose password is in the store (the Secret Service cannot
@@ -33,24 +37,31 @@ class UserDefaults;
 // entry is removed only once the store has taken its password.
 class KVPasswordMemory {
 public:
+    // `onStoreUnavailable` and `onAnswered` run on a worker thread.
     KVPasswordMemory(std::shared_ptr<KVCredentialStore> store, am::UserDefaults& defaults,
-                     std::function<void()> onStoreUnavailable);
+                     std::function<void()> onStoreUnavailable, std::function<void()> onAnswered,
+                     int loadTimeoutMs = kCredentialStoreTimeoutMs);
     // Waits for the queued store work.
     ~KVPasswordMemory();
 
-    QMap<QString, QString> deviceDic() const;
-    QList<KVWifi> wifiArray() const;
-    QString pwdOfDevice(const QString& name) const;
+    std::optional<QMap<QString, QString>> deviceDic() const;
+    std::optional<QList<KVWifi>> wifiArray() const;
+    std::optional<QString> pwdOfDevice(const QString& name) const;
     void addDevice(const QString& name, const QString& pwd);
-    QString pwdOfWifi(const QString& name) const;
+    std::optional<QString> pwdOfWifi(const QString& name) const;
     void addWifi(const QString& name, const QString& pwd);
 
+    // The first read has answered, or its bound has passed.
+    bool answered() const;
     bool storeUnavailable() const;
 
 private:
     struct Loaded;
 
-    void waitUntilLoaded() const;
+    bool answeredLocked() const { return m_loaded || m_gaveUp; }
+    // Runs on a thread of its own until the first read answers or the bound passes.
+    void watchLoad(int timeoutMs);
+    void announceAnswered();
     void enqueue(std::function<void()> work);
     // Queue only.
     void load();
@@ -64,11 +75,16 @@ private:
     std::shared_ptr<KVCredentialStore> m_store;
     am::UserDefaults& m_defaults;
     std::function<void()> m_onStoreUnavailable;
+    std::function<void()> m_onAnswered;
     QThreadPool m_queue;
+    QThreadPool m_watch;
 
     mutable QMutex m_mutex;
-    mutable QWaitCondition m_loadedCondition;
-    bool m_loaded = false;
+    QWaitCondition m_loadedCondition;
+    bool m_loaded = false;     // the first read has answered
+    bool m_gaveUp = false;     // ... or took longer than its bound
+    bool m_announced = false;  // onAnswered has run
+    bool m_closing = false;
     bool m_unavailable = false;
     QMap<QString, QString> m_devicePwds;
     QSet<QString> m_devicePersisted; // names whose password in memory is also in the store

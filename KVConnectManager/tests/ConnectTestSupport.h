@@ -9,19 +9,29 @@
 
 #include <QFile>
 #include <QMutex>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace connecttest {
 
 // A credential store in memory. `unavailable` makes every call fail; `refuseWrites` only
-// the writes (a locked keyring that still answers reads with "not found").
+// the writes (a locked keyring that still answers reads with "not found"); a `readGate`
+// holds every read until the semaphore is released once for it.
 class FakeStore : public KVCredentialStore {
 public:
     ReadResult read(Group group, const QString& name) override
     {
+        if (QSemaphore* gate = readGate.load())
+            gate->acquire();
+        // A slow store (a locked keyring asking its owner) answers after a while.
+        if (const int ms = readDelayMs.load(); ms > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         QMutexLocker lock(&m_mutex);
         ++m_reads;
         if (unavailable)
@@ -38,6 +48,14 @@ public:
         if (unavailable || refuseWrites)
             return Status::Unavailable;
         m_items.insert({int(group), name}, secret);
+        return Status::Ok;
+    }
+    Status remove(Group group, const QString& name) override
+    {
+        QMutexLocker lock(&m_mutex);
+        if (unavailable || refuseWrites)
+            return Status::Unavailable;
+        m_items.remove({int(group), name});
         return Status::Ok;
     }
 
@@ -60,6 +78,8 @@ public:
 
     std::atomic<bool> unavailable{false};
     std::atomic<bool> refuseWrites{false};
+    std::atomic<QSemaphore*> readGate{nullptr};
+    std::atomic<int> readDelayMs{0}; // every read waits this long first
 
 private:
     mutable QMutex m_mutex;
@@ -238,6 +258,12 @@ public:
         refuse(f);
     }
 };
+
+// Waits (running events) until the manager's password lookups answer.
+inline bool passwordsLoaded(const KVConnectManager& manager, int ms = 10000)
+{
+    return QTest::qWaitFor([&] { return manager.passwordsLoaded(); }, ms);
+}
 
 // A settings file in a folder of its own.
 struct Settings {

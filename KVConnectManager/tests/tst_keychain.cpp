@@ -18,7 +18,10 @@ private:
         KVConnectManagerOptions options;
         options.credentialStore = m_store;
         options.userDefaults = &m_settings->defaults;
-        return std::make_unique<KVConnectManager>(options);
+        auto manager = std::make_unique<KVConnectManager>(options);
+        if (!passwordsLoaded(*manager))
+            qFatal("the remembered passwords were never read");
+        return manager;
     }
 
     std::shared_ptr<KVKeychainStore> m_store;
@@ -84,10 +87,10 @@ void TestKeychain::passwordsSurviveRestart()
 
     m_settings->defaults.reload();
     manager = makeManager();
-    QCOMPARE(manager->pwdOfDevice(QStringLiteral("Korvane_k1002_SIM0001")),
+    QCOMPARE(manager->pwdOfDevice(QStringLiteral("Korvane_k1002_SIM0001")).value(),
              QStringLiteral("device-secret-1"));
-    QCOMPARE(manager->pwdOfWifi(QStringLiteral("Office")), QStringLiteral("wifi-secret-1"));
-    QCOMPARE(manager->wifiList().first().name(), QStringLiteral("Home"));
+    QCOMPARE(manager->pwdOfWifi(QStringLiteral("Office")).value(), QStringLiteral("wifi-secret-1"));
+    QCOMPARE(manager->wifiList().value().first().name(), QStringLiteral("Home"));
     QVERIFY(!manager->sessionOnlyPasswords());
     QVERIFY(!manager->takeCredentialStoreNotice());
     const QByteArray file = m_settings->fileBytes();
@@ -110,7 +113,7 @@ void TestKeychain::migrationLeavesNoPasswordInSettings()
     QVERIFY(m_settings->fileBytes().contains("old-secret"));
 
     auto manager = makeManager();
-    QCOMPARE(manager->pwdOfDevice(QStringLiteral("Korvane_k783_B")), QStringLiteral("old-secret-b"));
+    QCOMPARE(manager->pwdOfDevice(QStringLiteral("Korvane_k783_B")).value(), QStringLiteral("old-secret-b"));
     manager.reset();
 
     const QByteArray file = m_settings->fileBytes();
@@ -126,8 +129,8 @@ void TestKeychain::migrationLeavesNoPasswordInSettings()
 
     m_settings->defaults.reload();
     manager = makeManager();
-    QCOMPARE(manager->pwdOfWifi(QStringLiteral("Shop")), QStringLiteral("old-secret-d"));
-    QCOMPARE(manager->wifiArray().size(), 2);
+    QCOMPARE(manager->pwdOfWifi(QStringLiteral("Shop")).value(), QStringLiteral("old-secret-d"));
+    QCOMPARE(manager->wifiArray().value().size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestKeychain)

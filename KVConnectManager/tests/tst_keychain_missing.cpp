@@ -40,13 +40,14 @@ void TestKeychainMissing::sessionOnly()
     options.userDefaults = &settings.defaults;
     auto manager = std::make_unique<KVConnectManager>(options);
     QSignalSpy notice(manager.get(), &KVConnectManager::credentialStoreUnavailable);
+    QVERIFY(passwordsLoaded(*manager));
 
     // The old password still serves, and stays where it was.
-    QCOMPARE(manager->pwdOfDevice(QStringLiteral("Korvane_k1002_A")), QStringLiteral("old-secret"));
+    QCOMPARE(manager->pwdOfDevice(QStringLiteral("Korvane_k1002_A")).value(), QStringLiteral("old-secret"));
     manager->addDevice(QStringLiteral("Korvane_k1002_B"), QStringLiteral("typed-secret"));
     manager->addWifi(QStringLiteral("Office"), QStringLiteral("wifi-secret"));
-    QCOMPARE(manager->pwdOfDevice(QStringLiteral("Korvane_k1002_B")), QStringLiteral("typed-secret"));
-    QCOMPARE(manager->pwdOfWifi(QStringLiteral("Office")), QStringLiteral("wifi-secret"));
+    QCOMPARE(manager->pwdOfDevice(QStringLiteral("Korvane_k1002_B")).value(), QStringLiteral("typed-secret"));
+    QCOMPARE(manager->pwdOfWifi(QStringLiteral("Office")).value(), QStringLiteral("wifi-secret"));
     QVERIFY(manager->sessionOnlyPasswords());
     QVERIFY(manager->takeCredentialStoreNotice());
     QVERIFY(!manager->takeCredentialStoreNotice());

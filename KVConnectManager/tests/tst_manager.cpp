@@ -67,7 +67,10 @@ private:
         m_factories.push_back(std::make_unique<FakeFactory>());
         m_factory = m_factories.back().get();
         m_factory->install(options);
-        return std::make_unique<KVConnectManager>(options);
+        auto manager = std::make_unique<KVConnectManager>(options);
+        if (!passwordsLoaded(*manager))
+            qFatal("the remembered passwords were never read");
+        return manager;
     }
     // A manager over real sockets and the real credential store.
     std::unique_ptr<KVConnectManager> makeRealManager()
@@ -77,7 +80,10 @@ private:
             m_keychain = std::make_shared<KVKeychainStore>(uniqueKeychainPrefix());
         options.credentialStore = m_keychain;
         options.userDefaults = &m_settings->defaults;
-        return std::make_unique<KVConnectManager>(options);
+        auto manager = std::make_unique<KVConnectManager>(options);
+        if (!passwordsLoaded(*manager))
+            qFatal("the remembered passwords were never read");
+        return manager;
     }
 
     std::shared_ptr<FakeStore> m_store;
@@ -334,7 +340,7 @@ void TestManager::memberPasswordSurvivesFetches()
 
     // Accepted by the device: it becomes the remembered password and the override ends.
     manager->succeededCheckPassword(ins.get(), QStringLiteral("typed-now"), name);
-    QCOMPARE(manager->pwdOfDevice(name), QStringLiteral("typed-now"));
+    QCOMPARE(manager->pwdOfDevice(name).value(), QStringLiteral("typed-now"));
     manager->addDevice(name, QStringLiteral("changed-later"));
     manager->fetchInsSocketWithDevice(member, 12);
     QCOMPARE(ins->settings().verifyData, QByteArray("changed-later"));
@@ -483,6 +489,7 @@ void TestManager::actionsAndInput()
                                   std::function<void(std::optional<QString>)> action) {
         onGui = kvtest::onMainThread();
         action(title + QStringLiteral("-typed"));
+        return true;
     });
     std::atomic<bool> willAnswer{false};
     QThread* thread = QThread::create([&] {
@@ -496,6 +503,21 @@ void TestManager::actionsAndInput()
     QVERIFY(willAnswer);
     QTRY_COMPARE(answer, std::optional<QString>(QStringLiteral("title-typed")));
     QVERIFY(onGui);
+
+    // A callback that could show no dialog: the socket hears "no password" at once.
+    manager->setInputCallback(
+        [](const QString&, const QString&, const QString&, std::function<void(std::optional<QString>)>) {
+            return false;
+        });
+    bool answered = false;
+    answer = QStringLiteral("unset");
+    QVERIFY(manager->fileSocketShouldShowInput(file.get(), QStringLiteral("title"), QStringLiteral("c"),
+                                               QStringLiteral("o"), [&](std::optional<QString> text) {
+                                                   answered = true;
+                                                   answer = text;
+                                               }));
+    QTRY_VERIFY(answered);
+    QCOMPARE(answer, std::nullopt);
 }
 
 void TestManager::concurrentCallers()
@@ -529,7 +551,7 @@ void TestManager::concurrentCallers()
         manager->device()->setMode(rounds % 2 ? 12 : 11);
         manager->prepareForConnectBySocket(manager->fileSocket().get());
         manager->addWifi(QStringLiteral("net%1").arg(rounds % 15), QStringLiteral("pwd"));
-        manager->wifiList();
+        manager->wifiList().value();
         ++rounds;
         QCoreApplication::processEvents();
     }
@@ -542,7 +564,7 @@ void TestManager::concurrentCallers()
     QCOMPARE(pool.size(), 12);
     QCOMPARE(m_factory->ins.size(), 1 + 12);
     QCOMPARE(m_factory->files.size(), 1 + 12);
-    QCOMPARE(manager->wifiArray().size(), 15);
+    QCOMPARE(manager->wifiArray().value().size(), 15);
 }
 
 // --- the simulator ---
@@ -651,7 +673,7 @@ void TestManager::typedMemberPassword()
     manager->setMemberPwd(member, QStringLiteral("87654321"));
     ins = manager->fetchInsSocketWithDevice(NetworkingDevice::initWithName(name, sim->device(1)->ip()), 12);
     QCOMPARE(kvtest::connectAndWait(*ins), int(socketCodeSuccess));
-    QTRY_COMPARE(manager->pwdOfDevice(name), QStringLiteral("87654321"));
+    QTRY_COMPARE(manager->pwdOfDevice(name).value(), QStringLiteral("87654321"));
 }
 
 QTEST_MAIN(TestManager)

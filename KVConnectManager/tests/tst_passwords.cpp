@@ -3,6 +3,7 @@
 // is missing or refuses.
 #include "ConnectTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -37,12 +38,21 @@ class TestPasswords : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<KVConnectManager> makeManager()
+    // Made, without waiting for the first read of the store.
+    std::unique_ptr<KVConnectManager> makeManagerNow(int loadTimeoutMs = kCredentialStoreTimeoutMs)
     {
         KVConnectManagerOptions options;
         options.credentialStore = m_store;
         options.userDefaults = &m_settings->defaults;
+        options.passwordLoadTimeoutMs = loadTimeoutMs;
         return std::make_unique<KVConnectManager>(options);
+    }
+    std::unique_ptr<KVConnectManager> makeManager()
+    {
+        auto manager = makeManagerNow();
+        if (!passwordsLoaded(*manager))
+            qFatal("the remembered passwords were never read");
+        return manager;
     }
     // What a restart does: the old manager finishes its store work, the settings are read
     // again from the file.
@@ -89,19 +99,21 @@ private slots:
     void refusedMigrationLosesNothing();
     void sessionOnlyWithoutStore();
     void addedWhileLoading();
+    void lookupsNeverWaitForASlowStore();
+    void storeSlowerThanTheBound();
 };
 
 void TestPasswords::devicePasswords()
 {
     auto manager = makeManager();
-    QVERIFY(manager->pwdOfDevice(QStringLiteral("dev")).isNull());
-    QVERIFY(manager->pwdOfDevice(QString()).isNull());
+    QVERIFY(manager->pwdOfDevice(QStringLiteral("dev")).value().isNull());
+    QVERIFY(manager->pwdOfDevice(QString()).value().isNull());
     manager->addDevice(QStringLiteral("dev"), QStringLiteral("first-pwd"));
     manager->addDevice(QStringLiteral("dev"), QStringLiteral("second-pwd"));
     manager->addDevice(QString(), QStringLiteral("ignored-pwd"));
     manager->addDevice(QStringLiteral("other"), QString());
-    QCOMPARE(manager->pwdOfDevice(QStringLiteral("dev")), QStringLiteral("second-pwd"));
-    QCOMPARE(manager->deviceDic().keys(), QStringList{QStringLiteral("dev")});
+    QCOMPARE(manager->pwdOfDevice(QStringLiteral("dev")).value(), QStringLiteral("second-pwd"));
+    QCOMPARE(manager->deviceDic().value().keys(), QStringList{QStringLiteral("dev")});
 
     // A password reported again by every connect is written once.
     manager = restart(std::move(manager));
@@ -110,7 +122,7 @@ void TestPasswords::devicePasswords()
     manager = restart(std::move(manager));
     QCOMPARE(m_store->writes(), writes);
 
-    QCOMPARE(manager->pwdOfDevice(QStringLiteral("dev")), QStringLiteral("second-pwd"));
+    QCOMPARE(manager->pwdOfDevice(QStringLiteral("dev")).value(), QStringLiteral("second-pwd"));
     QCOMPARE(m_store->item(Group::DevicePassword, QStringLiteral("dev")), QStringLiteral("second-pwd"));
     QVERIFY(!manager->sessionOnlyPasswords());
     expectNoSecretsInSettings({QStringLiteral("first-pwd"), QStringLiteral("second-pwd")});
@@ -129,15 +141,15 @@ void TestPasswords::wifiList()
                                QStringLiteral("net10"), QStringLiteral("net9"),  QStringLiteral("net8"),
                                QStringLiteral("net7"),  QStringLiteral("net6"),  QStringLiteral("net5"),
                                QStringLiteral("net4"),  QStringLiteral("net2"),  QStringLiteral("net1")};
-    QCOMPARE(names(manager->wifiArray()), expected);
-    QCOMPARE(names(manager->wifiList()), expected.mid(0, 10));
-    QCOMPARE(manager->pwdOfWifi(QStringLiteral("net3")), QStringLiteral("wifi-pwd-new"));
-    QVERIFY(manager->pwdOfWifi(QStringLiteral("net13")).isNull());
+    QCOMPARE(names(manager->wifiArray().value()), expected);
+    QCOMPARE(names(manager->wifiList().value()), expected.mid(0, 10));
+    QCOMPARE(manager->pwdOfWifi(QStringLiteral("net3")).value(), QStringLiteral("wifi-pwd-new"));
+    QVERIFY(manager->pwdOfWifi(QStringLiteral("net13")).value().isNull());
 
     // The names are kept in the settings, all twelve; the passwords only in the store.
     manager = restart(std::move(manager));
-    QCOMPARE(names(manager->wifiArray()), expected);
-    QCOMPARE(manager->pwdOfWifi(QStringLiteral("net1")), QStringLiteral("wifi-pwd-1"));
+    QCOMPARE(names(manager->wifiArray().value()), expected);
+    QCOMPARE(manager->pwdOfWifi(QStringLiteral("net1")).value(), QStringLiteral("wifi-pwd-1"));
     QCOMPARE(m_settings->defaults.value(kWifiArray).toList().size(), 12);
     expectNoSecretsInSettings({QStringLiteral("wifi-pwd")});
 }
@@ -194,18 +206,18 @@ void TestPasswords::migration()
     for (auto it = old.cbegin(); it != old.cend(); ++it)
         m_settings->defaults.setValue(it.key(), it.value());
     auto manager = makeManager();
-    QCOMPARE(names(manager->wifiArray()), wifiNames);
+    QCOMPARE(names(manager->wifiArray().value()), wifiNames);
 
     // After a restart everything comes from the store, and the old keys hold no password.
     manager = restart(std::move(manager));
     for (auto it = devicePwds.cbegin(); it != devicePwds.cend(); ++it)
-        QCOMPARE(manager->pwdOfDevice(it.key()), it.value().toString());
-    QCOMPARE(manager->deviceDic().size(), devicePwds.size());
-    const QList<KVWifi> wifis = manager->wifiArray();
+        QCOMPARE(manager->pwdOfDevice(it.key()).value(), it.value().toString());
+    QCOMPARE(manager->deviceDic().value().size(), devicePwds.size());
+    const QList<KVWifi> wifis = manager->wifiArray().value();
     QCOMPARE(names(wifis), wifiNames);
     for (int i = 0; i < wifis.size(); ++i)
         QCOMPARE(wifis.at(i).pwd(), wifiPwds.at(i));
-    QCOMPARE(names(manager->wifiList()), wifiNames.mid(0, 10));
+    QCOMPARE(names(manager->wifiList().value()), wifiNames.mid(0, 10));
     QVERIFY(!m_settings->defaults.contains(kDeviceDic));
     QVERIFY(!m_settings->defaults.contains(kWifiDic));
     QVERIFY(!manager->sessionOnlyPasswords());
@@ -217,7 +229,7 @@ void TestPasswords::existingItemWins()
     m_store->put(Group::DevicePassword, QStringLiteral("a"), QStringLiteral("newer"));
     m_settings->defaults.setValue(kDeviceDic, QVariantMap{{QStringLiteral("a"), QStringLiteral("older")}});
     auto manager = makeManager();
-    QCOMPARE(manager->pwdOfDevice(QStringLiteral("a")), QStringLiteral("newer"));
+    QCOMPARE(manager->pwdOfDevice(QStringLiteral("a")).value(), QStringLiteral("newer"));
     QCOMPARE(m_store->item(Group::DevicePassword, QStringLiteral("a")), QStringLiteral("newer"));
     QVERIFY(!m_settings->defaults.contains(kDeviceDic));
 }
@@ -235,9 +247,9 @@ void TestPasswords::refusedMigrationLosesNothing()
 
     auto manager = makeManager();
     // The session still has every password.
-    QCOMPARE(manager->pwdOfDevice(QStringLiteral("a")), QStringLiteral("dev-pwd-a"));
-    QCOMPARE(manager->pwdOfWifi(QStringLiteral("home")), QStringLiteral("wifi-pwd-home"));
-    QCOMPARE(manager->pwdOfWifi(QStringLiteral("cafe")), QStringLiteral("wifi-pwd-cafe"));
+    QCOMPARE(manager->pwdOfDevice(QStringLiteral("a")).value(), QStringLiteral("dev-pwd-a"));
+    QCOMPARE(manager->pwdOfWifi(QStringLiteral("home")).value(), QStringLiteral("wifi-pwd-home"));
+    QCOMPARE(manager->pwdOfWifi(QStringLiteral("cafe")).value(), QStringLiteral("wifi-pwd-cafe"));
     QVERIFY(manager->sessionOnlyPasswords());
     // A new network replaces nothing of the old entries that wait for the store.
     manager->addWifi(QStringLiteral("office"), QStringLiteral("wifi-pwd-office"));
@@ -245,17 +257,17 @@ void TestPasswords::refusedMigrationLosesNothing()
     manager = restart(std::move(manager));
     QCOMPARE(m_settings->defaults.value(kDeviceDic).toMap(), deviceDic);
     QCOMPARE(m_settings->defaults.value(kWifiDic).toMap(), wifiDic);
-    QCOMPARE(manager->pwdOfWifi(QStringLiteral("home")), QStringLiteral("wifi-pwd-home"));
+    QCOMPARE(manager->pwdOfWifi(QStringLiteral("home")).value(), QStringLiteral("wifi-pwd-home"));
     expectNoSecretsInSettings({QStringLiteral("wifi-pwd-office")});
 
     // Once the store takes them, the old entries go.
     m_store->refuseWrites = false;
     manager = restart(std::move(manager));
-    QCOMPARE(manager->pwdOfDevice(QStringLiteral("a")), QStringLiteral("dev-pwd-a"));
-    QCOMPARE(names(manager->wifiArray()),
+    QCOMPARE(manager->pwdOfDevice(QStringLiteral("a")).value(), QStringLiteral("dev-pwd-a"));
+    QCOMPARE(names(manager->wifiArray().value()),
              (QStringList{QStringLiteral("office"), QStringLiteral("home"), QStringLiteral("cafe")}));
     manager = restart(std::move(manager));
-    QCOMPARE(manager->pwdOfWifi(QStringLiteral("cafe")), QStringLiteral("wifi-pwd-cafe"));
+    QCOMPARE(manager->pwdOfWifi(QStringLiteral("cafe")).value(), QStringLiteral("wifi-pwd-cafe"));
     QVERIFY(!m_settings->defaults.contains(kDeviceDic));
     QVERIFY(!m_settings->defaults.contains(kWifiDic));
     expectNoSecretsInSettings({QStringLiteral("-pwd-")});
@@ -270,8 +282,8 @@ void TestPasswords::sessionOnlyWithoutStore()
     manager->addDevice(QStringLiteral("dev"), QStringLiteral("session-pwd-1"));
     manager->addDevice(QStringLiteral("dev2"), QStringLiteral("session-pwd-2"));
     manager->addWifi(QStringLiteral("net"), QStringLiteral("session-pwd-3"));
-    QCOMPARE(manager->pwdOfDevice(QStringLiteral("dev")), QStringLiteral("session-pwd-1"));
-    QCOMPARE(manager->pwdOfWifi(QStringLiteral("net")), QStringLiteral("session-pwd-3"));
+    QCOMPARE(manager->pwdOfDevice(QStringLiteral("dev")).value(), QStringLiteral("session-pwd-1"));
+    QCOMPARE(manager->pwdOfWifi(QStringLiteral("net")).value(), QStringLiteral("session-pwd-3"));
     QTRY_VERIFY(manager->sessionOnlyPasswords());
     // Told once: one signal, one notice to take.
     QTRY_COMPARE(notice.size(), 1);
@@ -280,10 +292,10 @@ void TestPasswords::sessionOnlyWithoutStore()
 
     manager = restart(std::move(manager));
     QCOMPARE(notice.size(), 1);
-    QVERIFY(manager->pwdOfDevice(QStringLiteral("dev")).isNull());
+    QVERIFY(manager->pwdOfDevice(QStringLiteral("dev")).value().isNull());
     // The network's name is kept (no secret); its password was for that session only.
-    QCOMPARE(names(manager->wifiArray()), QStringList{QStringLiteral("net")});
-    QVERIFY(manager->pwdOfWifi(QStringLiteral("net")).isNull());
+    QCOMPARE(names(manager->wifiArray().value()), QStringList{QStringLiteral("net")});
+    QVERIFY(manager->pwdOfWifi(QStringLiteral("net")).value().isNull());
     expectNoSecretsInSettings({QStringLiteral("session-pwd")});
 }
 
@@ -297,17 +309,98 @@ void TestPasswords::addedWhileLoading()
     m_settings->defaults.setValue(kWifiArray, old);
     m_settings->defaults.setValue(kDeviceDic,
                                   QVariantMap{{QStringLiteral("dev"), QStringLiteral("old-pwd")}});
-    auto manager = makeManager();
+    m_store->readDelayMs = 1; // the read is surely still running below
+    auto manager = makeManagerNow();
     manager->addWifi(QStringLiteral("new"), QStringLiteral("new-pwd"));
     manager->addDevice(QStringLiteral("dev"), QStringLiteral("new-pwd"));
-    QCOMPARE(manager->pwdOfWifi(QStringLiteral("new")), QStringLiteral("new-pwd"));
-    QCOMPARE(manager->wifiArray().first().name(), QStringLiteral("new"));
-    QCOMPARE(manager->wifiArray().size(), 201);
-    QCOMPARE(manager->pwdOfDevice(QStringLiteral("dev")), QStringLiteral("new-pwd"));
+    QCOMPARE(manager->pwdOfWifi(QStringLiteral("new")).value(), QStringLiteral("new-pwd"));
+    QCOMPARE(manager->pwdOfDevice(QStringLiteral("dev")).value(), QStringLiteral("new-pwd"));
+    QVERIFY(passwordsLoaded(*manager));
+    QCOMPARE(manager->wifiArray().value().first().name(), QStringLiteral("new"));
+    QCOMPARE(manager->wifiArray().value().size(), 201);
+    QCOMPARE(manager->pwdOfDevice(QStringLiteral("dev")).value(), QStringLiteral("new-pwd"));
     manager = restart(std::move(manager));
-    QCOMPARE(manager->pwdOfWifi(QStringLiteral("new")), QStringLiteral("new-pwd"));
-    QCOMPARE(manager->pwdOfDevice(QStringLiteral("dev")), QStringLiteral("new-pwd"));
-    QCOMPARE(manager->wifiArray().size(), 201);
+    QCOMPARE(manager->pwdOfWifi(QStringLiteral("new")).value(), QStringLiteral("new-pwd"));
+    QCOMPARE(manager->pwdOfDevice(QStringLiteral("dev")).value(), QStringLiteral("new-pwd"));
+    QCOMPARE(manager->wifiArray().value().size(), 201);
+}
+
+void TestPasswords::lookupsNeverWaitForASlowStore()
+{
+    QCOMPARE(KVConnectManagerOptions().passwordLoadTimeoutMs, 30000);
+    m_store->put(Group::DevicePassword, QStringLiteral("dev"), QStringLiteral("stored-pwd"));
+    m_settings->defaults.setValue(QStringLiteral("DeviceNameArray"), QStringList{QStringLiteral("dev")});
+    m_settings->defaults.setValue(kWifiArray, QVariantList{wifiEntry(QStringLiteral("net"))});
+    m_store->put(Group::WifiPassword, QStringLiteral("net"), QStringLiteral("wifi-pwd"));
+    m_store->readDelayMs = 700;
+
+    QElapsedTimer clock;
+    clock.start();
+    auto manager = makeManagerNow();
+    // Not known yet, said at once.
+    QVERIFY(!manager->passwordsLoaded());
+    QCOMPARE(manager->pwdOfDevice(QStringLiteral("dev")), std::nullopt);
+    QCOMPARE(manager->pwdOfWifi(QStringLiteral("net")), std::nullopt);
+    QVERIFY(!manager->deviceDic());
+    QVERIFY(!manager->wifiArray());
+    QVERIFY(!manager->wifiList());
+    // Added in this session: known at once.
+    manager->addDevice(QStringLiteral("typed"), QStringLiteral("typed-pwd"));
+    QCOMPARE(manager->pwdOfDevice(QStringLiteral("typed")), std::optional<QString>(QStringLiteral("typed-pwd")));
+    QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+
+    // The continuation runs once the store has answered, on the context's thread; never
+    // for a context that has gone.
+    QObject context;
+    auto gone = std::make_unique<QObject>();
+    std::optional<QString> seen;
+    bool ranForGone = false;
+    manager->whenPasswordsLoaded(&context, [&] { seen = manager->pwdOfDevice(QStringLiteral("dev")).value(); });
+    manager->whenPasswordsLoaded(gone.get(), [&] { ranForGone = true; });
+    gone.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(seen.has_value(), 10000);
+    QVERIFY(clock.elapsed() >= 600);
+    QCOMPARE(*seen, QStringLiteral("stored-pwd"));
+    QCOMPARE(manager->pwdOfWifi(QStringLiteral("net")).value(), QStringLiteral("wifi-pwd"));
+    QCOMPARE(manager->deviceDic().value().size(), 2);
+    QVERIFY(!manager->sessionOnlyPasswords());
+    QTest::qWait(50);
+    QVERIFY(!ranForGone);
+
+    // Asked once answered: at the next turn, not inside the call.
+    bool ranLater = false;
+    manager->whenPasswordsLoaded(&context, [&] { ranLater = true; });
+    QVERIFY(!ranLater);
+    QTRY_VERIFY(ranLater);
+}
+
+void TestPasswords::storeSlowerThanTheBound()
+{
+    m_store->put(Group::DevicePassword, QStringLiteral("dev"), QStringLiteral("stored-pwd"));
+    m_settings->defaults.setValue(QStringLiteral("DeviceNameArray"), QStringList{QStringLiteral("dev")});
+    m_store->readDelayMs = 1500;
+    QTest::ignoreMessage(QtWarningMsg, "the credential store has not answered within 300 ms");
+    expectStoreWarning(1);
+
+    QElapsedTimer clock;
+    clock.start();
+    auto manager = makeManagerNow(300);
+    QSignalSpy notice(manager.get(), &KVConnectManager::credentialStoreUnavailable);
+    QObject context;
+    bool ran = false;
+    manager->whenPasswordsLoaded(&context, [&] { ran = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(ran, 5000);
+    QVERIFY2(clock.elapsed() < 1200, qPrintable(QString::number(clock.elapsed())));
+    // Unavailable for this run, told once; the lookups answer with what the session knows.
+    QVERIFY(manager->sessionOnlyPasswords());
+    QCOMPARE(notice.size(), 1);
+    QVERIFY(manager->takeCredentialStoreNotice());
+    QVERIFY(manager->pwdOfDevice(QStringLiteral("dev")).value().isNull());
+    QVERIFY(manager->deviceDic().value().isEmpty());
+    // What the late read finds is still taken in.
+    QTRY_COMPARE_WITH_TIMEOUT(manager->pwdOfDevice(QStringLiteral("dev")).value(), QStringLiteral("stored-pwd"),
+                              5000);
+    QCOMPARE(notice.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestPasswords)

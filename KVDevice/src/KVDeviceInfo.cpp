@@ -85,7 +85,8 @@ void KVDeviceInfo::analyzerWifiName(const QString& wifiName)
     } else {
         const QMap<QString, qint64> dic = typeDic();
         const auto row = dic.constFind(m_name);
-        if (row != dic.cend()) {
+        // The "unknown" row (no type ID) names no model: it never matches.
+        if (row != dic.cend() && row.value() > 0) {
             m_Id = row.value();
             if (parts.size() > 2 && parts.at(2) == QLatin1String("4g"))
                 m_Id = 604;

@@ -87,6 +87,11 @@ void TestDeviceInfo::wifiName_data()
                               << token(604) << QStringLiteral("s");
     QTest::newRow("unknown token with 4g") << QStringLiteral("c_zz9_4g") << -1LL << QStringLiteral("c")
                                            << QStringLiteral("zz9") << QStringLiteral("4g");
+    // The table's "unknown" row names no model: never a match, with or without "4g".
+    QTest::newRow("the unknown row with 4g") << QStringLiteral("x_unknown_4g") << -1LL << QStringLiteral("x")
+                                             << QStringLiteral("unknown") << QStringLiteral("4g");
+    QTest::newRow("the unknown row") << QStringLiteral("x_Unknown_s1") << -1LL << QStringLiteral("x")
+                                     << QStringLiteral("unknown") << QStringLiteral("s1");
     QTest::newRow("token with suffix")
         << QStringLiteral("c_%1x_s").arg(token(302)) << -1LL << QStringLiteral("c")
         << token(302) + QStringLiteral("x") << QStringLiteral("s");

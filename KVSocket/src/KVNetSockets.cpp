@@ -175,6 +175,10 @@ public:
     {
         update([&](LinkSettings& s) { s.ffmpeg = std::move(runner); });
     }
+    void setPasswordAskTimeout(double seconds) override
+    {
+        update([&](LinkSettings& s) { s.passwordAskTimeout = seconds; });
+    }
 
     void sendFiles(const QList<std::shared_ptr<KVFile>>& files, KVTranslate translate, KVProgressFn progress,
                    KVCompletion success, KVCompletion failure) override

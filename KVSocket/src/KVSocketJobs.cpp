@@ -229,6 +229,7 @@ void UploadJob::onCanWrite(Link& link)
         frame.truncate(wire::kHeaderSize + got);
         wire::putHeader(frame.data(), wire::FrameType::Request, wire::op::FileChunk, 0, m_beginSeq,
                         quint32(got));
+        // Hashed on its way out, while it is in the cache: never a pass of its own.
         m_hash.addData(QByteArrayView(frame).sliced(wire::kHeaderSize));
         m_sent += got;
         link.sendBuiltFrame(frame);
@@ -237,7 +238,7 @@ void UploadJob::onCanWrite(Link& link)
         return;
     m_source.close();
     QJsonObject end;
-    end[QStringLiteral("sha256")] = QString::fromLatin1(m_hash.result().toHex());
+    end[QStringLiteral("xxh3_128")] = QString::fromLatin1(m_hash.result().toHex());
     m_stage = Stage::End;
     m_endSeq = link.nextSeq();
     link.sendFrame(wire::FrameType::Request, wire::op::FileEnd, m_endSeq, wire::toJson(end));

@@ -102,7 +102,7 @@ private:
     QFile m_source;
     qint64 m_size = 0;
     qint64 m_sent = 0;
-    wire::Sha256 m_hash;
+    wire::Xxh3_128 m_hash;
     quint32 m_beginSeq = 0;
     quint32 m_endSeq = 0;
     double m_reported = -1;

@@ -41,6 +41,14 @@ Link::Link(std::shared_ptr<LinkShared> shared) : m_shared(std::move(shared))
     m_writeTimer = new QTimer(this);
     m_writeTimer->setSingleShot(true);
     connect(m_writeTimer, &QTimer::timeout, this, &Link::onWriteTimeout);
+    m_askTimer = new QTimer(this);
+    m_askTimer->setSingleShot(true);
+    connect(m_askTimer, &QTimer::timeout, this, [this] {
+        if (m_state != State::AskingPassword)
+            return;
+        qCInfo(lcSocket) << roleName(m_shared->role) << "link: no password typed in time";
+        onPasswordAnswer(std::nullopt);
+    });
 }
 
 Link::~Link()
@@ -56,6 +64,8 @@ void Link::setState(State state)
 {
     if (m_state == state)
         return;
+    if (m_state == State::AskingPassword)
+        m_askTimer->stop();
     qCDebug(lcSocket) << roleName(m_shared->role) << "link" << m_state << "->" << state;
     m_state = state;
     m_shared->disconnected.store(state != State::Connected);
@@ -398,6 +408,9 @@ void Link::askForPassword()
 {
     KVSocketDelegate* delegate = m_shared->currentDelegate();
     setState(State::AskingPassword);
+    // A question nobody answers (no window to show it on, an operator gone) must not keep
+    // the socket busy: after the bound it counts as refused.
+    m_askTimer->start(toMs(m_shared->snapshot().passwordAskTimeout));
     const QString device = m_deviceName.isEmpty() ? m_connectSettings.ip : m_deviceName;
     QPointer<Link> self(this);
     auto action = [self](std::optional<QString> text) {

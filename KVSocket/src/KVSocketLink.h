@@ -29,6 +29,7 @@ struct LinkSettings {
     double connectTimeout = kConnectTimeoutSec;
     double readTimeout = kInsReadTimeoutSec;
     double writeTimeout = kInsWriteTimeoutSec;
+    double passwordAskTimeout = kPasswordAskTimeoutSec;
     bool shouldVerify = false;
     QByteArray password; // instruction socket: verify data; file socket: Wi-Fi password
     QString wifiName;
@@ -177,6 +178,7 @@ private:
     QTimer* m_connectTimer = nullptr; // TCP connect, then the handshake
     QTimer* m_replyTimer = nullptr;
     QTimer* m_writeTimer = nullptr;
+    QTimer* m_askTimer = nullptr; // the operator's answer to a password question
     bool m_armOnFlush = false;
     int m_armMs = 0;
     bool m_pumpScheduled = false;

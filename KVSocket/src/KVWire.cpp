@@ -8,8 +8,14 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 
-#ifdef KVSOCKET_HAVE_OPENSSL
-#include <openssl/evp.h>
+#include <new>
+
+// On x86 the library picks the widest vector unit the processor has (AVX2, AVX-512) for
+// the upload checksum; without the dispatcher it stays on the baseline (SSE2).
+#if (defined(__x86_64__) || defined(__i386__)) && __has_include(<xxh_x86dispatch.h>)
+#include <xxh_x86dispatch.h>
+#else
+#include <xxhash.h>
 #endif
 
 namespace kv::wire {
@@ -275,61 +281,37 @@ QByteArray randomBytes(int count)
     return bytes;
 }
 
-#ifdef KVSOCKET_HAVE_OPENSSL
-struct Sha256::Impl {
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    ~Impl() { EVP_MD_CTX_free(ctx); }
+struct Xxh3_128::Impl {
+    XXH3_state_t* state = XXH3_createState();
+    ~Impl() { XXH3_freeState(state); }
 };
 
-Sha256::Sha256() : d(std::make_unique<Impl>())
+Xxh3_128::Xxh3_128() : d(std::make_unique<Impl>())
 {
+    if (!d->state)
+        throw std::bad_alloc();
     reset();
 }
 
-void Sha256::reset()
+Xxh3_128::~Xxh3_128() = default;
+
+void Xxh3_128::reset()
 {
-    EVP_DigestInit_ex(d->ctx, EVP_sha256(), nullptr);
+    XXH3_128bits_reset(d->state);
 }
 
-void Sha256::addData(QByteArrayView bytes)
+void Xxh3_128::addData(QByteArrayView bytes)
 {
-    EVP_DigestUpdate(d->ctx, bytes.data(), size_t(bytes.size()));
+    XXH3_128bits_update(d->state, bytes.data(), size_t(bytes.size()));
 }
 
-QByteArray Sha256::result()
+QByteArray Xxh3_128::result()
 {
-    QByteArray digest(32, Qt::Uninitialized);
-    unsigned int length = 0;
-    EVP_DigestFinal_ex(d->ctx, reinterpret_cast<unsigned char*>(digest.data()), &length);
+    XXH128_canonical_t canonical;
+    XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(d->state));
     reset();
-    return digest.left(int(length));
+    return QByteArray(reinterpret_cast<const char*>(canonical.digest), int(sizeof canonical.digest));
 }
-#else
-struct Sha256::Impl {
-    QCryptographicHash hash{QCryptographicHash::Sha256};
-};
-
-Sha256::Sha256() : d(std::make_unique<Impl>()) {}
-
-void Sha256::reset()
-{
-    d->hash.reset();
-}
-
-void Sha256::addData(QByteArrayView bytes)
-{
-    d->hash.addData(bytes);
-}
-
-QByteArray Sha256::result()
-{
-    const QByteArray digest = d->hash.result();
-    d->hash.reset();
-    return digest;
-}
-#endif
-
-Sha256::~Sha256() = default;
 
 QByteArray makeProbe(const QByteArray& nonce)
 {

@@ -6,6 +6,7 @@
 #include "KVSocket/KVTranscode.h"
 #include "KVSocket/KVWire.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -113,11 +114,14 @@ private slots:
     void conversionArguments();
     void conversionFailures();
     void failureMidUploadSparesTheNextFile();
+    void damagedTransferIsRefused_data();
+    void damagedTransferIsRefused();
     void refusedUploads();
     void emptyBatch();
     void firmwareThenMedia();
     void playList();
     void passwordAskedOnce();
+    void unansweredPasswordQuestionEnds();
     void realFfmpegConversion();
 
 private:
@@ -214,6 +218,11 @@ void TestFiles::uploadWithProgressAndInformation()
     QCOMPARE(state.files.last().name, QStringLiteral("clip.mp4"));
     QCOMPARE(state.files.last().size, 3 * 1048576 + 17);
     QVERIFY(state.lists.at(state.currentList).second.endsWith("clip.mp4,3.0M,1,\r\n"));
+    QFile sent(file->path());
+    QVERIFY(sent.open(QIODevice::ReadOnly));
+    kv::wire::Xxh3_128 hash;
+    hash.addData(sent.readAll());
+    QCOMPARE(state.files.last().xxh3_128.toHex(), hash.result().toHex());
 }
 
 void TestFiles::conversionArguments_data()
@@ -348,6 +357,42 @@ void TestFiles::failureMidUploadSparesTheNextFile()
         [&] { return m_sim->host()->peakUploads() >= 1 && socket->currentIns() == kFileSocketIdle; }));
 }
 
+void TestFiles::damagedTransferIsRefused_data()
+{
+    QTest::addColumn<qint64>("damageAt");
+    const qint64 size = 2 * kv::wire::kMaxChunk + 1000;
+    QTest::newRow("first byte") << qint64(0);
+    QTest::newRow("inside the second chunk") << kv::wire::kMaxChunk + 4321;
+    QTest::newRow("last byte") << size - 1;
+}
+
+// One byte broken on the way: the device refuses the file at its end, keeps nothing of
+// it, and the same file goes through once the line is sound.
+void TestFiles::damagedTransferIsRefused()
+{
+    QFETCH(qint64, damageAt);
+    SimDevice* device = m_sim->device(0);
+    device->updateFaults([damageAt](SimDeviceFaults& f) { f.damageUploadAtByte = damageAt; });
+    auto socket = fileSocketFor(*m_sim, 0, &m_delegate);
+    const QString base = QStringLiteral("damaged%1").arg(damageAt);
+    const auto file = KVFile::create(makeFile(m_dir, base + ".mp4", 2 * kv::wire::kMaxChunk + 1000), base);
+    const QString name = file->name();
+    file->setAlreadyTranscoded(true);
+    Recorder r;
+    socket->sendFiles({file}, {}, {}, r.completion("ok"), r.completion("fail"));
+    QVERIFY(r.waitCount(1));
+    QCOMPARE(r.tags(), QStringList{"fail"});
+    QCOMPARE(r.calls().first().code, 300);
+    for (const SimStoredFile& f : device->state().files)
+        QVERIFY(f.name != name);
+
+    device->updateFaults([](SimDeviceFaults& f) { f.damageUploadAtByte = -1; });
+    socket->sendFiles({file}, {}, {}, r.completion("ok"), r.completion("fail"));
+    QVERIFY(r.waitCount(2));
+    QCOMPARE(r.calls().last().tag, QStringLiteral("ok"));
+    QCOMPARE(device->state().files.last().name, name);
+}
+
 void TestFiles::refusedUploads()
 {
     SimDevice* device = m_sim->device(0);
@@ -459,6 +504,43 @@ void TestFiles::passwordAskedOnce()
     unanswered->sendFiles({file}, {}, {}, r.completion("ok"), r.completion("fail"));
     QVERIFY(r.waitCount(3));
     QCOMPARE(r.calls().last().code, 302);
+}
+
+// A delegate that promises an answer and never gives one (a dialog that was never shown,
+// an operator who walked away).
+class SilentAfterPromise : public TestDelegate {
+public:
+    bool fileSocketShouldShowInput(KVFileSocket* socket, const QString& title, const QString& cancel,
+                                   const QString& confirm, std::function<void(std::optional<QString>)>) override
+    {
+        TestDelegate::fileSocketShouldShowInput(socket, title, cancel, confirm, {});
+        return true;
+    }
+};
+
+void TestFiles::unansweredPasswordQuestionEnds()
+{
+    QCOMPARE(kv::kPasswordAskTimeoutSec, 120.0);
+    const auto file = KVFile::create(makeFile(m_dir, "q.mp4", 1000), "q");
+    file->setAlreadyTranscoded(true);
+
+    SilentAfterPromise delegate;
+    auto socket = fileSocketFor(*m_sim, 0, &delegate, "wrong-one");
+    socket->setPasswordAskTimeout(0.3);
+    Recorder r;
+    QElapsedTimer clock;
+    clock.start();
+    socket->sendFiles({file}, {}, {}, r.completion("ok"), r.completion("fail"));
+    QVERIFY(waitFor([&] { return delegate.countOf("ask:") == 1; }));
+    QVERIFY(r.waitCount(1));
+    QCOMPARE(r.calls().first().code, 302);
+    QVERIFY(clock.elapsed() >= 250);
+    // Free again: the next upload is not refused as busy, and its question comes anew.
+    QVERIFY(waitFor([&] { return socket->currentIns() == kFileSocketIdle; }));
+    socket->setWifiPwd(QStringLiteral("12345678"));
+    socket->sendFiles({file}, {}, {}, r.completion("ok"), r.completion("fail"));
+    QVERIFY(r.waitCount(2));
+    QCOMPARE(r.calls().last().code, 200);
 }
 
 void TestFiles::realFfmpegConversion()

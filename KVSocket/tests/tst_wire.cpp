@@ -23,6 +23,8 @@ private slots:
     void replies();
     void redactedOps_data();
     void redactedOps();
+    void uploadChecksum_data();
+    void uploadChecksum();
 };
 
 namespace {
@@ -260,6 +262,47 @@ void TestWire::redactedOps()
     const QString line = describe({FrameType(type), quint16(op), 200, 9, 57});
     QVERIFY(line.contains("seq=9"));
     QVERIFY(line.contains("len=57"));
+}
+
+void TestWire::uploadChecksum_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("hex"); // XXH3-128, seed 0, canonical order
+    QTest::newRow("empty") << QByteArray() << QByteArray("99aa06d3014798d86001c324468d497f");
+    QTest::newRow("abc") << QByteArray("abc") << QByteArray("06b05ab6733a618578af5f94892f3950");
+    QByteArray big(3 * 262144 + 77, Qt::Uninitialized);
+    for (int i = 0; i < big.size(); ++i)
+        big[i] = char((i * 2654435761u) >> 24);
+    QTest::newRow("several chunks") << big << QByteArray();
+}
+
+// The checksum is the same however the bytes are cut into chunks, and a damaged byte
+// anywhere changes it.
+void TestWire::uploadChecksum()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, hex);
+    Xxh3_128 hash;
+    hash.addData(bytes);
+    const QByteArray whole = hash.result();
+    QCOMPARE(whole.size(), 16);
+    if (!hex.isEmpty())
+        QCOMPARE(whole.toHex(), hex);
+    QCOMPARE(hash.result(), Xxh3_128().result()); // result() starts anew
+
+    for (const qsizetype piece : {qsizetype(1), qsizetype(7), qsizetype(65536), qsizetype(kMaxChunk)}) {
+        for (qsizetype at = 0; at < bytes.size(); at += piece)
+            hash.addData(QByteArrayView(bytes).sliced(at, qMin(piece, bytes.size() - at)));
+        QCOMPARE(hash.result(), whole);
+    }
+    for (const qsizetype at : {qsizetype(0), bytes.size() / 2, bytes.size() - 1}) {
+        if (at < 0 || at >= bytes.size())
+            continue;
+        QByteArray damaged = bytes;
+        damaged[at] = char(damaged[at] ^ 0x10);
+        hash.addData(damaged);
+        QVERIFY(hash.result() != whole);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWire)

@@ -185,7 +185,7 @@ HomeViewController::HomeViewController(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_contentView, 1);
 
     m_gateTimer.setSingleShot(true);
-    connect(&m_gateTimer, &QTimer::timeout, this, [this] { gateFinished(m_gateGeneration, false); });
+    connect(&m_gateTimer, &QTimer::timeout, this, [this] { gateFinished(m_gateGeneration, false, socketCodeConnectTimeout); });
     connect(m_menuView, &HomeMenuView::rowRequested, this, &HomeViewController::userRequestedRow);
 
     // What the platform's viewDidLoad runs.
@@ -332,10 +332,10 @@ void HomeViewController::shouldSelectRow(int row, std::function<void(bool)> answ
     m_gateTimer.start(m_rowGateWaitMs);
     // The socket answers on its own thread; the outcome is taken on this one.
     const auto report = [self = QPointer<HomeViewController>(this), generation](bool connected) {
-        return [self, generation, connected](const KVOperation&, int, const KVResult&) {
-            am::MainAsync([self, generation, connected] {
+        return [self, generation, connected](const KVOperation&, int code, const KVResult&) {
+            am::MainAsync([self, generation, connected, code] {
                 if (self)
-                    self->gateFinished(generation, connected);
+                    self->gateFinished(generation, connected, code);
             });
         };
     };
@@ -354,7 +354,7 @@ void HomeViewController::cancelGate()
     }
 }
 
-void HomeViewController::gateFinished(quint64 generation, bool connected)
+void HomeViewController::gateFinished(quint64 generation, bool connected, int code)
 {
     if (generation != m_gateGeneration || m_gateRow < 0)
         return;
@@ -366,7 +366,7 @@ void HomeViewController::gateFinished(quint64 generation, bool connected)
     }
     AM_LOG_WARNING(QStringLiteral("reconnect failed; back to the connect row"));
     QPointer<HomeViewController> self(this);
-    m_utils->showDialogWithType(Utils::information, am::localized(QStringLiteral("kl_conn_fail_tip")),
+    m_utils->showDialogWithType(Utils::information, am::localized(Utils::connectFailureKey(code)),
                                 Utils::ClickAction());
     if (self && self->m_currentContentViewType != homeRowConnect)
         self->switchToViewControllerType(homeRowConnect);

@@ -10,6 +10,8 @@
 
 #include "App/ContentChildDelegate.h"
 
+#include <KVSocket/KVAsyncSocket.h>
+
 #include <QListWidget>
 #include <QPointer>
 #include <QTimer>
@@ -78,9 +80,13 @@ public:
     static const QString kLineControlIdentifier;
     static const QString kUnionListIdentifier;
 
-    // How long a click on row 1 or 2 waits for the reconnect: the socket's connect
-    // time-out plus two reply times for the password handshake, with a margin.
-    static constexpr int kRowGateWaitMs = 8000;
+    // How long a click on row 1 or 2 waits for the reconnect: the instruction socket's
+    // worst case (its connect time-out, then the greeting and the answer to the password
+    // proof, each within its read time-out) and a margin, so that a reconnect finishing
+    // right at the socket's end is still taken.
+    static constexpr double kRowGateMarginSec = 2.0;
+    static constexpr double kInsReconnectWorstSec = kv::kConnectTimeoutSec + 2 * kv::kInsReadTimeoutSec;
+    static constexpr int kRowGateWaitMs = int((kInsReconnectWorstSec + kRowGateMarginSec) * 1000);
 
     explicit HomeViewController(QWidget* parent = nullptr);
     ~HomeViewController() override;
@@ -121,7 +127,8 @@ private:
     void initCustomViewStyle();
     void setCurrentCell(HomeMenuCell* cell);
     void userRequestedRow(int row);
-    void gateFinished(quint64 generation, bool connected);
+    // `code`: the socket's result (the time-out of the gate counts as 501).
+    void gateFinished(quint64 generation, bool connected, int code);
     void cancelGate();
     // Runs the work on the GUI thread: at once when already there, else queued; dropped
     // when this screen is gone by then.

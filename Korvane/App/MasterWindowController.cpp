@@ -5,6 +5,7 @@
 #include "App/FFmpegRunner.h"
 #include "App/ToolTipDelayStyle.h"
 #include "App/UpdateCheck.h"
+#include "Modules/Account/CloudPassword.h"
 
 #include <Ambrel/Dispatch.h>
 #include <Ambrel/Environment.h>
@@ -82,12 +83,12 @@ void MasterWindowController::applicationDidFinishLaunching()
     manager->setFfmpeg_mac([](const QStringList& arguments) { return ffmpeg_mac(arguments); });
     manager->setInputCallback([](const QString& title, const QString& cancel, const QString& confirm,
                                  std::function<void(std::optional<QString>)> action) {
-        // A modal input window with no presenter; the call returns at once and the dialog
-        // answers the action later.
-        am::MainExecute([title, cancel, confirm, action] {
-            parvel::Dialog::showInput(title, cancel, confirm, parvel::Dialog::ShowStyle::modalWindow, nullptr,
-                                      action);
-        });
+        // Called on the GUI thread, after the device refused the file socket's password. A
+        // device password: masked, in a modal window (a window of its own when the main
+        // window is hidden in the tray). The title names the device (plain text).
+        const QString question = am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') + title;
+        return parvel::Dialog::showInput(question, cancel, confirm, parvel::Dialog::ShowStyle::modalWindow,
+                                         nullptr, std::move(action), parvel::Dialog::InputEcho::password);
     });
     am::UserDefaults::standard().registerDefaults(defaults);
     QApplication::setStyle(new ToolTipDelayStyle);
@@ -96,13 +97,23 @@ void MasterWindowController::applicationDidFinishLaunching()
     // operator is told once.
     connect(manager, &KVConnectManager::credentialStoreUnavailable, this,
             &MasterWindowController::showCredentialStoreNotice, Qt::QueuedConnection);
+    QPointer<MasterWindowController> self(this);
+    CloudPassword::setStoreUnavailableHandler([self] {
+        if (self)
+            self->showCredentialStoreNotice();
+    });
     showCredentialStoreNotice();
 }
 
 void MasterWindowController::showCredentialStoreNotice()
 {
-    if (!KVConnectManager::sharedManager()->takeCredentialStoreNotice())
+    // Once per run, for the device passwords and the cloud password together.
+    static bool shown = false;
+    const bool device = KVConnectManager::sharedManager()->takeCredentialStoreNotice();
+    const bool cloud = CloudPassword::takeCredentialStoreNotice();
+    if ((!device && !cloud) || shown)
         return;
+    shown = true;
     parvel::Dialog::showAlert(parvel::Dialog::AlertStyle::warning,
                               am::localized(QStringLiteral("kl_credential_store_unavailable")), std::nullopt,
                               QIcon(), {am::localized(QStringLiteral("kl_confirm"))}, this);

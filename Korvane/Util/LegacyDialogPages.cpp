@@ -109,6 +109,8 @@ DialogInfoViewController::DialogInfoViewController(QWidget* parent)
     layout->addWidget(m_info, 0, Qt::AlignHCenter);
     layout->addStretch();
     layout->addLayout(buttonRow({m_btnOK}));
+    // Return answers OK, as Escape and Space do.
+    m_btnOK->setDefault(true);
     connect(m_btnOK, &QPushButton::clicked, this, [this] { runAction(m_action); });
     alignInfo(true);
 }
@@ -187,6 +189,8 @@ DialogEnsureViewController::DialogEnsureViewController(QWidget* parent)
     layout->addWidget(m_info, 0, Qt::AlignHCenter);
     layout->addStretch();
     layout->addLayout(buttonRow({m_btnCancel, m_btnOK}));
+    // Return confirms (the default button); Escape cancels.
+    m_btnOK->setDefault(true);
     // Within the legacy window the caller's actions run; a page standing alone answers
     // through its own block.
     connect(m_btnOK, &QPushButton::clicked, this, [this] {

@@ -6,6 +6,8 @@
 
 #include <Ambrel/Environment.h>
 #include <Ambrel/Log.h>
+#include <KVDevice/KVDevice.h>
+#include <KVSocket/KVCodes.h>
 
 #include <QAbstractButton>
 #include <QFile>
@@ -37,32 +39,6 @@ std::shared_ptr<DialogWindowController> makeDialogController()
                                                        controller->deleteLater();
                                                    });
 }
-
-// The model codes of the display devices and the address and resolution each opens its
-// access point with. Codes compare in lower case; a "contains" row matches a name part
-// that holds the code (the long model names).
-struct ModelRow {
-    const char* code;
-    bool contains;
-    const char* ip;
-    const char* resolution;
-};
-constexpr std::array<ModelRow, 14> kModels{{
-    {"p30a", false, "192.168.2.1", "512"},
-    {"p50a", false, "192.168.2.1", "512"},
-    {"p50b", false, "192.168.2.1", "512"},
-    {"p65a", false, "192.168.2.1", "512"},
-    {"p65b", false, "192.168.2.1", "720"},
-    {"p65c", false, "192.168.2.1", "720"},
-    {"p65d", false, "192.168.2.1", "720"},
-    {"h100a", false, "192.168.0.1", "768"},
-    {"holo100a", true, "192.168.0.1", "768"},
-    {"h100b", false, "192.168.0.1", "1024"},
-    {"holo100b", true, "192.168.0.1", "1024"},
-    {"h100c", false, "192.168.43.1", "1024"},
-    {"h100d", false, "192.168.43.1", "1024"},
-    {"p78a", false, "192.168.43.1", "960"},
-}};
 
 } // namespace
 
@@ -279,24 +255,21 @@ QString Utils::getWifiName()
     return wifiBackend().currentSsid();
 }
 
+QString Utils::connectFailureKey(int code)
+{
+    return code == socketCodeVerifyFailed ? QStringLiteral("kl_password_refused")
+                                          : QStringLiteral("kl_conn_fail_tip");
+}
+
 QMap<QString, QString> Utils::getParametersWithWifiName(const QString& wifiName) const
 {
-    QMap<QString, QString> result{{QStringLiteral("IP"), QStringLiteral("192.168.2.1")},
-                                  {QStringLiteral("resolution"), QStringLiteral("512")},
-                                  {QStringLiteral("rate"), QStringLiteral("1M")}};
-    const QStringList parts = wifiName.toLower().split(QLatin1Char('_'));
-    if (parts.size() < 2)
-        return result;
-    const QString& model = parts.at(1);
-    for (const ModelRow& row : kModels) {
-        const QString code = QString::fromLatin1(row.code).toLower();
-        if (row.contains ? model.contains(code) : model == code) {
-            result[QStringLiteral("IP")] = QString::fromLatin1(row.ip);
-            result[QStringLiteral("resolution")] = QString::fromLatin1(row.resolution);
-            break;
-        }
-    }
-    return result;
+    // The device model's own table decides; a name without a known model gets the access
+    // point of the first models and the device record's default conversion.
+    const std::unique_ptr<KVDevice> device = KVDevice::initWithWifiName(wifiName);
+    const QString ip = device->IP();
+    return {{QStringLiteral("IP"), ip.isEmpty() ? QStringLiteral("192.168.2.1") : ip},
+            {QStringLiteral("resolution"), device->resolution()},
+            {QStringLiteral("rate"), device->rate()}};
 }
 
 QString Utils::fileSizeToshow(qint64 bytes)

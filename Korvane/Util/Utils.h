@@ -104,6 +104,10 @@ public:
     // "IP", "resolution" and "rate" of the device whose Wi-Fi name is given.
     QMap<QString, QString> getParametersWithWifiName(const QString& wifiName) const;
 
+    // The message key for a connect that failed with `code`: the device refused the
+    // password (302), or it could not be reached or answered wrongly (anything else).
+    static QString connectFailureKey(int code);
+
     // "1.50K": the size with two decimals and the unit B, K, M or G.
     static QString fileSizeToshow(qint64 bytes);
     // Big-endian reads of the first 4 or 8 bytes; none when fewer bytes are given.

@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <array>
+
 namespace korvane {
 
 namespace {
@@ -107,11 +110,22 @@ QWidget* PlayControlView::focusTarget(const QPointF& point) const
     const qreal w = width();
     if (!QRectF(rect()).contains(point))
         return nullptr;
+    // The thirds, from the left, hold the buttons in the order they are laid out: right to
+    // left (Arabic) "next" is the leftmost.
+    std::array<QPushButton*, 3> order{m_previousBtn.data(), m_playBtn.data(), m_nextBtn.data()};
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    const auto centreX = [&](const QPushButton* button) {
+        return button->mapToGlobal(QPoint(button->width() / 2, 0)).x() - origin.x();
+    };
+    if (std::all_of(order.cbegin(), order.cend(), [](const QPushButton* b) { return b != nullptr; })) {
+        std::stable_sort(order.begin(), order.end(),
+                         [&](const QPushButton* a, const QPushButton* b) { return centreX(a) < centreX(b); });
+    }
     if (point.x() <= w / 3)
-        return m_previousBtn;
+        return order[0];
     if (point.x() <= 2 * w / 3)
-        return m_playBtn;
-    return m_nextBtn;
+        return order[1];
+    return order[2];
 }
 
 void PlayControlView::mouseEntered(const QPointF& location)

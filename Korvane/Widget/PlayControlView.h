@@ -11,7 +11,8 @@ namespace korvane {
 
 // The bar of the play-list screen: previous, play and next. The button under the mouse
 // is highlighted in the theme blue; the bar is split into equal thirds for that,
-// whatever the buttons' own frames. The owning screen connects the buttons.
+// whatever the buttons' own frames, each third holding the button laid out there (right
+// to left, "next" is on the left). The owning screen connects the buttons.
 class PlayControlView : public QWidget, public NibLoadable, public MouseTrackingResponder {
     Q_OBJECT
 public:
@@ -28,7 +29,8 @@ public:
     QWidget* focusView() const { return m_focusView; }
     void setFocusView(QWidget* view);
 
-    // The button of the third under the point (in the bar's coordinates); none outside.
+    // The button laid out in the third under the point (in the bar's coordinates); none
+    // outside.
     QWidget* focusTarget(const QPointF& point) const;
 
     // MouseTrackingResponder

@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(m_answerer->texts(), QStringList{am::localized(QStringLiteral("kl_psd"))});
 
         const QString name = simName(sim, 0);
-        QCOMPARE(manager()->pwdOfDevice(name), kPassword);
+        QCOMPARE(manager()->pwdOfDevice(name).value(), kPassword);
         const std::shared_ptr<KVDevice> device = manager()->device();
         QCOMPARE(device->wifiName(), name);
         QCOMPARE(device->IP(), sim.device(0)->ip());
@@ -305,7 +305,7 @@ private slots:
         QTest::addColumn<QStringList>("dialogs");
         QTest::addColumn<bool>("failureReported");
         QTest::addColumn<int>("attempts");
-        QTest::newRow("refused") << "87654321" << QStringList{"kl_psd", "kl_conn_fail_tip"} << true << 1;
+        QTest::newRow("refused") << "87654321" << QStringList{"kl_psd", "kl_password_refused"} << true << 1;
         QTest::newRow("too short") << "1234567" << QStringList{"kl_psd", "kl_psd_wrong"} << false << 0;
         QTest::newRow("cancelled") << QString() << QStringList{"kl_psd"} << false << 0;
     }
@@ -341,7 +341,7 @@ private slots:
             QCOMPARE(manager()->device()->mode(), KVDevice::modeNotConnected);
         }
         QCOMPARE(sim.host()->authAttempts(), attempts);
-        QVERIFY(manager()->pwdOfDevice(simName(sim, 0)).isNull());
+        QVERIFY(manager()->pwdOfDevice(simName(sim, 0)).value().isNull());
         QVERIFY(manager()->insSocket()->isDisconnected());
         QVERIFY(fixture.screen.btnConnectDevice()->isVisible());
         QVERIFY(!fixture.screen.circleProgress2()->isAnimating());
@@ -355,13 +355,14 @@ private slots:
         QTest::addColumn<QString>("remembered");
         QTest::addColumn<QString>("question");
         QTest::addColumn<int>("attempts");
+        QTest::addColumn<bool>("refused"); // the question says the device refused it
         QTest::newRow("refused") << QString() << "changed-since"
-                                 << "kl_psd" << 2;
+                                 << "kl_psd" << 2 << true;
         QTest::newRow("refused by a 4G model") << "Korvane_k603_4g"
                                                << "changed-since"
-                                               << "kl_forget_password_hint" << 2;
+                                               << "kl_forget_password_hint" << 2 << true;
         QTest::newRow("too short") << QString() << "1234567"
-                                   << "kl_psd" << 1;
+                                   << "kl_psd" << 1 << false;
     }
 
     void rememberedPasswordNotTaken()
@@ -370,6 +371,7 @@ private slots:
         QFETCH(QString, remembered);
         QFETCH(QString, question);
         QFETCH(int, attempts);
+        QFETCH(bool, refused);
         SimHostThread& sim = startSim(caseToken(QStringLiteral("remembered")), 1);
         if (name.isEmpty())
             name = simName(sim, 0);
@@ -383,8 +385,11 @@ private slots:
         fixture.screen.btnConnectDevice()->click();
         QTRY_COMPARE(fixture.delegate.reports.size(), 1);
         QVERIFY(fixture.delegate.reports.first().succeeded);
-        QCOMPARE(m_answerer->texts(), QStringList{am::localized(question)});
-        QCOMPARE(manager()->pwdOfDevice(name), kPassword);
+        const QString asked = refused ? am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') +
+                                            am::localized(question)
+                                      : am::localized(question);
+        QCOMPARE(m_answerer->texts(), QStringList{asked});
+        QCOMPARE(manager()->pwdOfDevice(name).value(), kPassword);
         // A password that is too short never goes to the device.
         QCOMPARE(sim.host()->authAttempts(), attempts);
     }

@@ -199,22 +199,35 @@ private slots:
         QCOMPARE(home.menuView()->currentRow(), int(homeRowParameters));
     }
 
+    // The gate outlasts the instruction socket's own worst case (connect, greeting, proof)
+    // by a margin: a reconnect that ends right at the socket's bound is not reported as
+    // failed while the socket connects.
+    void rowGateOutlastsTheSocket()
+    {
+        const double socketWorstMs = (kv::kConnectTimeoutSec + 2 * kv::kInsReadTimeoutSec) * 1000;
+        QCOMPARE(HomeViewController::kInsReconnectWorstSec * 1000, socketWorstMs);
+        QVERIFY(HomeViewController::kRowGateWaitMs >= socketWorstMs + 1000);
+    }
+
     void failedReconnect_data()
     {
-        QTest::addColumn<bool>("silent"); // the device never answers (the bound ends the wait)
-        QTest::newRow("refused") << false;
-        QTest::newRow("silent device") << true;
+        QTest::addColumn<int>("fault"); // 0 refused connection, 1 silent device, 2 refused password
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused") << 0 << "kl_conn_fail_tip";
+        QTest::newRow("silent device") << 1 << "kl_conn_fail_tip";
+        QTest::newRow("password refused") << 2 << "kl_password_refused";
     }
 
     void failedReconnect()
     {
-        QFETCH(bool, silent);
-        m_sim = kvtest::startSim(1, [silent](SimHostConfig& config) {
+        QFETCH(int, fault);
+        QFETCH(QString, message);
+        const bool silent = fault == 1;
+        m_sim = kvtest::startSim(1, [fault](SimHostConfig& config) {
             config.token = apptest::uniqueToken(QStringLiteral("homefail"));
-            if (silent)
-                config.faults.noHello = true;
-            else
-                config.faults.refuseConnections = true;
+            config.faults.noHello = fault == 1;
+            config.faults.refuseConnections = fault == 0;
+            config.faults.authAlwaysFail = fault == 2;
         });
         QVERIFY(m_sim);
         configureCurrentDevice(*m_sim);
@@ -231,7 +244,7 @@ private slots:
         ticker.start(20);
         clickRow(home, homeRowPlaylist);
         QVERIFY(home.isWaitingForReconnect());
-        QTRY_COMPARE(answerer.texts(), QStringList{am::localized(QStringLiteral("kl_conn_fail_tip"))});
+        QTRY_COMPARE(answerer.texts(), QStringList{am::localized(message)});
         QTRY_COMPARE(home.currentContentViewType(), qint64(homeRowConnect));
         if (silent)
             QVERIFY(ticks >= 10);

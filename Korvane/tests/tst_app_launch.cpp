@@ -11,6 +11,7 @@
 
 #include <Ambrel/Dispatch.h>
 #include <Ambrel/Environment.h>
+#include <Ambrel/Localized.h>
 #include <Ambrel/UserDefaults.h>
 #include <KVConnectManager/KVConnectManager.h>
 #include <Parvel/InputDialogViewController.h>
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -114,24 +116,43 @@ private slots:
         QVERIFY(QFile::exists(marker));
     }
 
-    void inputCallbackShowsTheInputDialogOnTheGuiThread()
+    // A file socket's password question, asked from the socket's thread, reaches a masked
+    // dialog on the GUI thread, also while the main window is hidden in the tray.
+    void passwordQuestionShowsAMaskedDialog_data()
     {
+        QTest::addColumn<bool>("windowShown");
+        QTest::newRow("window shown") << true;
+        QTest::newRow("window hidden") << false;
+    }
+
+    void passwordQuestionShowsAMaskedDialog()
+    {
+        QFETCH(bool, windowShown);
         MasterWindowController window;
-        window.show();
+        if (windowShown)
+            window.show();
         window.applicationDidFinishLaunching();
+        const QString title = QStringLiteral("Password of Korvane_k1002_<b>Hall</b>");
         std::optional<QString> typed;
         bool answered = false;
+        bool willAnswer = false;
         std::thread([&] {
-            KVConnectManager::sharedManager()->inputCallback()(QStringLiteral("password"),
-                                                               QStringLiteral("cancel"), QStringLiteral("ok"),
-                                                               [&](std::optional<QString> text) {
-                                                                   typed = text;
-                                                                   answered = am::isMainThread();
-                                                               });
+            willAnswer = KVConnectManager::sharedManager()->fileSocketShouldShowInput(
+                nullptr, title, QStringLiteral("cancel"), QStringLiteral("ok"), [&](std::optional<QString> text) {
+                    typed = text;
+                    answered = am::isMainThread();
+                });
         }).join();
+        QVERIFY(willAnswer);
         parvel::InputDialogViewController* dialog = nullptr;
         QTRY_VERIFY((dialog = qobject_cast<parvel::InputDialogViewController*>(openInputDialog())) !=
                     nullptr);
+        QCOMPARE(dialog->valueText()->echoMode(), QLineEdit::Password);
+        // Asked because the device refused the password it had.
+        QCOMPARE(dialog->titleLabel()->text(),
+                 am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') + title);
+        QCOMPARE(dialog->titleLabel()->textFormat(), Qt::PlainText);
+        QCOMPARE(dialog->parentWidget() == &window, windowShown);
         dialog->valueText()->setText(QStringLiteral("12345678"));
         dialog->confirmBtn()->click();
         QTRY_VERIFY(answered);

@@ -68,6 +68,8 @@ private slots:
     void inputWithOwnActionsReadsTheMaskedText();
     void targetGoneOnlyCloses();
     void escapeAnswersLikeCancel();
+    void returnAnswersLikeOK_data();
+    void returnAnswersLikeOK();
     void unknownTypeShowsNothing();
     void nestedDialogClosesOnlyItsOwnWindow();
     void placementOverTheMainWindow();
@@ -211,6 +213,33 @@ void DialogsTest::escapeAnswersLikeCancel()
     Utils::shareInstance()->showDialogWithType(Utils::confirmation, QStringLiteral("Go?"),
                                                Utils::ClickAction([&answer](bool ok) { answer = ok; }));
     QCOMPARE(answer, std::optional<bool>(false));
+}
+
+void DialogsTest::returnAnswersLikeOK_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("information") << int(Utils::information);
+    QTest::newRow("confirmation") << int(Utils::confirmation);
+    QTest::newRow("input") << int(Utils::textInput);
+}
+
+void DialogsTest::returnAnswersLikeOK()
+{
+    QFETCH(int, type);
+    bool closedByReturn = false;
+    whenOpen([&closedByReturn](DialogWindowController& controller) {
+        QPointer<DialogWindowController> dialog(&controller);
+        QTest::keyClick(controller.focusWidget() ? controller.focusWidget() : &controller, Qt::Key_Return);
+        closedByReturn = !dialog || !dialog->isVisible();
+        // Left open by Return: ended here, so that the test fails rather than waits.
+        if (dialog && dialog->isVisible())
+            Utils::shareInstance()->clickToCancel();
+    });
+    std::optional<bool> answer;
+    Utils::shareInstance()->showDialogWithType(type, QStringLiteral("Go?"),
+                                               Utils::ClickAction([&answer](bool ok) { answer = ok; }));
+    QVERIFY(closedByReturn);
+    QCOMPARE(answer, std::optional<bool>(true));
 }
 
 void DialogsTest::unknownTypeShowsNothing()

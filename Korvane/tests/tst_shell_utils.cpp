@@ -7,6 +7,8 @@
 #include "Util/Utils.h"
 
 #include <Ambrel/Environment.h>
+#include <KVDevice/KVDevice.h>
+#include <KVDevice/KVDeviceInfo.h>
 
 #include <QDir>
 #include <QFile>
@@ -82,33 +84,44 @@ void UtilsTest::parametersFromWifiName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("ip");
     QTest::addColumn<QString>("resolution");
-    QTest::newRow("no underscore") << "KorvaneP50A"
-                                   << "192.168.2.1"
-                                   << "512";
-    QTest::newRow("first group") << "Korvane_P50A_0001"
-                                 << "192.168.2.1"
-                                 << "512";
-    QTest::newRow("720") << "korvane_p65c_7"
-                         << "192.168.2.1"
-                         << "720";
-    QTest::newRow("768") << "Korvane_H100A_1"
-                         << "192.168.0.1"
-                         << "768";
-    QTest::newRow("long 768 name") << "Korvane_XHOLO100A2_1"
+    QTest::addColumn<QString>("rate");
+    // Every model of the device table: what Utils answers is what the device record holds.
+    for (const qint64 type : KVDeviceInfo::deviceTypeIDs()) {
+        const QString token = KVDeviceInfo::modelTokens().tokenForType(type);
+        if (token.isEmpty())
+            continue;
+        const auto device = KVDevice::initWithDeviceType(type);
+        QTest::addRow("%s", qPrintable(token)) << QStringLiteral("Korvane_%1_0001").arg(token.toUpper())
+                                               << device->IP() << device->resolution() << device->rate();
+    }
+    QTest::newRow("k1002 by hand") << "Korvane_k1002_7"
                                    << "192.168.0.1"
-                                   << "768";
-    QTest::newRow("long 1024 name") << "Korvane_holo100b_1"
+                                   << "1024"
+                                   << "1M";
+    QTest::newRow("k360 by hand") << "Korvane_k360_7"
+                                  << "192.168.43.1"
+                                  << "1300x512"
+                                  << "2M";
+    QTest::newRow("long 768 name") << "Korvane_xK1001W768z_1"
+                                   << "192.168.0.1"
+                                   << "768"
+                                   << "1M";
+    QTest::newRow("long 1024 name") << "Korvane_k1002w1024_1"
                                     << "192.168.0.1"
-                                    << "1024";
-    QTest::newRow("43.1 1024") << "Korvane_h100d_1"
-                               << "192.168.43.1"
-                               << "1024";
-    QTest::newRow("960") << "Korvane_P78A_1"
-                         << "192.168.43.1"
-                         << "960";
+                                    << "1024"
+                                    << "1M";
+    QTest::newRow("no underscore") << "KorvaneK1002"
+                                   << "192.168.2.1"
+                                   << "512"
+                                   << "1M";
     QTest::newRow("unknown model") << "Korvane_zz9_1"
                                    << "192.168.2.1"
-                                   << "512";
+                                   << "512"
+                                   << "1M";
+    QTest::newRow("the unknown row") << "x_unknown_4g"
+                                     << "192.168.2.1"
+                                     << "512"
+                                     << "1M";
 }
 
 void UtilsTest::parametersFromWifiName()
@@ -116,10 +129,11 @@ void UtilsTest::parametersFromWifiName()
     QFETCH(QString, name);
     QFETCH(QString, ip);
     QFETCH(QString, resolution);
+    QFETCH(QString, rate);
     const QMap<QString, QString> parameters = Utils::shareInstance()->getParametersWithWifiName(name);
     QCOMPARE(parameters.value(QStringLiteral("IP")), ip);
     QCOMPARE(parameters.value(QStringLiteral("resolution")), resolution);
-    QCOMPARE(parameters.value(QStringLiteral("rate")), QStringLiteral("1M"));
+    QCOMPARE(parameters.value(QStringLiteral("rate")), rate);
     QCOMPARE(parameters.size(), 3);
 }
 

@@ -97,17 +97,32 @@ private slots:
     {
         QTest::addColumn<int>("x");
         QTest::addColumn<QString>("button");
-        QTest::newRow("50") << 50 << "previousBtn";
-        QTest::newRow("100 on the line") << 100 << "previousBtn";
-        QTest::newRow("150") << 150 << "playBtn";
-        QTest::newRow("200 on the line") << 200 << "playBtn";
-        QTest::newRow("250") << 250 << "nextBtn";
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("50") << 50 << "previousBtn" << false;
+        QTest::newRow("100 on the line") << 100 << "previousBtn" << false;
+        QTest::newRow("150") << 150 << "playBtn" << false;
+        QTest::newRow("200 on the line") << 200 << "playBtn" << false;
+        QTest::newRow("250") << 250 << "nextBtn" << false;
+        // Right to left (Arabic) the buttons are mirrored, and so are their thirds.
+        QTest::newRow("rtl 50") << 50 << "nextBtn" << true;
+        QTest::newRow("rtl 150") << 150 << "playBtn" << true;
+        QTest::newRow("rtl 250") << 250 << "previousBtn" << true;
     }
     void barSplitsIntoThirds()
     {
         QFETCH(int, x);
         QFETCH(QString, button);
+        QFETCH(bool, rightToLeft);
         Hosted<PlayControlView> h({300, 44});
+        if (rightToLeft) {
+            h.window.setLayoutDirection(Qt::RightToLeft);
+            QTRY_VERIFY(h.view->nextBtn()->mapTo(h.view, QPoint(0, 0)).x() < 100);
+        }
+        // The third under the point holds the button laid out there.
+        QWidget* target = h.view->focusTarget(QPointF(x, 20));
+        QVERIFY(target);
+        const QRect laidOut(target->mapTo(h.view, QPoint(0, 0)), target->size());
+        QVERIFY2(laidOut.left() <= x + 1 && x - 1 <= laidOut.right() + 1, qPrintable(target->objectName()));
         QCOMPARE(h.view->focusTarget(QPointF(x, 20))->objectName(), button);
         QCOMPARE(h.view->focusTarget(QPointF(x, 60)), nullptr);
         QCOMPARE(h.view->focusTarget(QPointF(-1, 20)), nullptr);

@@ -149,14 +149,20 @@ void Dialog::showAlert(AlertStyle style, const QString& title, const std::option
     box->open();
 }
 
-void Dialog::showInput(const QString& title, const std::optional<QString>& cancel,
+bool Dialog::showInput(const QString& title, const std::optional<QString>& cancel,
                        const std::optional<QString>& confirm, ShowStyle style, QWidget* from,
-                       InputAction action)
+                       InputAction action, InputEcho echo)
 {
     QWidget* shower = presenter(from);
-    if (!shower)
-        return;
-    present(new InputDialogViewController(title, cancel, confirm, std::move(action)), style, shower);
+    if (!shower && style != ShowStyle::modalWindow)
+        return false;
+    auto* dialog = new InputDialogViewController(title, cancel, confirm, std::move(action));
+    dialog->setPasswordEcho(echo == InputEcho::password);
+    if (!shower) {
+        detail::presentAsOwnWindow(dialog);
+        return true;
+    }
+    return present(dialog, style, shower);
 }
 
 void Dialog::showConfirm(const QString& title, const std::optional<QString>& cancel,

@@ -97,6 +97,16 @@ void presentAsWindow(QDialog* dialog, QWidget* presenter, Qt::WindowModality mod
     dialog->show();
 }
 
+void presentAsOwnWindow(QDialog* dialog)
+{
+    dialog->setParent(nullptr, Qt::Dialog);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
 void presentAsPopover(QDialog* dialog, QWidget* anchorView, const QRect& anchorRect, Dialog::RectEdge edge)
 {
     dialog->setParent(anchorView->window(), Qt::Popup | Qt::FramelessWindowHint);

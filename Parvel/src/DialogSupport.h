@@ -43,6 +43,10 @@ QPoint popoverPosition(const QSize& popup, const QRect& anchor, Dialog::RectEdge
 // to that window only. The dialog deletes itself when it closes.
 void presentAsWindow(QDialog* dialog, QWidget* presenter, Qt::WindowModality modality);
 
+// Shows `dialog` as an application-modal window of its own, raised and active. It
+// deletes itself when it closes.
+void presentAsOwnWindow(QDialog* dialog);
+
 // Shows `dialog` as a popup frame next to `anchorRect` of `anchorView`.
 void presentAsPopover(QDialog* dialog, QWidget* anchorView, const QRect& anchorRect, Dialog::RectEdge edge);
 

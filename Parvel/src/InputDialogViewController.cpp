@@ -46,6 +46,13 @@ InputDialogViewController::InputDialogViewController(const QString& title,
     connect(m_confirmBtn, &QPushButton::clicked, this, &InputDialogViewController::confirAction);
 }
 
+void InputDialogViewController::setPasswordEcho(bool on)
+{
+    m_valueText->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+    m_valueText->setInputMethodHints(on ? Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText
+                                        : Qt::ImhNone);
+}
+
 void InputDialogViewController::answer(const std::optional<QString>& text)
 {
     if (m_answered)

@@ -70,6 +70,9 @@ private slots:
     void inputStyles();
     void inputButtonTitles();
     void nothingShownWithoutPresenter();
+    void passwordInputWithoutPresenter();
+    void inputEcho_data();
+    void inputEcho();
 
     void confirmAnswers();
     void confirmTitleDropsKey();
@@ -283,8 +286,10 @@ void TestDialog::nothingShownWithoutPresenter()
     m_window->hide();
     QVERIFY(!Dialog::presenter());
     Answers<std::optional<QString>> inputs;
-    Dialog::showInput(QStringLiteral("Name"), std::nullopt, std::nullopt, Dialog::ShowStyle::modalWindow,
-                      nullptr, inputs.recorder());
+    QVERIFY(!Dialog::showInput(QStringLiteral("Name"), std::nullopt, std::nullopt, Dialog::ShowStyle::sheet,
+                               nullptr, inputs.recorder()));
+    QVERIFY(!Dialog::showInput(QStringLiteral("Name"), std::nullopt, std::nullopt, Dialog::ShowStyle::popover,
+                               nullptr, inputs.recorder()));
     bool confirmed = false;
     Dialog::showConfirm(QStringLiteral("Sure?"), std::nullopt, std::nullopt, nullptr,
                         [&] { confirmed = true; });
@@ -302,6 +307,57 @@ void TestDialog::nothingShownWithoutPresenter()
     QVERIFY(rejected);
     QVERIFY(inputs.values.isEmpty());
     QVERIFY(!confirmed);
+}
+
+// A password asked for while every window is hidden (the main window in the tray): the
+// modal-window style opens a window of its own, masked, and answers.
+void TestDialog::passwordInputWithoutPresenter()
+{
+    m_window->hide();
+    QVERIFY(!Dialog::presenter());
+    Answers<std::optional<QString>> inputs;
+    QVERIFY(Dialog::showInput(QStringLiteral("Password of <b>Hall</b>"), std::nullopt, std::nullopt,
+                              Dialog::ShowStyle::modalWindow, nullptr, inputs.recorder(),
+                              Dialog::InputEcho::password));
+    parvel::InputDialogViewController* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* input = qobject_cast<parvel::InputDialogViewController*>(w); input && input->isVisible())
+            dialog = input;
+    }
+    QVERIFY(dialog);
+    QVERIFY(dialog->isWindow());
+    QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(dialog->valueText()->echoMode(), QLineEdit::Password);
+    QCOMPARE(dialog->titleLabel()->text(), QStringLiteral("Password of <b>Hall</b>"));
+    QCOMPARE(dialog->titleLabel()->textFormat(), Qt::PlainText);
+    QPointer<parvel::InputDialogViewController> guard(dialog);
+    dialog->valueText()->setText(QStringLiteral("12345678"));
+    dialog->confirmBtn()->click();
+    QCOMPARE(inputs.values, QList<std::optional<QString>>{QStringLiteral("12345678")});
+    QTRY_VERIFY(guard.isNull());
+}
+
+void TestDialog::inputEcho_data()
+{
+    QTest::addColumn<int>("echo");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("normal") << int(Dialog::InputEcho::normal) << int(QLineEdit::Normal);
+    QTest::newRow("password") << int(Dialog::InputEcho::password) << int(QLineEdit::Password);
+}
+
+void TestDialog::inputEcho()
+{
+    QFETCH(int, echo);
+    QFETCH(int, mode);
+    for (int style = 0; style < 3; ++style) {
+        QVERIFY(Dialog::showInput(QStringLiteral("Name"), std::nullopt, std::nullopt, *Dialog::showStyle(style),
+                                  m_window.get(), {}, Dialog::InputEcho(echo)));
+        auto* dialog = shown<parvel::InputDialogViewController>(m_window.get());
+        QVERIFY(dialog);
+        QCOMPARE(int(dialog->valueText()->echoMode()), mode);
+        dialog->close();
+        QTRY_VERIFY(!shown<parvel::InputDialogViewController>(m_window.get()));
+    }
 }
 
 void TestDialog::confirmAnswers()

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextStream>
 #include <QTimer>
@@ -21,7 +22,7 @@ namespace {
 
 const QStringList kNames{QStringLiteral("alert"),         QStringLiteral("input"),
                          QStringLiteral("input-sheet"),   QStringLiteral("input-popover"),
-                         QStringLiteral("confirm"),       QStringLiteral("select"),
+                         QStringLiteral("input-password"), QStringLiteral("confirm"),       QStringLiteral("select"),
                          QStringLiteral("multiprogress"), QStringLiteral("multiprogress-single"),
                          QStringLiteral("progressbar")};
 
@@ -112,12 +113,21 @@ void show(const QString& name, QWidget* window)
                                         : name.endsWith(QLatin1String("popover"))
                                             ? Dialog::ShowStyle::popover
                                             : Dialog::ShowStyle::modalWindow;
+        // "input-password": a device password, masked, with something typed.
+        const bool password = name.endsWith(QLatin1String("password"));
         Dialog::showInput(
             QStringLiteral("Password of POV_K40_00A1"), std::nullopt, std::nullopt, style,
             name.endsWith(QLatin1String("popover")) ? window->findChild<QPushButton*>() : nullptr,
             [](std::optional<QString> text) {
                 QTextStream(stdout) << "input: " << (text ? *text : QStringLiteral("(none)")) << "\n";
-            });
+            },
+            password ? Dialog::InputEcho::password : Dialog::InputEcho::normal);
+        if (password) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* input = qobject_cast<parvel::InputDialogViewController*>(w))
+                    input->valueText()->setText(QStringLiteral("12345678"));
+            }
+        }
     } else if (name == QLatin1String("confirm")) {
         Dialog::showConfirm(QStringLiteral("Clear the play list of all 9 devices?"), std::nullopt,
                             std::nullopt, nullptr, [] { QTextStream(stdout) << "confirmed\n"; });

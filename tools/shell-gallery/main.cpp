@@ -165,7 +165,9 @@ int main(int argc, char* argv[])
     auto* info = new DialogInfoViewController;
     info->setInfoString(am::localized(QStringLiteral("kl_conn_fail_tip")));
     auto* input = new DialogInputViewController;
-    input->setInfoString(am::localized(QStringLiteral("kl_psd")));
+    // Asked again after the device refused the remembered password.
+    input->setInfoString(am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') +
+                         am::localized(QStringLiteral("kl_psd")));
     input->inputField()->setText(QStringLiteral("password"));
     auto* ensure = new DialogEnsureViewController;
     ensure->setInfoString(am::localized(QStringLiteral("kl_confirm_operate")));

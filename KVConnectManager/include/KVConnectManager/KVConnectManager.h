@@ -40,6 +40,9 @@ struct KVConnectManagerOptions {
     am::UserDefaults* userDefaults = nullptr;
     std::function<std::shared_ptr<KVInsSocket>(const QString& host, quint16 port)> makeInsSocket;
     std::function<std::shared_ptr<KVFileSocket>(const QString& host, quint16 port)> makeFileSocket;
+    // How long the first read of the remembered passwords may take before the store counts
+    // as unavailable for this run.
+    int passwordLoadTimeoutMs = kCredentialStoreTimeoutMs;
 };
 
 // The one object through which the application reaches devices. It holds the current
@@ -61,15 +64,19 @@ class KVConnectManager : public QObject, public KVSocketDelegate {
 public:
     using ConnectedAction = std::function<void(KVAsyncSocket* socket, const QString& host, quint16 port)>;
     using DisconnectedAction = std::function<void(KVAsyncSocket* socket, int error)>;
-    // Asks the operator for a text: (title, cancel text, confirm text, action). The action
-    // gets the text, or nothing when the operator cancels.
+    // Asks the operator for a device password: (title naming the device, cancel text,
+    // confirm text, action). Returns whether a dialog is showing; when it is, the action
+    // gets the text later, or nothing when the operator cancels; when not, the action is
+    // never called.
     using InputCallback =
-        std::function<void(const QString& title, const QString& cancel, const QString& confirm,
+        std::function<bool(const QString& title, const QString& cancel, const QString& confirm,
                            std::function<void(std::optional<QString>)> action)>;
 
     // The manager of the process, made on first call (from any thread). It is released
     // when the application object goes away, closing every socket.
     static KVConnectManager* sharedManager();
+    // How sharedManager() builds the manager; only before its first call (tests).
+    static void setSharedManagerOptions(KVConnectManagerOptions options);
 
     explicit KVConnectManager(KVConnectManagerOptions options = {}, QObject* parent = nullptr);
     ~KVConnectManager() override;
@@ -130,21 +137,33 @@ public:
     void setMemberPwd(const std::shared_ptr<NetworkingDevice>& device, const QString& pwd);
 
     // --- remembered passwords and Wi-Fi networks ---
+    //
+    // The lookups answer from memory at once, from any thread. Until the credential store
+    // has answered its first read they answer nullopt ("not known yet") for anything not
+    // added in this session; a caller that needs the answer continues in
+    // whenPasswordsLoaded(). A store that has not answered within
+    // KVConnectManagerOptions::passwordLoadTimeoutMs (kCredentialStoreTimeoutMs) counts as
+    // unavailable for this run: the lookups then answer with what this session knows.
 
     // Device name -> password.
-    QMap<QString, QString> deviceDic() const;
+    std::optional<QMap<QString, QString>> deviceDic() const;
     // All remembered networks, newest first.
-    QList<KVWifi> wifiArray() const;
+    std::optional<QList<KVWifi>> wifiArray() const;
     // The ten newest.
-    QList<KVWifi> wifiList() const;
-    // The remembered password of a device name, or null.
-    QString pwdOfDevice(const QString& name) const;
-    // Remembers a password (ignored when the name or the password is empty).
+    std::optional<QList<KVWifi>> wifiList() const;
+    // The remembered password of a device name, or a null text when there is none.
+    std::optional<QString> pwdOfDevice(const QString& name) const;
+    // Remembers a password (ignored when the name or the password is empty). Never waits.
     void addDevice(const QString& name, const QString& pwd);
-    // The password of the newest remembered network of that name, or null.
-    QString pwdOfWifi(const QString& name) const;
+    // The password of the newest remembered network of that name, or a null text.
+    std::optional<QString> pwdOfWifi(const QString& name) const;
     // Remembers a network as the newest (ignored when either text is empty).
     void addWifi(const QString& name, const QString& pwd);
+    // True once the lookups answer (the first read has answered, or its bound passed).
+    bool passwordsLoaded() const;
+    // Runs `fn` on the thread of `context`, from its event loop, once the lookups answer
+    // (at the next turn when they already do); never when `context` is gone by then.
+    void whenPasswordsLoaded(QObject* context, std::function<void()> fn);
 
     // True once the credential store was found missing or refused a password: passwords
     // are then kept for this session only (never written to the settings in the clear).
@@ -205,6 +224,8 @@ signals:
     // The credential store is missing or refused a password (emitted once, on a worker
     // thread). See takeCredentialStoreNotice().
     void credentialStoreUnavailable();
+    // The lookups answer from now on (emitted once, on a worker thread).
+    void passwordsAnswered();
 
 private:
     struct PoolEntry;

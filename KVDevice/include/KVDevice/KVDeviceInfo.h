@@ -11,7 +11,8 @@
 // library's configuration resource (":/KVDevice/config.json"). The token strings are
 // configuration; the type IDs are fixed by the devices.
 struct KVModelTokens {
-    // Token -> type ID in table order; the last row "unknown" maps to -1.
+    // Token -> type ID in table order; the last row "unknown" maps to -1 and is never
+    // matched by a Wi-Fi name (it is the model name of a device of no known model).
     QList<std::pair<QString, qint64>> rows;
     // Long forms of the type-1001 (resolution 768) and type-1002 (resolution 1024) tokens,
     // recognised by containment.

@@ -19,6 +19,9 @@ constexpr double kFileReadTimeoutSec = 10.0;
 constexpr double kFileWriteTimeoutSec = 180.0;
 // The device needs time to check a whole file after its last byte.
 constexpr double kFileEndMinWaitSec = 10.0;
+// How long a file socket whose password was refused waits for the operator to type
+// another; then it gives up with 302 and is free for the next request.
+constexpr double kPasswordAskTimeoutSec = 120.0;
 } // namespace kv
 
 class KVAsyncSocket {

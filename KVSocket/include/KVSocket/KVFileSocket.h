@@ -18,6 +18,9 @@ public:
     virtual void setRate(const QString& rate) = 0;
     virtual void setFps(const QString& fps) = 0;
     virtual void setFfmpeg_mac(KVFfmpegRunner runner) = 0;
+    // How long a password question may stay unanswered (kv::kPasswordAskTimeoutSec unless
+    // set); then the connect fails with 302. A socket that never asks ignores it.
+    virtual void setPasswordAskTimeout(double seconds) { (void)seconds; }
 
     // Sends the files one after another, each converted unless already transcoded or
     // firmware. translate reports each conversion; progress is the current file's

@@ -27,8 +27,9 @@ public:
     virtual void succeededCheckPassword(KVAsyncSocket* socket, const QString& password,
                                         const QString& deviceName) = 0;
     // The file socket's password was refused: ask the operator once. The action gets the
-    // typed text, or nothing when the operator cancels. Returns false when nobody will
-    // answer (the action is then never called).
+    // typed text, or nothing when the operator cancels or no question could be shown.
+    // Returns false when nobody will answer (the action is then never called). An answer
+    // that does not come within the socket's asking time-out counts as nothing.
     virtual bool fileSocketShouldShowInput(KVFileSocket* socket, const QString& title, const QString& cancel,
                                            const QString& confirm,
                                            std::function<void(std::optional<QString>)> action) = 0;

@@ -8,6 +8,19 @@
 //   3  1  type               16  n  payload
 //   4  2  op
 //   6  2  status (the result code in a REPLY, else 0)
+//
+// An upload on the file port, one file at a time:
+//   FILE_BEGIN  REQUEST {"name", "size", "kind": "media" | "firmware"}, answered 200 or
+//               refused. A later REPLY with its seq means the device gave up on the file.
+//   FILE_CHUNK  REQUESTs with the seq of FILE_BEGIN, each 1 to kMaxChunk bytes of the file
+//               in order, never answered; the device sends PROGRESS frames with that seq
+//               and an 8-byte count of the bytes it has taken.
+//   FILE_END    REQUEST {"xxh3_128": 32 hex digits}, the XXH3-128 (seed 0) of the file's
+//               bytes in canonical big-endian order; answered 200 with {"name", "size",
+//               "times"}, or 300 when the size or the hash differs.
+// The hash guards against a damaged transfer, not against tampering: the handshake has
+// authenticated both ends, and nothing after it is signed. Both ends hash the bytes as
+// they pass, never in a pass of their own.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -142,17 +155,16 @@ std::optional<Announcement> parseAnnouncement(QByteArrayView datagram);
 // [A-Za-z0-9_.-]{1,64}
 bool isValidDeviceName(const QString& name);
 
-// SHA-256 of an upload, computed on both ends as the bytes pass. Uses the system's
-// libcrypto where present (several times faster than the portable code, which would
-// otherwise bound the upload speed).
-class Sha256 {
+// The "xxh3_128" checksum of an upload (libxxhash), fed on both ends as the bytes pass.
+class Xxh3_128 {
 public:
-    Sha256();
-    ~Sha256();
-    Sha256(const Sha256&) = delete;
-    Sha256& operator=(const Sha256&) = delete;
+    Xxh3_128();
+    ~Xxh3_128();
+    Xxh3_128(const Xxh3_128&) = delete;
+    Xxh3_128& operator=(const Xxh3_128&) = delete;
     void reset();
     void addData(QByteArrayView bytes);
+    // The 16 bytes in canonical order; the hash then starts anew.
     QByteArray result();
 
 private:

@@ -477,7 +477,7 @@ void ConnectViewController::accessPointConnectTo(const QString& name)
                                          QStringLiteral("access-point connect failed: %1").arg(code));
                                      self->notifyDelegateConnectSucceeded(false, KVDevice::modeAccessPoint);
                                      self->endConnectView();
-                                     self->showInformation(QStringLiteral("kl_conn_fail_tip"));
+                                     self->showInformation(Utils::connectFailureKey(code));
                                  }));
 }
 
@@ -496,12 +496,25 @@ void ConnectViewController::networkConnect()
 
 void ConnectViewController::networkConnectDisconnected(const std::shared_ptr<NetworkingDevice>& device)
 {
+    if (!m_connecting)
+        return; // given up meanwhile (the back button)
+    if (!manager()->passwordsLoaded()) {
+        // The credential store has not answered yet (a locked keyring asking its owner):
+        // the spinner goes on, and so does this connect once it has (or its bound passed).
+        AM_LOG_INFO(QStringLiteral("waiting for the remembered passwords"));
+        QPointer<ConnectViewController> self(this);
+        manager()->whenPasswordsLoaded(this, [self, device] {
+            if (self)
+                self->networkConnectDisconnected(device);
+        });
+        return;
+    }
     manager()->configDeviceWithWifiName(device->name());
     const std::shared_ptr<KVDevice> record = manager()->device();
     record->updateSocketConfigs({{QStringLiteral("IP"), device->ip()}});
     record->updateTranslateConfig(
         {{QStringLiteral("resolution"), device->resolution()}, {QStringLiteral("rate"), device->rate()}});
-    const QString password = manager()->pwdOfDevice(device->name());
+    const QString password = manager()->pwdOfDevice(device->name()).value_or(QString());
     AM_LOG_INFO(
         QStringLiteral("remembered password of %1: %2")
             .arg(device->name(), password.isEmpty() ? QStringLiteral("none") : QStringLiteral("found")));
@@ -518,8 +531,10 @@ void ConnectViewController::networkConnectDisconnected(const std::shared_ptr<Net
 void ConnectViewController::ensurePwdDialogIsFromValidationFailed(bool failed)
 {
     const bool hint = failed && manager()->device()->is4G();
-    const QString text =
-        am::localized(hint ? QStringLiteral("kl_forget_password_hint") : QStringLiteral("kl_psd"));
+    QString text = am::localized(hint ? QStringLiteral("kl_forget_password_hint") : QStringLiteral("kl_psd"));
+    // Asked again because the device refused the remembered password: say so first.
+    if (failed)
+        text = am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') + text;
     utils()->showDialogWithType(
         Utils::textInput, text, this, [this] { pwdAction(); }, [this] { cancleAction(); });
 }
@@ -579,12 +594,12 @@ void ConnectViewController::changeToSTAMode(const QString& password, bool canEns
         }),
         onGui([selected, canEnsure](ConnectViewController* self, int code) {
             AM_LOG_WARNING(QStringLiteral("network connect failed: %1").arg(code));
-            self->doChange2STAFailCanEnsure(code == socketCodeVerifyFailed && canEnsure, selected);
+            self->doChange2STAFailCanEnsure(code == socketCodeVerifyFailed && canEnsure, selected, code);
         }));
 }
 
 void ConnectViewController::doChange2STAFailCanEnsure(bool ask,
-                                                      const std::shared_ptr<NetworkingDevice>& device)
+                                                      const std::shared_ptr<NetworkingDevice>& device, int code)
 {
     if (ask) {
         // The remembered password was refused: ask once; connecting goes on meanwhile.
@@ -597,7 +612,7 @@ void ConnectViewController::doChange2STAFailCanEnsure(bool ask,
     manager()->setCurrentDeviceName(device->name());
     notifyDelegateConnectSucceeded(false, KVDevice::modeNetwork);
     endConnectView();
-    showInformation(QStringLiteral("kl_conn_fail_tip"));
+    showInformation(Utils::connectFailureKey(code));
 }
 
 void ConnectViewController::notifyDelegateConnectSucceeded(bool succeeded, qint64 mode)

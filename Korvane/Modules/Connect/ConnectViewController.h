@@ -118,7 +118,7 @@ private:
     void pwdAction();
     void cancleAction();
     void changeToSTAMode(const QString& password, bool canEnsure);
-    void doChange2STAFailCanEnsure(bool ask, const std::shared_ptr<NetworkingDevice>& device);
+    void doChange2STAFailCanEnsure(bool ask, const std::shared_ptr<NetworkingDevice>& device, int code);
     void notifyDelegateConnectSucceeded(bool succeeded, qint64 mode);
     void showInformation(const QString& key);
     // A socket completion that continues on the GUI thread while this screen exists.

@@ -3,6 +3,10 @@
 <TS version="2.1" language="ar">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>خطأ في الخادم، يرجى المحاولة مرة أخرى لاحقًا</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>شاشة POV بقطر 50 سم</translation>
@@ -18,6 +22,10 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>خادم السحابة غير مُعدّ</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -226,6 +234,17 @@
     <message id="kl_music_unplayable">
         <source>The file of this entry cannot be played.</source>
         <translation>لا يمكن تشغيل ملف هذا العنصر.</translation>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>فشل تسجيل الدخول</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>تسجيل الدخول إلى الحساب السحابي</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -246,6 +265,14 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>الإعدادات</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>رفض الجهاز كلمة المرور.</translation>
     </message>
     <message id="kl_playlist">
         <source>Play list</source>
@@ -303,6 +330,10 @@
         <source>Select a serial port first.</source>
         <translation>اختر منفذًا تسلسليًا أولًا.</translation>
     </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>الخادم</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>الأجهزة على الشبكة</translation>
@@ -358,6 +389,10 @@
     <message id="kl_update_available_info">
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>أنت تستخدم الإصدار %1. لا ينزّل Korvane التحديثات بنفسه؛ احصل على الإصدار الجديد من المورّد.</translation>
+    </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>اسم المستخدم</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="es">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>Error del servidor, inténtelo de nuevo más tarde</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>Pantalla POV de 50 cm</translation>
@@ -18,6 +22,10 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>Servidor en la nube no configurado</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -226,6 +234,17 @@
     <message id="kl_music_unplayable">
         <source>The file of this entry cannot be played.</source>
         <translation>No se puede reproducir el archivo de esta entrada.</translation>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>Error al iniciar sesión</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>Inicio de sesión en la cuenta en la nube</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -246,6 +265,14 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>Parámetros</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>El dispositivo ha rechazado la contraseña.</translation>
     </message>
     <message id="kl_playlist">
         <source>Play list</source>
@@ -303,6 +330,10 @@
         <source>Select a serial port first.</source>
         <translation>Seleccione primero un puerto serie.</translation>
     </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>Dispositivos en la red</translation>
@@ -358,6 +389,10 @@
     <message id="kl_update_available_info">
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>Está usando la versión %1. Korvane no descarga las actualizaciones por sí mismo: obtenga la nueva versión de su proveedor.</translation>
+    </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

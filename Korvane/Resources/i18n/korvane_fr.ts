@@ -3,6 +3,10 @@
 <TS version="2.1" language="fr">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>Erreur du serveur, veuillez réessayer plus tard</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>Écran POV de 50 cm</translation>
@@ -18,6 +22,10 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>Serveur cloud non configuré</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -226,6 +234,17 @@
     <message id="kl_music_unplayable">
         <source>The file of this entry cannot be played.</source>
         <translation>Le fichier de cette entrée ne peut pas être lu.</translation>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>Connexion au compte cloud</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -246,6 +265,14 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>Paramètres</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>L'appareil a refusé le mot de passe.</translation>
     </message>
     <message id="kl_playlist">
         <source>Play list</source>
@@ -303,6 +330,10 @@
         <source>Select a serial port first.</source>
         <translation>Sélectionnez d'abord un port série.</translation>
     </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>Appareils sur le réseau</translation>
@@ -358,6 +389,10 @@
     <message id="kl_update_available_info">
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>Vous utilisez la version %1. Korvane ne télécharge pas les mises à jour lui-même : procurez-vous la nouvelle version auprès de votre fournisseur.</translation>
+    </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

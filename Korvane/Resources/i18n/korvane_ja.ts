@@ -3,6 +3,10 @@
 <TS version="2.1" language="ja">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>サーバーエラーです。しばらくしてからもう一度お試しください</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>POV ディスプレイ 50 cm</translation>
@@ -18,6 +22,10 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>クラウドサーバーが設定されていません</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -226,6 +234,17 @@
     <message id="kl_music_unplayable">
         <source>The file of this entry cannot be played.</source>
         <translation>この項目のファイルは再生できません。</translation>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>ログイン</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>ログインに失敗しました</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>クラウドアカウントにログイン</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -246,6 +265,14 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>パラメーター設定</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>デバイスがパスワードを拒否しました。</translation>
     </message>
     <message id="kl_playlist">
         <source>Play list</source>
@@ -303,6 +330,10 @@
         <source>Select a serial port first.</source>
         <translation>先にシリアルポートを選択してください。</translation>
     </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>サーバー</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>ネットワーク上のデバイス</translation>
@@ -358,6 +389,10 @@
     <message id="kl_update_available_info">
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>現在のバージョンは %1 です。Korvane は更新を自動でダウンロードしません。新しいバージョンは販売元から入手してください。</translation>
+    </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>ユーザー名</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

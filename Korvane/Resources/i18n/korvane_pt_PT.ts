@@ -3,6 +3,10 @@
 <TS version="2.1" language="pt_PT">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>Erro do servidor, tente novamente mais tarde</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>Ecrã POV de 50 cm</translation>
@@ -18,6 +22,10 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>Servidor na nuvem não configurado</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -226,6 +234,17 @@
     <message id="kl_music_unplayable">
         <source>The file of this entry cannot be played.</source>
         <translation>Não é possível reproduzir o ficheiro desta entrada.</translation>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>Iniciar sessão</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>Falha ao iniciar sessão</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>Início de sessão na conta na nuvem</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -246,6 +265,14 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>Parâmetros</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>O dispositivo recusou a palavra-passe.</translation>
     </message>
     <message id="kl_playlist">
         <source>Play list</source>
@@ -303,6 +330,10 @@
         <source>Select a serial port first.</source>
         <translation>Selecione primeiro uma porta série.</translation>
     </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>Dispositivos na rede</translation>
@@ -358,6 +389,10 @@
     <message id="kl_update_available_info">
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>Está a utilizar a versão %1. O Korvane não transfere atualizações por si: obtenha a nova versão junto do seu fornecedor.</translation>
+    </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>Nome de utilizador</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

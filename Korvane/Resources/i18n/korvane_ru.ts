@@ -3,6 +3,10 @@
 <TS version="2.1" language="ru">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>Ошибка сервера, повторите попытку позже</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>POV-дисплей, 50 см</translation>
@@ -18,6 +22,10 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>Облачный сервер не настроен</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -226,6 +234,17 @@
     <message id="kl_music_unplayable">
         <source>The file of this entry cannot be played.</source>
         <translation>Файл этого элемента невозможно воспроизвести.</translation>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>Войти</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>Не удалось войти</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>Вход в облачную учётную запись</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -246,6 +265,14 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>Параметры</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>Устройство отклонило пароль.</translation>
     </message>
     <message id="kl_playlist">
         <source>Play list</source>
@@ -303,6 +330,10 @@
         <source>Select a serial port first.</source>
         <translation>Сначала выберите последовательный порт.</translation>
     </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>Устройства в сети</translation>
@@ -358,6 +389,10 @@
     <message id="kl_update_available_info">
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>У вас установлена версия %1. Korvane не загружает обновления сам: получите новую версию у своего поставщика.</translation>
+    </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

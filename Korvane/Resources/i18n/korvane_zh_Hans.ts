@@ -3,6 +3,10 @@
 <TS version="2.1" language="zh_Hans">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>服务器异常,请稍后重试</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>POV 显示屏 50 厘米</translation>
@@ -18,6 +22,10 @@
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>未配置云服务器</translation>
     </message>
     <message id="kl_confirm">
         <source>Confirm</source>
@@ -226,6 +234,17 @@
     <message id="kl_music_unplayable">
         <source>The file of this entry cannot be played.</source>
         <translation>无法播放此条目的文件。</translation>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>登录</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>登录失败</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>云账号登录</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
@@ -246,6 +265,14 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>参数设置</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message id="kl_password_refused">
+        <source>The device refused the password.</source>
+        <translation>设备拒绝了密码。</translation>
     </message>
     <message id="kl_playlist">
         <source>Play list</source>
@@ -303,6 +330,10 @@
         <source>Select a serial port first.</source>
         <translation>请先选择串口。</translation>
     </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>服务器</translation>
+    </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>网络中的设备</translation>
@@ -358,6 +389,10 @@
     <message id="kl_update_available_info">
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>您当前使用的是 %1 版。Korvane 不会自行下载更新，请向供应商获取新版本。</translation>
+    </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>用户名</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

@@ -7,7 +7,9 @@
 // to the presenter's window only) or a popover (a popup frame next to an anchor that
 // closes on a click outside it). The presenter is the `from` widget when given,
 // otherwise the application's active window, otherwise its first visible window; with
-// none, nothing is shown and no callback is ever called.
+// none, nothing is shown and no callback is ever called, except for an input in the
+// modal-window style, which then opens as a window of its own (a device asking for its
+// password while the main window is hidden in the tray).
 //
 // All calls and callbacks happen on the GUI thread.
 
@@ -33,6 +35,9 @@ public:
 
     // The kind of an alert: a warning, an information or a critical question.
     enum class AlertStyle { warning = 0, informational = 1, critical = 2 };
+
+    // How an input field shows what is typed: as typed, or masked (passwords).
+    enum class InputEcho { normal = 0, password = 1 };
 
     // Which side of the anchor a popover opens on. In widget coordinates y grows
     // downwards, so maxY is below the anchor and minY above it.
@@ -74,10 +79,13 @@ public:
     // Shows a one-line text input. Confirm calls `action` with the typed text (possibly
     // empty); cancel, Escape and closing the dialog call it with no text. Absent button
     // titles keep the dialog's own ("kl_cancel", "kl_confirm"). A popover opens below the
-    // presenter.
-    static void showInput(const QString& title, const std::optional<QString>& cancel,
+    // presenter. In the modal-window style the dialog opens as an application-modal window
+    // of its own when there is no presenter. `echo` password masks what is typed (every
+    // password prompt uses it). Returns whether a dialog is showing; when not, `action` is
+    // never called.
+    static bool showInput(const QString& title, const std::optional<QString>& cancel,
                           const std::optional<QString>& confirm, ShowStyle style, QWidget* from,
-                          InputAction action);
+                          InputAction action, InputEcho echo = InputEcho::normal);
 
     // Shows a question with a cancel and a confirm button in a modal window; `confirmed`
     // is called after the dialog closed by confirm, never on cancel.

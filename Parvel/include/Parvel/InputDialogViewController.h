@@ -33,6 +33,9 @@ public:
     QPushButton* cancelBtn() const { return m_cancelBtn; }
     QPushButton* confirmBtn() const { return m_confirmBtn; }
 
+    // Masks what is typed, and keeps it away from input-method prediction.
+    void setPasswordEcho(bool on);
+
 public slots:
     void cancelAction();
     void confirAction();

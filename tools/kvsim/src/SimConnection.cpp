@@ -101,25 +101,60 @@ void SimConnection::send(wire::FrameType type, quint16 op, quint16 status, quint
 
 void SimConnection::onReadyRead()
 {
-    m_reader.append(m_socket->readAll());
-    while (!m_closing) {
-        auto frame = m_reader.next();
-        if (!frame)
-            break;
-        if (!m_authed) {
-            handleAuth(*frame);
+    const QByteArray incoming = m_socket->readAll();
+    QByteArrayView rest(incoming);
+    while (!rest.isEmpty() && !m_closing) {
+        if (m_streamLeft > 0) {
+            const qint64 n = qMin(m_streamLeft, rest.size());
+            m_streamLeft -= n;
+            chunkBytes(rest.first(n));
+            rest = rest.sliced(n);
+            if (m_streamLeft == 0)
+                chunkEnds();
             continue;
         }
-        if (frame->header.type != wire::FrameType::Request) {
-            close();
-            return;
+        if (m_header.size() < wire::kHeaderSize) {
+            const qint64 n = qMin<qint64>(wire::kHeaderSize - m_header.size(), rest.size());
+            m_header.append(rest.first(n));
+            rest = rest.sliced(n);
+            if (m_header.size() < wire::kHeaderSize)
+                break;
+            if (wire::parseHeader(m_header, &m_current) != wire::HeaderParse::Ok) {
+                close();
+                return;
+            }
+            const bool streams = m_authed && m_current.type == wire::FrameType::Request &&
+                                 m_current.op == wire::op::FileChunk && m_queue.empty() && !m_delaying;
+            if (streams) {
+                if (!chunkBegins(m_current))
+                    return;
+                m_header.clear();
+                m_streamLeft = m_current.length;
+                continue;
+            }
+            m_payload.reserve(m_current.length);
         }
-        m_queue.push_back(std::move(*frame));
+        const qint64 n = qMin<qint64>(m_current.length - m_payload.size(), rest.size());
+        m_payload.append(rest.first(n));
+        rest = rest.sliced(n);
+        if (m_payload.size() == qint64(m_current.length)) {
+            m_header.clear();
+            frameArrived(wire::Frame{m_current, std::exchange(m_payload, {})});
+        }
     }
-    if (m_reader.hasError()) {
+}
+
+void SimConnection::frameArrived(wire::Frame frame)
+{
+    if (!m_authed) {
+        handleAuth(frame);
+        return;
+    }
+    if (frame.header.type != wire::FrameType::Request) {
         close();
         return;
     }
+    m_queue.push_back(std::move(frame));
     processQueue();
 }
 
@@ -270,16 +305,40 @@ void SimConnection::fileBegin(const wire::Frame& frame, quint16* status, QByteAr
 
 void SimConnection::fileChunk(const wire::Frame& frame)
 {
-    if (!m_uploading || frame.header.seq != m_uploadSeq || m_received + frame.payload.size() > m_uploadSize ||
-        frame.payload.isEmpty() || qint64(frame.payload.size()) > wire::kMaxChunk) {
-        close();
+    if (!chunkBegins(frame.header))
         return;
-    }
-    m_hash.addData(frame.payload);
-    if (m_out.isOpen())
-        m_out.write(frame.payload);
-    m_received += frame.payload.size();
+    chunkBytes(frame.payload);
+    chunkEnds();
+}
 
+bool SimConnection::chunkBegins(const wire::FrameHeader& header)
+{
+    const qint64 length = header.length;
+    if (!m_uploading || header.seq != m_uploadSeq || m_received + length > m_uploadSize || length == 0 ||
+        length > wire::kMaxChunk) {
+        close();
+        return false;
+    }
+    m_damageAt = m_device->faults().damageUploadAtByte;
+    return true;
+}
+
+void SimConnection::chunkBytes(QByteArrayView bytes)
+{
+    QByteArray damaged;
+    if (m_damageAt >= m_received && m_damageAt < m_received + bytes.size()) {
+        damaged = bytes.toByteArray();
+        damaged[m_damageAt - m_received] ^= 0x10; // the transfer broke this byte
+        bytes = damaged;
+    }
+    m_hash.addData(bytes);
+    if (m_out.isOpen())
+        m_out.write(bytes.data(), bytes.size());
+    m_received += bytes.size();
+}
+
+void SimConnection::chunkEnds()
+{
     const SimDeviceFaults faults = m_device->faults();
     if (faults.failUploadAfterBytes >= 0 && m_received >= faults.failUploadAfterBytes) {
         const quint32 seq = m_uploadSeq;
@@ -300,10 +359,10 @@ void SimConnection::fileChunk(const wire::Frame& frame)
 void SimConnection::fileEnd(const wire::Frame& frame, quint16* status, QByteArray* payload)
 {
     const auto o = wire::parseObject(frame.payload);
-    const QByteArray sha =
-        QByteArray::fromHex(o ? o->value(QStringLiteral("sha256")).toString().toLatin1() : "");
+    const QByteArray claimed =
+        QByteArray::fromHex(o ? o->value(QStringLiteral("xxh3_128")).toString().toLatin1() : "");
     const QByteArray actual = m_hash.result();
-    if (!m_uploading || m_received != m_uploadSize || sha != actual) {
+    if (!m_uploading || m_received != m_uploadSize || claimed != actual) {
         endUpload();
         *status = 300;
         *payload =

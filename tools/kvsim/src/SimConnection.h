@@ -24,6 +24,7 @@ public:
 
 private:
     void onReadyRead();
+    void frameArrived(kv::wire::Frame frame);
     void handleAuth(const kv::wire::Frame& frame);
     void processQueue();
     void answer(const kv::wire::Frame& frame);
@@ -31,6 +32,9 @@ private:
     void closeAfterWritten();
     void fileBegin(const kv::wire::Frame& frame, quint16* status, QByteArray* payload);
     void fileChunk(const kv::wire::Frame& frame);
+    bool chunkBegins(const kv::wire::FrameHeader& header);
+    void chunkBytes(QByteArrayView bytes);
+    void chunkEnds();
     void fileEnd(const kv::wire::Frame& frame, quint16* status, QByteArray* payload);
     void endUpload();
     void logRequest(const kv::wire::Frame& frame);
@@ -39,7 +43,13 @@ private:
     QTcpSocket* m_socket;
     const bool m_filePort;
     bool m_closing = false;
-    kv::wire::FrameReader m_reader;
+    // The frame coming in: its header, then its payload. A file chunk with nothing queued
+    // before it goes into the upload as its bytes arrive (m_streamLeft of them to come),
+    // without being gathered first.
+    QByteArray m_header;
+    kv::wire::FrameHeader m_current;
+    QByteArray m_payload;
+    qint64 m_streamLeft = 0;
     QByteArray m_nonce;
     bool m_authed = false;
     std::deque<kv::wire::Frame> m_queue;
@@ -53,6 +63,7 @@ private:
     qint64 m_uploadSize = 0;
     qint64 m_received = 0;
     qint64 m_lastProgress = 0;
-    kv::wire::Sha256 m_hash;
+    qint64 m_damageAt = -1; // from the faults, read at each chunk
+    kv::wire::Xxh3_128 m_hash;
     QFile m_out;
 };

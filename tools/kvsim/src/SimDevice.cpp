@@ -574,7 +574,7 @@ SimDevice::Answer SimDevice::beginUpload(const QString& name, qint64 size, const
 }
 
 SimDevice::Answer SimDevice::finishUpload(const QString& name, qint64 size, const QString& kind,
-                                          const QByteArray& sha256, const QString& storedPath)
+                                          const QByteArray& xxh3_128, const QString& storedPath)
 {
     const QString sizeText = simSizeText(size);
     const QByteArray info = wire::toJson({{QStringLiteral("name"), name},
@@ -601,7 +601,7 @@ SimDevice::Answer SimDevice::finishUpload(const QString& name, qint64 size, cons
     m_state.files.erase(std::remove_if(m_state.files.begin(), m_state.files.end(),
                                        [&](const SimStoredFile& f) { return f.name == name; }),
                         m_state.files.end());
-    m_state.files.append({name, size, sha256});
+    m_state.files.append({name, size, xxh3_128});
     // The device and the application's local copy of the list grow together.
     QString& list = m_state.lists[m_state.currentList].second;
     list = simJoinLines(simListLines(list) << QStringLiteral("%1,%2,1,").arg(name, sizeText));

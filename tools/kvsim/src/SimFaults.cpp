@@ -119,6 +119,8 @@ bool faultsFromJson(const QJsonObject& json, SimDeviceFaults* f, QString* error)
             f->jsonSupported = v.toBool(true);
         } else if (key == QLatin1String("failUploadAfterBytes")) {
             f->failUploadAfterBytes = qint64(v.toDouble(-1));
+        } else if (key == QLatin1String("damageUploadAtByte")) {
+            f->damageUploadAtByte = qint64(v.toDouble(-1));
         } else if (key == QLatin1String("progressEveryBytes")) {
             f->progressEveryBytes = qMax<qint64>(1, qint64(v.toDouble(1 << 20)));
         } else if (key == QLatin1String("storageFull")) {

@@ -50,7 +50,7 @@ public:
     Answer handleRequest(quint16 op, const QByteArray& payload);
     // The file port: whether an upload may begin (status 300 with a reason when not).
     Answer beginUpload(const QString& name, qint64 size, const QString& kind);
-    Answer finishUpload(const QString& name, qint64 size, const QString& kind, const QByteArray& sha256,
+    Answer finishUpload(const QString& name, qint64 size, const QString& kind, const QByteArray& xxh3_128,
                         const QString& storedPath);
     // Where the content of an upload goes; empty when it is thrown away.
     QString uploadPath(const QString& name) const;

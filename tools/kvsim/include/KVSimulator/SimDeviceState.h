@@ -25,7 +25,7 @@
 struct SimStoredFile {
     QString name;
     qint64 size = 0;
-    QByteArray sha256;
+    QByteArray xxh3_128; // the upload checksum the device computed
 };
 
 struct SimDeviceState {

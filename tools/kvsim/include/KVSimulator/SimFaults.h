@@ -13,6 +13,7 @@
 //   refused connections   refuseConnections
 //   unknown JSON command  jsonSupported = false
 //   broken upload         failUploadAfterBytes
+//   damaged upload        damageUploadAtByte (one bit of that byte flips on the way in)
 //   storage full          storageFull
 //   odd status reply      profile, statusTruncateTo, statusBadPrefix
 //   odd mask reply        maskLengthByte, maskTruncateTo
@@ -53,6 +54,7 @@ struct SimDeviceFaults {
     bool noHello = false;
     bool jsonSupported = true;
     qint64 failUploadAfterBytes = -1;
+    qint64 damageUploadAtByte = -1; // offset in the file
     qint64 progressEveryBytes = 1 << 20;
     bool storageFull = false;
 
