@@ -223,17 +223,6 @@
         <source>Move up</source>
         <translation>نقل لأعلى</translation>
     </message>
-    <message id="kl_music_all_failed">
-        <source>No file of the list could be played. Playback has stopped.</source>
-        <translation>تعذّر تشغيل أي ملف في القائمة. توقف التشغيل.</translation>
-    </message>
-    <message id="kl_music_gone">
-        <source>The file of this entry is missing.</source>
-        <translation>ملف هذا العنصر غير موجود.</translation>
-    </message>
-    <message id="kl_music_unplayable">
-        <source>The file of this entry cannot be played.</source>
-        <translation>لا يمكن تشغيل ملف هذا العنصر.</translation>
     <message id="kl_login">
         <source>Log in</source>
         <translation>تسجيل الدخول</translation>
@@ -245,6 +234,18 @@
     <message id="kl_login_tip">
         <source>Cloud account login</source>
         <translation>تسجيل الدخول إلى الحساب السحابي</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>تعذّر تشغيل أي ملف في القائمة. توقف التشغيل.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>ملف هذا العنصر غير موجود.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>لا يمكن تشغيل ملف هذا العنصر.</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>

@@ -223,17 +223,6 @@
         <source>Move up</source>
         <translation>Nach oben</translation>
     </message>
-    <message id="kl_music_all_failed">
-        <source>No file of the list could be played. Playback has stopped.</source>
-        <translation>Keine Datei der Liste konnte abgespielt werden. Die Wiedergabe wurde beendet.</translation>
-    </message>
-    <message id="kl_music_gone">
-        <source>The file of this entry is missing.</source>
-        <translation>Die Datei dieses Eintrags fehlt.</translation>
-    </message>
-    <message id="kl_music_unplayable">
-        <source>The file of this entry cannot be played.</source>
-        <translation>Die Datei dieses Eintrags kann nicht abgespielt werden.</translation>
     <message id="kl_login">
         <source>Log in</source>
         <translation>Anmelden</translation>
@@ -245,6 +234,18 @@
     <message id="kl_login_tip">
         <source>Cloud account login</source>
         <translation>Anmeldung beim Cloud-Konto</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>Keine Datei der Liste konnte abgespielt werden. Die Wiedergabe wurde beendet.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>Die Datei dieses Eintrags fehlt.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>Die Datei dieses Eintrags kann nicht abgespielt werden.</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>

@@ -223,17 +223,6 @@
         <source>Move up</source>
         <translation>Subir</translation>
     </message>
-    <message id="kl_music_all_failed">
-        <source>No file of the list could be played. Playback has stopped.</source>
-        <translation>No se pudo reproducir ningún archivo de la lista. La reproducción se ha detenido.</translation>
-    </message>
-    <message id="kl_music_gone">
-        <source>The file of this entry is missing.</source>
-        <translation>Falta el archivo de esta entrada.</translation>
-    </message>
-    <message id="kl_music_unplayable">
-        <source>The file of this entry cannot be played.</source>
-        <translation>No se puede reproducir el archivo de esta entrada.</translation>
     <message id="kl_login">
         <source>Log in</source>
         <translation>Iniciar sesión</translation>
@@ -245,6 +234,18 @@
     <message id="kl_login_tip">
         <source>Cloud account login</source>
         <translation>Inicio de sesión en la cuenta en la nube</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>No se pudo reproducir ningún archivo de la lista. La reproducción se ha detenido.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>Falta el archivo de esta entrada.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>No se puede reproducir el archivo de esta entrada.</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>

@@ -223,17 +223,6 @@
         <source>Move up</source>
         <translation>Monter</translation>
     </message>
-    <message id="kl_music_all_failed">
-        <source>No file of the list could be played. Playback has stopped.</source>
-        <translation>Aucun fichier de la liste n’a pu être lu. La lecture est arrêtée.</translation>
-    </message>
-    <message id="kl_music_gone">
-        <source>The file of this entry is missing.</source>
-        <translation>Le fichier de cette entrée est introuvable.</translation>
-    </message>
-    <message id="kl_music_unplayable">
-        <source>The file of this entry cannot be played.</source>
-        <translation>Le fichier de cette entrée ne peut pas être lu.</translation>
     <message id="kl_login">
         <source>Log in</source>
         <translation>Se connecter</translation>
@@ -245,6 +234,18 @@
     <message id="kl_login_tip">
         <source>Cloud account login</source>
         <translation>Connexion au compte cloud</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>Aucun fichier de la liste n’a pu être lu. La lecture est arrêtée.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>Le fichier de cette entrée est introuvable.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>Le fichier de cette entrée ne peut pas être lu.</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>

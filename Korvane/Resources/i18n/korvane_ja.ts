@@ -223,17 +223,6 @@
         <source>Move up</source>
         <translation>上へ移動</translation>
     </message>
-    <message id="kl_music_all_failed">
-        <source>No file of the list could be played. Playback has stopped.</source>
-        <translation>リストのどのファイルも再生できませんでした。再生を停止しました。</translation>
-    </message>
-    <message id="kl_music_gone">
-        <source>The file of this entry is missing.</source>
-        <translation>この項目のファイルが見つかりません。</translation>
-    </message>
-    <message id="kl_music_unplayable">
-        <source>The file of this entry cannot be played.</source>
-        <translation>この項目のファイルは再生できません。</translation>
     <message id="kl_login">
         <source>Log in</source>
         <translation>ログイン</translation>
@@ -245,6 +234,18 @@
     <message id="kl_login_tip">
         <source>Cloud account login</source>
         <translation>クラウドアカウントにログイン</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>リストのどのファイルも再生できませんでした。再生を停止しました。</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>この項目のファイルが見つかりません。</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>この項目のファイルは再生できません。</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>

@@ -223,17 +223,6 @@
         <source>Move up</source>
         <translation>Mover para cima</translation>
     </message>
-    <message id="kl_music_all_failed">
-        <source>No file of the list could be played. Playback has stopped.</source>
-        <translation>Não foi possível reproduzir nenhum ficheiro da lista. A reprodução parou.</translation>
-    </message>
-    <message id="kl_music_gone">
-        <source>The file of this entry is missing.</source>
-        <translation>O ficheiro desta entrada não existe.</translation>
-    </message>
-    <message id="kl_music_unplayable">
-        <source>The file of this entry cannot be played.</source>
-        <translation>Não é possível reproduzir o ficheiro desta entrada.</translation>
     <message id="kl_login">
         <source>Log in</source>
         <translation>Iniciar sessão</translation>
@@ -245,6 +234,18 @@
     <message id="kl_login_tip">
         <source>Cloud account login</source>
         <translation>Início de sessão na conta na nuvem</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>Não foi possível reproduzir nenhum ficheiro da lista. A reprodução parou.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>O ficheiro desta entrada não existe.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>Não é possível reproduzir o ficheiro desta entrada.</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>

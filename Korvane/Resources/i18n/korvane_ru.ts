@@ -223,17 +223,6 @@
         <source>Move up</source>
         <translation>Вверх</translation>
     </message>
-    <message id="kl_music_all_failed">
-        <source>No file of the list could be played. Playback has stopped.</source>
-        <translation>Не удалось воспроизвести ни один файл списка. Воспроизведение остановлено.</translation>
-    </message>
-    <message id="kl_music_gone">
-        <source>The file of this entry is missing.</source>
-        <translation>Файл этого элемента отсутствует.</translation>
-    </message>
-    <message id="kl_music_unplayable">
-        <source>The file of this entry cannot be played.</source>
-        <translation>Файл этого элемента невозможно воспроизвести.</translation>
     <message id="kl_login">
         <source>Log in</source>
         <translation>Войти</translation>
@@ -245,6 +234,18 @@
     <message id="kl_login_tip">
         <source>Cloud account login</source>
         <translation>Вход в облачную учётную запись</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>Не удалось воспроизвести ни один файл списка. Воспроизведение остановлено.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>Файл этого элемента отсутствует.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>Файл этого элемента невозможно воспроизвести.</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>

@@ -223,17 +223,6 @@
         <source>Move up</source>
         <translation>上移</translation>
     </message>
-    <message id="kl_music_all_failed">
-        <source>No file of the list could be played. Playback has stopped.</source>
-        <translation>列表中没有可播放的文件。播放已停止。</translation>
-    </message>
-    <message id="kl_music_gone">
-        <source>The file of this entry is missing.</source>
-        <translation>此条目的文件不存在。</translation>
-    </message>
-    <message id="kl_music_unplayable">
-        <source>The file of this entry cannot be played.</source>
-        <translation>无法播放此条目的文件。</translation>
     <message id="kl_login">
         <source>Log in</source>
         <translation>登录</translation>
@@ -245,6 +234,18 @@
     <message id="kl_login_tip">
         <source>Cloud account login</source>
         <translation>云账号登录</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>列表中没有可播放的文件。播放已停止。</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>此条目的文件不存在。</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>无法播放此条目的文件。</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
