@@ -17,11 +17,15 @@
 
 #include <LineControlTestSupport/LineTestSupport.h>
 
+#include "App/Language.h"
+
+#include <Ambrel/Environment.h>
 #include <Ambrel/Localized.h>
 #include <Ambrel/Strings.h>
 #include <Ambrel/UserDefaults.h>
 
 #include <QMessageBox>
+#include <QVBoxLayout>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QWheelEvent>

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMovie>
@@ -18,7 +19,11 @@ namespace korvane {
 
 void NoMousePlayView::wheelEvent(QWheelEvent* event)
 {
-    event->ignore(); // goes on to the parent
+    // The player never scrolls: the wheel goes on to the parent.
+    if (QWidget* parent = parentWidget())
+        QCoreApplication::sendEvent(parent, event);
+    else
+        event->ignore();
 }
 
 LineControlPreview::LineControlPreview(am::SchedulerPtr scheduler, QWidget* parent)
@@ -169,7 +174,7 @@ void LineControlPreview::startGif(const QString& path)
     m_pixmap = {};
     const quint64 generation = m_generation;
     auto* movie = new QMovie(path, QByteArray(), this);
-    if (!movie->isValid() || !movie->jumpToFrame(0)) {
+    if (!movie->isValid() || !movie->jumpToFrame(0) || movie->currentImage().isNull()) {
         delete movie;
         m_imageView->clear();
         fail(generation, Failure::unplayable);
