@@ -47,7 +47,13 @@ struct Gate {
 class TestLineControlGate : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(am::installLanguageTables("en")); }
+    void initTestCase()
+    {
+        QVERIFY(am::installLanguageTables("en"));
+        // A settings file of this test's own: other tests of the run write theirs.
+        QVERIFY(m_settings.isValid());
+        am::UserDefaults::standard().setFileName(m_settings.filePath("UserDefaults.plist"));
+    }
     void init();
     void rightAndWrongPasswords();
     void rememberedAcrossARestart();
@@ -59,6 +65,7 @@ private slots:
 
 private:
     QString m_digest;
+    QTemporaryDir m_settings;
 };
 
 void TestLineControlGate::init()

@@ -132,11 +132,15 @@ private:
     QString makeClip(const QString& name, bool audio);
     QString m_path;
     QTemporaryDir m_media;
+    QTemporaryDir m_settings;
 };
 
 void TestLineControlScreen::initTestCase()
 {
     QVERIFY(am::installLanguageTables("en"));
+    // A settings file of this test's own: other tests of the run write theirs.
+    QVERIFY(m_settings.isValid());
+    am::UserDefaults::standard().setFileName(m_settings.filePath("UserDefaults.plist"));
     QVERIFY(QDir().mkpath(am::CachesPath()));
     m_path = linecontrol::playlistFilePath();
     QVERIFY(m_media.isValid());

@@ -16,6 +16,7 @@ LineControlPalyItemCell::LineControlPalyItemCell(QWidget* parent) : QWidget(pare
     m_indexLabel->setAlignment(Qt::AlignCenter);
     m_nameLabel = new QLabel;
     m_nameLabel->setTextFormat(Qt::PlainText); // file names are outside text
+    m_nameLabel->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     m_nameLabel->setMinimumWidth(40);
     m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_itemIndexTF = new QLineEdit;

@@ -27,12 +27,16 @@ private slots:
 
 private:
     QString m_path;
+    QTemporaryDir m_settings;
 };
 
 void TestDailyTimer::initTestCase()
 {
     QVERIFY2(QFile::exists("/usr/share/zoneinfo/Europe/Berlin"), "tzdata is needed (scripts/install-deps.sh)");
     QVERIFY(QDir().mkpath(am::CachesPath()));
+    // A settings file of this test's own: other tests of the run write theirs.
+    QVERIFY(m_settings.isValid());
+    am::UserDefaults::standard().setFileName(m_settings.filePath("UserDefaults.plist"));
     m_path = linecontrol::playlistFilePath();
 }
 
