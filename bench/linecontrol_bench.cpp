@@ -13,11 +13,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 using namespace korvane;
@@ -55,7 +57,12 @@ Timing measure(int entries, const QString& picture, const QString& playlistPath)
     QElapsedTimer timer;
     for (int i = 0; i < rounds; ++i) {
         // A click on one of the rows in view, alternating so the highlight always moves.
-        LineControlPalyItemCell* cell = screen->tableView()->cellForRow(i % 2);
+        const qint64 top = screen->tableView()->verticalScrollBar()->value() / LineControlPlaylistView::rowHeight;
+        LineControlPalyItemCell* cell = screen->tableView()->cellForRow(top + i % 2);
+        if (!cell) {
+            std::fprintf(stderr, "no row in view\n");
+            std::exit(1);
+        }
         timer.start();
         emit cell->mouseClicked(1);
         clicks.push_back(double(timer.nsecsElapsed()) / 1000.0);
