@@ -389,6 +389,7 @@ private:
             return JsonCoding<T>::decode(v, m_decoder);
         } catch (const DecodingError& e) {
             e.rethrowWithin(QLatin1Char('.') + key);
+            throw; // not reached: the call above always throws (a virtual call is not seen as noreturn)
         }
     }
 
