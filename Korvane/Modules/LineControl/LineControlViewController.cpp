@@ -431,11 +431,7 @@ void LineControlViewController::previewFailed(LineControlPreview::Failure failur
     m_previewFailed = true;
     const QString key = failure == LineControlPreview::Failure::missing ? QStringLiteral("kl_music_gone")
                                                                         : QStringLiteral("kl_music_unplayable");
-    const QString text = am::localized(key);
-    showAlertOnce(text, [this, text] {
-        parvel::Dialog::showAlert(parvel::Dialog::AlertStyle::critical, text, std::nullopt, QIcon(),
-                                  {am::localized(QStringLiteral("kl_confirm"))}, window());
-    });
+    showConfirmAlertOnce(parvel::Dialog::AlertStyle::critical, am::localized(key));
 }
 
 void LineControlViewController::previewEnded()
@@ -454,11 +450,8 @@ void LineControlViewController::previewEnded()
         if (!candidates.isEmpty() && m_failedRows.contains(candidates)) {
             m_failedRows.clear();
             m_viewModel->stop();
-            const QString text = am::localized(QStringLiteral("kl_music_all_failed"));
-            showAlertOnce(text, [this, text] {
-                parvel::Dialog::showAlert(parvel::Dialog::AlertStyle::critical, text, std::nullopt, QIcon(),
-                                          {am::localized(QStringLiteral("kl_confirm"))}, window());
-            });
+            showConfirmAlertOnce(parvel::Dialog::AlertStyle::critical,
+                                 am::localized(QStringLiteral("kl_music_all_failed")));
             return;
         }
     }
@@ -499,12 +492,17 @@ void LineControlViewController::showAlertOnce(const QString& text, const std::fu
     }
 }
 
+void LineControlViewController::showConfirmAlertOnce(parvel::Dialog::AlertStyle style, const QString& text)
+{
+    showAlertOnce(text, [this, style, text] {
+        parvel::Dialog::showAlert(style, text, std::nullopt, QIcon(), {am::localized(QStringLiteral("kl_confirm"))},
+                                  window());
+    });
+}
+
 void LineControlViewController::showMessage(const QString& text)
 {
-    showAlertOnce(text, [this, text] {
-        parvel::Dialog::showAlert(parvel::Dialog::AlertStyle::informational, text, std::nullopt, QIcon(),
-                                  {am::localized(QStringLiteral("kl_confirm"))}, window());
-    });
+    showConfirmAlertOnce(parvel::Dialog::AlertStyle::informational, text);
 }
 
 } // namespace korvane

@@ -10,6 +10,7 @@
 #include "Modules/LineControl/SerialPortComboBox.h"
 
 #include <Ambrel/Schedulers.h>
+#include <Parvel/Dialog.h>
 #include <Spindra/Command.h>
 
 #include <QComboBox>
@@ -106,6 +107,8 @@ private:
     void showTimerSheet();
     // Shows an alert unless one with the same text is still open.
     void showAlertOnce(const QString& text, const std::function<void()>& show);
+    // An alert with the text as its title and one "kl_confirm" button, not stacked.
+    void showConfirmAlertOnce(parvel::Dialog::AlertStyle style, const QString& text);
     void showMessage(const QString& text);
 
     am::SchedulerPtr m_scheduler;

@@ -148,10 +148,10 @@ PlaylistDecoding decodePlaylist(const QByteArray& bytes)
         for (qsizetype row = 0; row < array.size(); ++row)
             list.append(decodeItem(array.at(row), row));
         out.list = std::move(list);
-    } catch (const am::DecodingError& error) {
-        out.error = error.description();
     } catch (const am::UrlDecodeError& error) {
         out.error = QStringLiteral("%1: %2").arg(QString::fromLatin1(error.what()), error.origin());
+    } catch (const am::DecodingError& error) {
+        out.error = error.description();
     }
     return out;
 }
