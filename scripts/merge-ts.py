@@ -16,7 +16,10 @@ BLOCK = re.compile(r'    <message id="([^"]+)">\n.*?    </message>\n', re.S)
 def parse(path):
     with open(path, encoding="utf-8") as f:
         text = f.read()
-    blocks = {m.group(1): m.group(0) for m in BLOCK.finditer(text)}
+    found = list(BLOCK.finditer(text))
+    blocks = {m.group(1): m.group(0) for m in found}
+    if len(found) != text.count("<message") or len(blocks) != len(found):
+        raise ValueError(f"{path}: a message is not in the one-block form this driver merges")
     first = BLOCK.search(text)
     head = text[: first.start()] if first else text[: text.rfind("</context>")]
     tail = text[text.rfind("</context>"):]
@@ -25,9 +28,14 @@ def parse(path):
 
 def main():
     base_path, ours_path, theirs_path = sys.argv[1:4]
-    _, base, _ = parse(base_path)
-    head, ours, tail = parse(ours_path)
-    _, theirs, _ = parse(theirs_path)
+    try:
+        _, base, _ = parse(base_path)
+        head, ours, tail = parse(ours_path)
+        _, theirs, _ = parse(theirs_path)
+    except ValueError as error:
+        # Leave ours in place and let the merge stop on this file.
+        print(f"merge-ts: {error}", file=sys.stderr)
+        return 1
     result = {}
     conflict = False
     for key in set(base) | set(ours) | set(theirs):

@@ -5,7 +5,9 @@
 #include "App/Language.h"
 #include "App/MainWindowContent.h"
 #include "App/MasterWindowController.h"
+#include "App/ScreenRegistry.h"
 #include "Modules/LineControl/LineControlRegistration.h"
+#include "Modules/Settings/FunctionConfigViewController.h"
 
 #include <Ambrel/Ambrel.h>
 #include <KVSocket/KVUdpSocket.h>
@@ -30,6 +32,11 @@ int runApplication(int argc, char* argv[])
     QApplication::setWindowIcon(appIcon());
 
     registerLineControl();
+    registerScreen(HomeViewController::kFunctionConfigIdentifier, [](ContentChildDelegate* home) {
+        auto* screen = new FunctionConfigViewController;
+        screen->functionDelegate = home;
+        return screen;
+    });
     setHomeScreenFactory([] { return new HomeViewController; });
     MasterWindowController window;
     setMainWindow(&window);

@@ -11,29 +11,109 @@
         <source>POV display, 50 cm</source>
         <translation>POV ディスプレイ 50 cm</translation>
     </message>
+    <message id="kl_4g">
+        <source>4G network</source>
+        <translation>4Gネットワーク</translation>
+    </message>
+    <message id="kl_advanced">
+        <source>Advanced settings</source>
+        <translation>詳細設定</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>すべてのファイル</translation>
+    </message>
+    <message id="kl_already_normal_mode">
+        <source>The computer is already on the device's own hotspot.</source>
+        <translation>コンピューターはすでにデバイスのホットスポットに接続しています。</translation>
+    </message>
+    <message id="kl_angle_adj">
+        <source>Display angle</source>
+        <translation>表示角度</translation>
+    </message>
+    <message id="kl_ap2sta_tip">
+        <source>The device will leave its hotspot and join the chosen network. Continue?</source>
+        <translation>デバイスはホットスポットを終了し、選んだネットワークに接続します。続けますか?</translation>
+    </message>
+    <message id="kl_ap2stp_success">
+        <source>The device is joining the network. Connect to it again from the local network.</source>
+        <translation>デバイスはネットワークに接続中です。ローカルネットワークから再接続してください。</translation>
+    </message>
+    <message id="kl_auto_start">
+        <source>Start on power-up</source>
+        <translation>電源投入時に開始</translation>
     </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>戻る</translation>
     </message>
+    <message id="kl_bottom_mask">
+        <source>Bottom mask</source>
+        <translation>下マスク</translation>
+    </message>
+    <message id="kl_bottom_mask_angle">
+        <source>Bottom mask angle</source>
+        <translation>下マスクの角度</translation>
+    </message>
+    <message id="kl_bottom_mask_long">
+        <source>Bottom mask length</source>
+        <translation>下マスクの長さ</translation>
+    </message>
+    <message id="kl_bottom_mix">
+        <source>Bottom mix</source>
+        <translation>下ミックス</translation>
+    </message>
+    <message id="kl_breath">
+        <source>Breathing light</source>
+        <translation>呼吸ランプ</translation>
+    </message>
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message id="kl_change_password_confirm">
+        <source>Change the hotspot password?</source>
+        <translation>ホットスポットのパスワードを変更しますか?</translation>
+    </message>
+    <message id="kl_close_4g_confirm">
+        <source>Switch off 4G?</source>
+        <translation>4Gをオフにしますか?</translation>
+    </message>
+    <message id="kl_close_hot_spot_confirm">
+        <source>Switch off the device's hotspot?</source>
+        <translation>デバイスのホットスポットをオフにしますか?</translation>
     </message>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
         <translation>クラウドサーバーが設定されていません</translation>
     </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>詳細設定を隠す</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
+    <message id="kl_confirm_gap">
+        <source>Change the gap between items?</source>
+        <translation>項目間の間隔を変更しますか?</translation>
+    </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
         <translation>この操作を実行しますか？</translation>
+    </message>
+    <message id="kl_confirm_restart">
+        <source>Restart the device now?</source>
+        <translation>今すぐデバイスを再起動しますか?</translation>
+    </message>
+    <message id="kl_confirm_set_speed">
+        <source>Change the rotation speed?</source>
+        <translation>回転速度を変更しますか?</translation>
+    </message>
+    <message id="kl_conn_bluetooth">
+        <source>Connect a Bluetooth device</source>
+        <translation>Bluetoothデバイスを接続</translation>
     </message>
     <message id="kl_conn_fail_tip">
         <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
@@ -51,6 +131,10 @@
         <source>Connection failed.</source>
         <translation>接続に失敗しました。</translation>
     </message>
+    <message id="kl_cover_length">
+        <source>Outer mask distance</source>
+        <translation>外側マスクの距離</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>システムのキーリングを利用できません。デバイスのパスワードは Korvane を終了するまでしか記憶されません。</translation>
@@ -59,9 +143,37 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>現在の Wi-Fi ネットワーク: %1</translation>
     </message>
+    <message id="kl_default_mask">
+        <source>Default masks</source>
+        <translation>既定のマスク</translation>
+    </message>
     <message id="kl_delete">
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+    <message id="kl_device_background_color">
+        <source>Background colour</source>
+        <translation>背景色</translation>
+    </message>
+    <message id="kl_device_background_color_black">
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message id="kl_device_background_color_none">
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message id="kl_device_background_color_white">
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message id="kl_device_conn_net">
+        <source>Join network</source>
+        <translation>ネットワークに接続</translation>
+    </message>
+    <message id="kl_device_hot_spot">
+        <source>Device hotspot</source>
+        <translation>デバイスのホットスポット</translation>
     </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
@@ -79,6 +191,14 @@
         <source>The device and this computer are on the same local network.</source>
         <translation>デバイスとこのコンピューターは同じローカルネットワークにあります。</translation>
     </message>
+    <message id="kl_disconn_wifi">
+        <source>Leave network</source>
+        <translation>ネットワークを離れる</translation>
+    </message>
+    <message id="kl_enter_8_pure_int_password">
+        <source>Enter a password of exactly 8 digits.</source>
+        <translation>8桁の数字のパスワードを入力してください。</translation>
+    </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
         <translation>トラブルシューティング</translation>
@@ -90,6 +210,10 @@
     <message id="kl_file_size">
         <source>Size</source>
         <translation>サイズ</translation>
+    </message>
+    <message id="kl_forbidden_close_4g">
+        <source>4G cannot be switched off while the hotspot is in this state.</source>
+        <translation>ホットスポットがこの状態の間は4Gをオフにできません。</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -127,9 +251,29 @@
         <source>Connection help</source>
         <translation>接続のヘルプ</translation>
     </message>
+    <message id="kl_hot_spot_name">
+        <source>Hotspot name</source>
+        <translation>ホットスポット名</translation>
+    </message>
+    <message id="kl_hot_spot_password">
+        <source>Hotspot password</source>
+        <translation>ホットスポットのパスワード</translation>
+    </message>
     <message id="kl_language_switch_busy">
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>処理を実行中です（アップロード、変換、または有線制御）。今言語を切り替えると処理は停止します。それでも言語を切り替えますか？</translation>
+    </message>
+    <message id="kl_left_mask_angle">
+        <source>Left mask angle</source>
+        <translation>左マスクの角度</translation>
+    </message>
+    <message id="kl_left_mask_long">
+        <source>Left mask length</source>
+        <translation>左マスクの長さ</translation>
+    </message>
+    <message id="kl_light_adj">
+        <source>Brightness</source>
+        <translation>明るさ</translation>
     </message>
     <message id="kl_line_add_files">
         <source>Add files</source>
@@ -235,6 +379,14 @@
         <source>Cloud account login</source>
         <translation>クラウドアカウントにログイン</translation>
     </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>マスクモード</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>マスター</translation>
+    </message>
     <message id="kl_music_all_failed">
         <source>No file of the list could be played. Playback has stopped.</source>
         <translation>リストのどのファイルも再生できませんでした。再生を停止しました。</translation>
@@ -247,13 +399,29 @@
         <source>The file of this entry cannot be played.</source>
         <translation>この項目のファイルは再生できません。</translation>
     </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>マスクなし</translation>
+    </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>このコンピューターは Wi-Fi ネットワークに接続されていません。</translation>
     </message>
+    <message id="kl_normal">
+        <source>Normal speed</source>
+        <translation>標準</translation>
+    </message>
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>デバイスが選択されていません。先にデバイスを検索して選択してください。</translation>
+    </message>
+    <message id="kl_now_status">
+        <source>Role</source>
+        <translation>役割</translation>
+    </message>
+    <message id="kl_open_hot_spot_confirm_client">
+        <source>Switch on the device's hotspot?</source>
+        <translation>デバイスのホットスポットをオンにしますか?</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -291,9 +459,41 @@
         <source>The password must have at least 8 characters.</source>
         <translation>パスワードは8文字以上で入力してください。</translation>
     </message>
+    <message id="kl_radius_length">
+        <source>Inner mask distance</source>
+        <translation>内側マスクの距離</translation>
+    </message>
     <message id="kl_reconnecting">
         <source>Reconnecting to the device…</source>
         <translation>デバイスに再接続しています…</translation>
+    </message>
+    <message id="kl_refresh">
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message id="kl_remote">
+        <source>Remote control</source>
+        <translation>リモコン</translation>
+    </message>
+    <message id="kl_restart_device">
+        <source>Restart device</source>
+        <translation>デバイスを再起動</translation>
+    </message>
+    <message id="kl_restart_success">
+        <source>The device is restarting.</source>
+        <translation>デバイスを再起動しています。</translation>
+    </message>
+    <message id="kl_right_mask_angle">
+        <source>Right mask angle</source>
+        <translation>右マスクの角度</translation>
+    </message>
+    <message id="kl_right_mask_long">
+        <source>Right mask length</source>
+        <translation>右マスクの長さ</translation>
+    </message>
+    <message id="kl_safe_stop">
+        <source>Emergency stop</source>
+        <translation>緊急停止</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -315,6 +515,10 @@
         <source>Gold ring</source>
         <translation>金の指輪</translation>
     </message>
+    <message id="kl_save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
         <translation>サンプル動画を次の場所に保存できませんでした:</translation>
@@ -322,6 +526,18 @@
     <message id="kl_save_success">
         <source>Saved.</source>
         <translation>保存しました。</translation>
+    </message>
+    <message id="kl_screen_movex">
+        <source>Picture offset, horizontal</source>
+        <translation>画像の水平オフセット</translation>
+    </message>
+    <message id="kl_screen_movey">
+        <source>Picture offset, vertical</source>
+        <translation>画像の垂直オフセット</translation>
+    </message>
+    <message id="kl_sd_remain">
+        <source>Storage</source>
+        <translation>ストレージ</translation>
     </message>
     <message id="kl_search">
         <source>Search</source>
@@ -331,17 +547,85 @@
         <source>Select a serial port first.</source>
         <translation>先にシリアルポートを選択してください。</translation>
     </message>
+    <message id="kl_server_conn">
+        <source>Cloud server</source>
+        <translation>クラウドサーバー</translation>
+    </message>
     <message id="kl_service_tip">
         <source>Server</source>
         <translation>サーバー</translation>
+    </message>
+    <message id="kl_set_angle_error">
+        <source>The device did not take the angle.</source>
+        <translation>デバイスが角度を受け付けませんでした。</translation>
+    </message>
+    <message id="kl_set_fail">
+        <source>The device did not take the setting.</source>
+        <translation>デバイスが設定を受け付けませんでした。</translation>
+    </message>
+    <message id="kl_set_light_error">
+        <source>The device did not take the brightness.</source>
+        <translation>デバイスが明るさを受け付けませんでした。</translation>
+    </message>
+    <message id="kl_set_light_success">
+        <source>Brightness set.</source>
+        <translation>明るさを設定しました。</translation>
+    </message>
+    <message id="kl_set_speed">
+        <source>Rotation speed</source>
+        <translation>回転速度</translation>
+    </message>
+    <message id="kl_set_success">
+        <source>Setting saved.</source>
+        <translation>設定しました。</translation>
+    </message>
+    <message id="kl_set_timer">
+        <source>Daily timer</source>
+        <translation>毎日のタイマー</translation>
+    </message>
+    <message id="kl_slave">
+        <source>Slave</source>
+        <translation>スレーブ</translation>
+    </message>
+    <message id="kl_speed_fast">
+        <source>Fast</source>
+        <translation>高速</translation>
+    </message>
+    <message id="kl_speed_slow">
+        <source>Slow</source>
+        <translation>低速</translation>
+    </message>
+    <message id="kl_sta2ap">
+        <source>Back to the device's own hotspot</source>
+        <translation>デバイスのホットスポットに戻す</translation>
+    </message>
+    <message id="kl_sta2ap_success">
+        <source>The device is back on its own hotspot. Join its network to reach it.</source>
+        <translation>デバイスは自身のホットスポットに戻りました。接続するにはそのネットワークに参加してください。</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>ネットワーク上のデバイス</translation>
     </message>
+    <message id="kl_success">
+        <source>Done.</source>
+        <translation>完了しました。</translation>
+    </message>
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>画像と動画</translation>
+    </message>
+    <message id="kl_switch_gap">
+        <source>Gap between items</source>
+        <translation>項目間の間隔</translation>
+    </message>
+    <message id="kl_time_start">
+        <source>Switch on at</source>
+        <translation>オン時刻</translation>
+    </message>
+    <message id="kl_time_stop">
+        <source>Switch off at</source>
+        <translation>オフ時刻</translation>
     </message>
     <message id="kl_timer_close">
         <source>Turn timer off</source>
@@ -371,6 +655,18 @@
         <source>Plays</source>
         <translation>再生回数</translation>
     </message>
+    <message id="kl_top_mask">
+        <source>Top mask</source>
+        <translation>上マスク</translation>
+    </message>
+    <message id="kl_top_mask_angle">
+        <source>Top mask angle</source>
+        <translation>上マスクの角度</translation>
+    </message>
+    <message id="kl_top_mask_long">
+        <source>Top mask length</source>
+        <translation>上マスクの長さ</translation>
+    </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
         <translation>Korvane を終了</translation>
@@ -395,6 +691,18 @@
         <source>User name</source>
         <translation>ユーザー名</translation>
     </message>
+    <message id="kl_version_b">
+        <source>Base version</source>
+        <translation>ベースバージョン</translation>
+    </message>
+    <message id="kl_version_c">
+        <source>Core version</source>
+        <translation>コアバージョン</translation>
+    </message>
+    <message id="kl_version_f">
+        <source>FPGA version</source>
+        <translation>FPGAバージョン</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>サンプル動画</translation>
@@ -402,6 +710,18 @@
     <message id="kl_video_store_tip">
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>サンプル動画をこのコンピューターに保存してから、デバイスにアップロードしてください。</translation>
+    </message>
+    <message id="kl_volume_adj">
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message id="kl_wifi_name">
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message id="kl_wifi_psd">
+        <source>Network password</source>
+        <translation>ネットワークのパスワード</translation>
     </message>
 </context>
 </TS>
