@@ -14,6 +14,7 @@
 #include "Modules/LineControl/LineControlRegistration.h"
 #include "Modules/LineControl/LineControlViewController.h"
 #include "Modules/LineControl/SerialPortComboBox.h"
+#include "Modules/LineControl/TimerSettingViewController.h"
 
 #include <LineControlTestSupport/LineTestSupport.h>
 
@@ -124,6 +125,7 @@ private slots:
     void realClipsEndOnce();
     void gifEndsAfterOnePass();
     void wheelOverThePlayerReachesTheParent();
+    void timerButtonOpensTheSheet();
     void everyEntryFailingStopsPlayback();
     void destroyedMidIntervalSendsNothingMore();
     void oneScreenPerPassThroughTheGate();
@@ -535,6 +537,23 @@ void TestLineControlScreen::gifEndsAfterOnePass()
     preview->showItem(QUrl::fromLocalFile(bad.fileName()));
     QCOMPARE(ends.count(), 2);
     QTRY_COMPARE(visibleAlerts(am::localized("kl_music_unplayable")), 1);
+
+    // A GIF of one frame shows for five seconds, like a picture (a preview of its own: the
+    // screen's list is empty, and its steps would stop the picture).
+    const QString still = m_media.filePath("still.gif");
+    QCOMPARE(QProcess::execute(AppSettings::ffmpegPath(),
+                               {"-loglevel", "error", "-y", "-i", m_media.filePath("picture.png"), still}),
+             0);
+    auto time = std::make_shared<am::VirtualTimeScheduler>();
+    LineControlPreview alone(time);
+    QSignalSpy aloneEnds(&alone, &LineControlPreview::ended);
+    alone.showItem(QUrl::fromLocalFile(still));
+    QVERIFY(!alone.movie());
+    QVERIFY(alone.isShowingPicture());
+    time->advanceBy(std::chrono::milliseconds(4999));
+    QCOMPARE(aloneEnds.count(), 0);
+    time->advanceBy(std::chrono::milliseconds(1));
+    QCOMPARE(aloneEnds.count(), 1);
 }
 
 void TestLineControlScreen::wheelOverThePlayerReachesTheParent()
@@ -557,6 +576,36 @@ void TestLineControlScreen::wheelOverThePlayerReachesTheParent()
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(view, &wheel);
     QCOMPARE(watcher.wheels, 1);
+}
+
+void TestLineControlScreen::timerButtonOpensTheSheet()
+{
+    Screen s(m_path);
+    s.vm()->replace(urlsOf({m_media.filePath("picture.png")}));
+    auto openSheet = [&]() -> TimerSettingViewController* {
+        QTest::mouseClick(s.screen->timerBtn(), Qt::LeftButton);
+        const auto sheets = s.screen->findChildren<TimerSettingViewController*>();
+        for (TimerSettingViewController* sheet : sheets)
+            if (sheet->isVisible())
+                return sheet;
+        return nullptr;
+    };
+    // Nothing armed or chosen yet: the sheet opens with the entries' own 00:00:00.
+    TimerSettingViewController* sheet = openSheet();
+    QVERIFY(sheet);
+    QVERIFY(!sheet->initialTimerSetting());
+    sheet->startView()->setTimerWithString("06:30:00");
+    sheet->stopView()->setTimerWithString("23:00:00");
+    sheet->openBtn()->click();
+    QCOMPARE(s.vm()->loadedTimer(), TimerSetting(QTime(6, 30), QTime(23, 0)));
+    QVERIFY(isWorkRunning());
+    // The next sheet starts from the window chosen last; close disarms.
+    QTRY_VERIFY(!sheet || !sheet->isVisible());
+    sheet = openSheet();
+    QVERIFY(sheet);
+    QCOMPARE(sheet->startView()->getTimerString(), QStringLiteral("06:30:00"));
+    sheet->closeBtn()->click();
+    QVERIFY(!s.vm()->loadedTimer());
 }
 
 void TestLineControlScreen::everyEntryFailingStopsPlayback()
