@@ -11,9 +11,11 @@ packages=(
   qtkeychain-qt6-dev
   ffmpeg
   libxxhash-dev
+  openssl
   dbus dbus-x11 gnome-keyring libsecret-tools python3-dbusmock
   clang libclang-rt-14-dev
   socat
+  tzdata
   fonts-noto-cjk fonts-noto-core
   xvfb xauth imagemagick xdotool
 )

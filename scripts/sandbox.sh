@@ -16,7 +16,9 @@ export XDG_CONFIG_HOME="$sandbox/home/.config"
 export XDG_DATA_HOME="$sandbox/home/.local/share"
 export XDG_CACHE_HOME="$sandbox/home/.cache"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
+# Leaks fail a test. Suppressions name libraries outside the project only (see the file).
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export KORVANE_SOURCE_DIR="$root"
 

@@ -24,11 +24,14 @@ quint64 fileSize(const QString& path)
 
 quint64 size(const QString& path)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    // lstat, as fileSize does: a link (to a folder, or dangling) is measured as the link;
+    // QFileInfo's exists() and isDir() would follow it.
+    struct stat st {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return 0;
-    if (!info.isDir())
+    if (!S_ISDIR(st.st_mode))
         return fileSize(path);
+    const QFileInfo info(path);
     if (!info.isReadable() || !info.isExecutable())
         return 0; // the folder cannot be listed
     quint64 total = 0;

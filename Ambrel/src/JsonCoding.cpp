@@ -79,6 +79,19 @@ DecodingError::DecodingError(Kind kind, QString debugDescription, QString coding
 {
 }
 
+void DecodingError::rethrowWithin(const QString& outerPath) const
+{
+    DecodingError error(*this);
+    error.prependCodingPath(outerPath);
+    throw error;
+}
+
+void DecodingError::prependCodingPath(const QString& outerPath)
+{
+    m_codingPath.prepend(outerPath);
+    m_what = description().toUtf8();
+}
+
 QString DecodingError::description() const
 {
     QString text = QString::fromLatin1(kindName(m_kind)) + QStringLiteral(": ") + m_debugDescription;

@@ -21,7 +21,9 @@ public:
         auto it = m_values.find(object);
         if (it == m_values.end()) {
             // No context object, so the call is direct: it runs inside ~QObject on the
-            // destroying thread, before the address can be reused. (With the object
+            // destroying thread, before the address can be reused (and after the object's
+            // own class has gone: whatever must end before its members ends in its own
+            // destructor). (With the object
             // itself as context it would not be called: it is already being deleted.)
             QObject::connect(object, &QObject::destroyed, [this, object] { take(object); });
             it = m_values.insert(object, Value{});

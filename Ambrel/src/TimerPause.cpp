@@ -11,7 +11,7 @@ namespace am {
 namespace {
 
 struct PausedTimer {
-    std::optional<int> left;     // milliseconds kept by pause(); set exactly while paused
+    std::optional<int> left;     // milliseconds kept by pause(), negative when overdue; set exactly while paused
     std::optional<int> interval; // the timer's own interval while a shortened one is in force
     QMetaObject::Connection restore;
 };
@@ -25,12 +25,14 @@ detail::ObjectAttachment<PausedTimer>& pausedTimers()
 
 void pause(QTimer* timer)
 {
-    if (!timer || !timer->isActive())
+    if (!timer)
         return;
     const bool stop = pausedTimers().with(timer, [timer](PausedTimer& p) {
         if (p.left)
             return false;
-        p.left = std::max(0, timer->remainingTime()); // 0 when it is already due
+        // A timer that is not running has no next firing: it counts as overdue (Qt says
+        // -1), so resume() fires it at once. A running one that is due says 0.
+        p.left = timer->isActive() ? std::max(0, timer->remainingTime()) : -1;
         if (!p.interval)
             p.interval = timer->interval();
         QObject::disconnect(p.restore);
@@ -56,11 +58,11 @@ void resume(QTimer* timer)
         return;
 
     // start(ms) also sets the interval, so a repeating timer gets its own interval back
-    // when the shortened first period has fired.
-    timer->start(*left);
+    // when the shortened first period has fired. An overdue time fires at the next turn.
+    const int shortened = std::max(0, *left);
+    timer->start(shortened);
     QMetaObject::Connection restore;
-    if (interval && *interval != *left) {
-        const int shortened = *left;
+    if (interval && *interval != shortened) {
         const int own = *interval;
         restore = QObject::connect(
             timer, &QTimer::timeout, timer,

@@ -1,4 +1,5 @@
 #include "Ambrel/JsonCoding.h"
+#include "Ambrel/Url.h"
 #include "Ambrel/Wrappers.h"
 
 #include <QCoreApplication>
@@ -222,6 +223,25 @@ void TestCoding::lossyArraySkipsBadElements()
     QVERIFY(printed.trimmed().endsWith('"'));
     QVERIFY(decoder.decode<am::LossyArray<int>>("[]").wrappedValue.isEmpty());
     QVERIFY_THROWS_EXCEPTION(am::DecodingError, decoder.decode<am::LossyArray<int>>("{}"));
+
+    // A text that gives no URL is a bad element like any other: left out, the rest kept.
+    QList<QUrl> urls;
+    const QByteArray urlLoss = captureStandardOutput([&] {
+        urls = decoder.decode<am::LossyArray<QUrl>>(R"(["file:///a.mp4", "file:///x%zz", "", "file:///b.mp4"])")
+                   .wrappedValue;
+    });
+    QCOMPARE(urls, QList<QUrl>({QUrl(QStringLiteral("file:///a.mp4")), QUrl(QStringLiteral("file:///b.mp4"))}));
+    QCOMPARE(urlLoss.count('\n'), 2);
+
+    // Inside a document it keeps its own kind and gains the path where it was found.
+    try {
+        decoder.decode<QMap<QString, QList<QUrl>>>(R"({"videos": ["file:///a", "file:///x%zz"]})");
+        QFAIL("decoded a bad URL");
+    } catch (const am::UrlDecodeError& e) {
+        QCOMPARE(e.kind(), am::UrlDecodeError::addPercentFailed);
+        QCOMPARE(e.codingPath(), QStringLiteral(".videos[1]"));
+        QCOMPARE(e.origin(), QStringLiteral("file:///x%zz"));
+    }
 }
 
 void TestCoding::expirable()

@@ -1,5 +1,6 @@
 #include "Ambrel/FileBacked.h"
 #include "Ambrel/Log.h"
+#include "Ambrel/Url.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +118,19 @@ void TestFileBacked::undecodableFileLeftAlone()
     QCOMPARE(readAll(path), QByteArray(R"({"not": "a list"})"));
     cached.setWrappedValue({4});
     QCOMPARE(readAll(path), QByteArray("[4]"));
+
+    // A bad URL in the file is a file that does not decode: no error escapes the reading.
+    const QString urls = dir->filePath(QStringLiteral("urls.json"));
+    const QByteArray urlFile = "[\"file:///ok.mp4\", \"file:///x%zz\"]";
+    write(urls, urlFile);
+    std::optional<am::CachedArray<QUrl>> cachedUrls;
+    try {
+        cachedUrls.emplace(urls, encoder(), decoder(), true);
+    } catch (const std::exception& e) {
+        QFAIL(e.what());
+    }
+    QVERIFY(cachedUrls->wrappedValue().isEmpty());
+    QCOMPARE(readAll(urls), urlFile);
 }
 
 void TestFileBacked::reloadFromMissingFileKeepsValueAndUrl()

@@ -143,6 +143,12 @@ void TestFileSizes::sizes()
     QCOMPARE(total, 100 + 50 + subFolder + link + upLink);
     QCOMPARE(log.lines.last(), QStringLiteral("Size for directory:%1 ==>%2").arg(root).arg(total));
 
+    // Given a link itself: a link to a folder, or one pointing nowhere, is the link.
+    QCOMPARE(am::size(root + QStringLiteral("/sub/up")), upLink);
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), root + QStringLiteral("/dangling")));
+    QCOMPARE(am::size(root + QStringLiteral("/dangling")), am::fileSize(root + QStringLiteral("/dangling")));
+    QVERIFY(am::fileSize(root + QStringLiteral("/dangling")) > 0);
+
     const QString empty = dir.filePath(QStringLiteral("empty"));
     QVERIFY(QDir().mkpath(empty));
     log.lines.clear();

@@ -58,10 +58,19 @@ std::exception_ptr failure(const char* what)
 
 class Emitter : public QObject {
     Q_OBJECT
+    Q_PROPERTY(int level READ level WRITE setLevel BINDABLE bindableLevel)
+public:
+    int level() const { return m_level; }
+    void setLevel(int level) { m_level = level; }
+    QBindable<int> bindableLevel() { return &m_level; }
+
 signals:
     void pressed();
     void valueChanged(int value);
     void moved(int x, const QString& where);
+
+private:
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(Emitter, int, m_level, 1)
 };
 
 } // namespace
@@ -98,6 +107,8 @@ private slots:
     void flatMapLatestRestartsTicks();
 
     void signalsAndPropertiesAsStreams();
+    void bridgesCompleteWhenTheObjectIsGone();
+    void observeOnKeepsTheOrderOfElements();
     void mainSchedulerRunsOnMainThread();
 
 private:
@@ -513,18 +524,43 @@ void TestRx::signalsAndPropertiesAsStreams()
     QCOMPARE(std::get<1>(moves.first()), QStringLiteral("left"));
     QVERIFY(completed);
 
-    QProperty<int> source(1);
+    auto owner = std::make_unique<Emitter>();
     QProperty<int> target(0);
     QList<int> seen;
-    const am::Disposable s =
-        keep(am::fromBindable(QBindable<int>(&source)).subscribe([&](int x) { seen.append(x); }));
-    keep(am::bind(am::fromBindable(QBindable<int>(&source)), QBindable<int>(&target)));
-    source = 5;
+    bool ownerGone = false;
+    const am::Disposable s = keep(am::fromBindable(owner.get(), owner->bindableLevel())
+                                      .subscribe([&](int x) { seen.append(x); }, {}, [&] { ownerGone = true; }));
+    keep(am::bind(am::fromBindable(owner.get(), owner->bindableLevel()), QBindable<int>(&target)));
+    owner->setLevel(5);
     QCOMPARE(seen, QList<int>({1, 5}));
     QCOMPARE(target.value(), 5);
     s.dispose();
-    source = 6;
+    owner->setLevel(6);
     QCOMPARE(seen.size(), 2);
+    QVERIFY(!ownerGone); // disposed first: no end after that
+    bool completedWithOwner = false;
+    keep(am::fromBindable(owner.get(), owner->bindableLevel())
+             .subscribe([](int) {}, {}, [&] { completedWithOwner = true; }));
+    owner.reset();
+    QVERIFY(completedWithOwner);
+}
+
+void TestRx::bridgesCompleteWhenTheObjectIsGone()
+{
+    // Streams made while the object lived, subscribed after it went (under AddressSanitizer
+    // a bridge holding the raw pointer reads freed memory here).
+    auto emitter = std::make_unique<Emitter>();
+    const auto signal = am::fromSignal(emitter.get(), &Emitter::valueChanged);
+    const auto property = am::fromBindable(emitter.get(), emitter->bindableLevel());
+    emitter.reset();
+    bool signalDone = false;
+    bool propertyDone = false;
+    QList<int> values;
+    keep(signal.subscribe([&](int v) { values.append(v); }, {}, [&] { signalDone = true; }));
+    keep(property.subscribe([&](int v) { values.append(v); }, {}, [&] { propertyDone = true; }));
+    QVERIFY(signalDone);
+    QVERIFY(propertyDone);
+    QVERIFY(values.isEmpty());
 }
 
 void TestRx::mainSchedulerRunsOnMainThread()
@@ -564,6 +600,39 @@ void TestRx::mainSchedulerRunsOnMainThread()
     const int stoppedAt = ticks;
     QTest::qWait(60);
     QCOMPARE(ticks, stoppedAt);
+}
+
+void TestRx::observeOnKeepsTheOrderOfElements()
+{
+    // A worker's element waits in the main loop's queue when the main thread puts in a
+    // newer one: the screen must end on the relay's value, having seen them in order.
+    am::BehaviorRelay<int> relay(0);
+    QList<int> shown;
+    keep(relay.asDriver().drive([&](int v) { shown.append(v); }));
+    QCOMPARE(shown, QList<int>({0}));
+    std::unique_ptr<QThread> worker(QThread::create([relay] { relay.accept(1); }));
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    relay.accept(2);
+    QTRY_COMPARE(shown.size(), 3);
+    QCOMPARE(shown, QList<int>({0, 1, 2}));
+    QCOMPARE(shown.last(), relay.value());
+
+    // On the main thread with nothing waiting, an element still goes out at once.
+    relay.accept(3);
+    QCOMPARE(shown.last(), 3);
+
+    // The same through a virtual clock: nothing waits, everything in order at once.
+    am::PublishSubject<int> subject;
+    QList<int> seen;
+    keep(subject.asObservable().observeOn(clock).subscribe([&](int v) {
+        seen.append(v);
+        if (v == 1)
+            subject.onNext(2); // put in while 1 is delivered: comes after it
+    }));
+    subject.onNext(1);
+    subject.onNext(3);
+    QCOMPARE(seen, QList<int>({1, 2, 3}));
 }
 
 QTEST_GUILESS_MAIN(TestRx)

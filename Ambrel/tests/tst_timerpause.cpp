@@ -132,10 +132,6 @@ void TestTimerPause::resumeWithoutPauseChangesNothing()
     am::resume(&timer);
     QCOMPARE(timer.interval(), 10000);
     QVERIFY(timer.remainingTime() > 9000);
-
-    QTimer stopped; // nothing to pause
-    am::pause(&stopped);
-    QVERIFY(!am::isPaused(&stopped));
 }
 
 void TestTimerPause::overdueTimerFiresAtOnce()
@@ -149,6 +145,21 @@ void TestTimerPause::overdueTimerFiresAtOnce()
     am::pause(&timer);
     am::resume(&timer);
     QTRY_COMPARE_WITH_TIMEOUT(fired, 1, 1000);
+
+    // A timer that is not running has nothing left: paused all the same, it fires at once
+    // on resume and then goes on at its own interval.
+    QTimer stopped;
+    stopped.setInterval(10000);
+    int stoppedFired = 0;
+    connect(&stopped, &QTimer::timeout, this, [&] { ++stoppedFired; });
+    am::pause(&stopped);
+    QVERIFY(am::isPaused(&stopped));
+    QVERIFY(!stopped.isActive());
+    am::resume(&stopped);
+    QVERIFY(!am::isPaused(&stopped));
+    QTRY_COMPARE_WITH_TIMEOUT(stoppedFired, 1, 1000);
+    QCOMPARE(stopped.interval(), 10000);
+    QVERIFY(stopped.isActive());
 }
 
 void TestTimerPause::repeatingTimerKeepsItsInterval()

@@ -142,8 +142,15 @@ KVKeychainStore::KVKeychainStore(QString prefix, int timeoutMs)
 
 QString KVKeychainStore::serviceName(Group group) const
 {
-    return group == Group::DevicePassword ? m_prefix + QStringLiteral(" device password")
-                                          : m_prefix + QStringLiteral(" Wi-Fi password");
+    switch (group) {
+    case Group::DevicePassword:
+        return m_prefix + QStringLiteral(" device password");
+    case Group::WifiPassword:
+        return m_prefix + QStringLiteral(" Wi-Fi password");
+    case Group::CloudAccount:
+        return m_prefix + QStringLiteral(" cloud account");
+    }
+    return m_prefix;
 }
 
 KVCredentialStore::ReadResult KVKeychainStore::read(Group group, const QString& name)
@@ -168,5 +175,16 @@ KVCredentialStore::Status KVKeychainStore::write(Group group, const QString& nam
     if (outcome->error == QKeychain::NoError)
         return Status::Ok;
     qCInfo(lcConnect, "credential store: storing an item failed: %s", qUtf8Printable(outcome->errorString));
+    return Status::Unavailable;
+}
+
+KVCredentialStore::Status KVKeychainStore::remove(Group group, const QString& name)
+{
+    auto* job = new QKeychain::DeletePasswordJob(serviceName(group));
+    job->setKey(name);
+    const auto outcome = runJob(job, m_timeoutMs);
+    if (outcome->error == QKeychain::NoError || outcome->error == QKeychain::EntryNotFound)
+        return Status::Ok;
+    qCInfo(lcConnect, "credential store: deleting an item failed: %s", qUtf8Printable(outcome->errorString));
     return Status::Unavailable;
 }

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QMutex>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -20,11 +21,14 @@
 namespace connecttest {
 
 // A credential store in memory. `unavailable` makes every call fail; `refuseWrites` only
-// the writes (a locked keyring that still answers reads with "not found").
+// the writes (a locked keyring that still answers reads with "not found"); a `readGate`
+// holds every read until the semaphore is released once for it.
 class FakeStore : public KVCredentialStore {
 public:
     ReadResult read(Group group, const QString& name) override
     {
+        if (QSemaphore* gate = readGate.load())
+            gate->acquire();
         // A slow store (a locked keyring asking its owner) answers after a while.
         if (const int ms = readDelayMs.load(); ms > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -44,6 +48,14 @@ public:
         if (unavailable || refuseWrites)
             return Status::Unavailable;
         m_items.insert({int(group), name}, secret);
+        return Status::Ok;
+    }
+    Status remove(Group group, const QString& name) override
+    {
+        QMutexLocker lock(&m_mutex);
+        if (unavailable || refuseWrites)
+            return Status::Unavailable;
+        m_items.remove({int(group), name});
         return Status::Ok;
     }
 
@@ -66,6 +78,7 @@ public:
 
     std::atomic<bool> unavailable{false};
     std::atomic<bool> refuseWrites{false};
+    std::atomic<QSemaphore*> readGate{nullptr};
     std::atomic<int> readDelayMs{0}; // every read waits this long first
 
 private:

@@ -10,6 +10,9 @@ const QString AppSettings::kDefaultFFmpegPath = QStringLiteral("/usr/bin/ffmpeg"
 const QString AppSettings::updateFeedHostKey = QStringLiteral("UpdateFeedHost");
 const QString AppSettings::updateFeedSchemeKey = QStringLiteral("UpdateFeedScheme");
 const QString AppSettings::lineControlPasswordDigestKey = QStringLiteral("LineControlPasswordDigest");
+const QString AppSettings::cloudServerURLCnKey = QStringLiteral("CloudServerURL_cn");
+const QString AppSettings::cloudServerURLSgKey = QStringLiteral("CloudServerURL_sg");
+const QString AppSettings::cloudServerURLEuKey = QStringLiteral("CloudServerURL_eu");
 const QString AppSettings::lineControlSaveKey = QStringLiteral("kl_line_control_password");
 
 namespace {
@@ -40,6 +43,11 @@ QString AppSettings::updateFeedScheme()
 QString AppSettings::lineControlPasswordDigest()
 {
     return textSetting(lineControlPasswordDigestKey).toLower();
+}
+
+QString AppSettings::cloudServerURL(const QString& key)
+{
+    return textSetting(key);
 }
 
 QVariantMap AppSettings::registeredDefaults()

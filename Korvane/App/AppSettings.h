@@ -24,10 +24,19 @@ struct AppSettings {
     // Where the line-control gate stores the digest of the password typed last.
     static const QString lineControlSaveKey;
 
+    // Base addresses of the cloud account service's three regional servers,
+    // "https://host[:port]" (http for a loopback host only); unset: that server is not
+    // configured and nothing is sent to it. No built-in host.
+    static const QString cloudServerURLCnKey; // "CloudServerURL_cn"
+    static const QString cloudServerURLSgKey; // "CloudServerURL_sg"
+    static const QString cloudServerURLEuKey; // "CloudServerURL_eu"
+
     static QString ffmpegPath();
     static QString updateFeedHost();
     static QString updateFeedScheme();
     static QString lineControlPasswordDigest();
+    // The stored text of a cloud server setting, trimmed; empty when unset.
+    static QString cloudServerURL(const QString& key);
 
     // The defaults registered at launch: every value a text. "Device_Type" is the text of
     // "deviceType_50" in the installed language, so install the language first.

@@ -6,7 +6,9 @@
 #include "App/MainWindowContent.h"
 #include "App/MasterWindowController.h"
 #include "App/ScreenRegistry.h"
+#include "Modules/LineControl/LineControlRegistration.h"
 #include "Modules/Playlist/PlaylistViewController.h"
+#include "Modules/Settings/FunctionConfigViewController.h"
 
 #include <Ambrel/Ambrel.h>
 #include <KVSocket/KVUdpSocket.h>
@@ -30,10 +32,16 @@ int runApplication(int argc, char* argv[])
     Language::installAtStart();
     QApplication::setWindowIcon(appIcon());
 
+    registerLineControl();
     registerScreen(HomeViewController::kPlaylistIdentifier, [](ContentChildDelegate* home) {
         auto* playlist = new PlaylistViewController;
         playlist->setDelegate(home);
         return playlist;
+    });
+    registerScreen(HomeViewController::kFunctionConfigIdentifier, [](ContentChildDelegate* home) {
+        auto* screen = new FunctionConfigViewController;
+        screen->functionDelegate = home;
+        return screen;
     });
     setHomeScreenFactory([] { return new HomeViewController; });
     MasterWindowController window;

@@ -5,6 +5,7 @@
 #include "App/FFmpegRunner.h"
 #include "App/ToolTipDelayStyle.h"
 #include "App/UpdateCheck.h"
+#include "Modules/Account/CloudPassword.h"
 
 #include <Ambrel/Dispatch.h>
 #include <Ambrel/Environment.h>
@@ -96,13 +97,23 @@ void MasterWindowController::applicationDidFinishLaunching()
     // operator is told once.
     connect(manager, &KVConnectManager::credentialStoreUnavailable, this,
             &MasterWindowController::showCredentialStoreNotice, Qt::QueuedConnection);
+    QPointer<MasterWindowController> self(this);
+    CloudPassword::setStoreUnavailableHandler([self] {
+        if (self)
+            self->showCredentialStoreNotice();
+    });
     showCredentialStoreNotice();
 }
 
 void MasterWindowController::showCredentialStoreNotice()
 {
-    if (!KVConnectManager::sharedManager()->takeCredentialStoreNotice())
+    // Once per run, for the device passwords and the cloud password together.
+    static bool shown = false;
+    const bool device = KVConnectManager::sharedManager()->takeCredentialStoreNotice();
+    const bool cloud = CloudPassword::takeCredentialStoreNotice();
+    if ((!device && !cloud) || shown)
         return;
+    shown = true;
     parvel::Dialog::showAlert(parvel::Dialog::AlertStyle::warning,
                               am::localized(QStringLiteral("kl_credential_store_unavailable")), std::nullopt,
                               QIcon(), {am::localized(QStringLiteral("kl_confirm"))}, this);

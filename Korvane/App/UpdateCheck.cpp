@@ -1,13 +1,13 @@
 #include "App/UpdateCheck.h"
 
 #include "App/AppSettings.h"
+#include "App/ServiceUrl.h"
 
 #include <Ambrel/Environment.h>
 #include <Ambrel/Localized.h>
 #include <Ambrel/Log.h>
 #include <Parvel/Dialog.h>
 
-#include <QHostAddress>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QVersionNumber>
@@ -40,14 +40,6 @@ QVersionNumber parsedVersion(const QString& text)
     return suffix == text.trimmed().size() ? version : QVersionNumber();
 }
 
-bool isLoopbackHost(const QString& host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
 } // namespace
 
 QUrl UpdateCheck::feedUrl(QString* problem)
@@ -56,16 +48,9 @@ QUrl UpdateCheck::feedUrl(QString* problem)
     if (host.isEmpty())
         return {};
     const QString scheme = AppSettings::updateFeedScheme();
-    QString why;
     const QUrl url(scheme + QStringLiteral("://") + host + QLatin1String(kFeedPath), QUrl::StrictMode);
     // The setting names a host (and port), nothing more: no user, path, query or fragment.
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() ||
-        url.path() != QLatin1String(kFeedPath) || url.hasQuery() || url.hasFragment())
-        why = QStringLiteral("the update host \"%1\" is not a host name").arg(host);
-    else if (scheme != QLatin1String("https") && scheme != QLatin1String("http"))
-        why = QStringLiteral("the update scheme \"%1\" is not https").arg(scheme);
-    else if (scheme == QLatin1String("http") && !isLoopbackHost(url.host()))
-        why = QStringLiteral("plain http is accepted for a feed on this computer only");
+    const QString why = service::refusal(url, QLatin1String(kFeedPath));
     if (!why.isEmpty()) {
         if (problem)
             *problem = why;
@@ -155,20 +140,9 @@ bool UpdateCheck::checkInBackground()
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QStringLiteral("%1/%2").arg(am::AppBundleName(), am::AppVersion()));
     m_reply = m_network.get(request);
-    connect(m_reply, &QNetworkReply::readyRead, this, &UpdateCheck::onReadyRead);
+    m_body = new service::CappedBody(m_reply, kMaxFeedBytes);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateCheck::onFinished);
     return true;
-}
-
-void UpdateCheck::onReadyRead()
-{
-    if (!m_reply || m_tooLong)
-        return;
-    m_body += m_reply->readAll();
-    if (m_body.size() > kMaxFeedBytes) {
-        m_tooLong = true;
-        m_reply->abort();
-    }
 }
 
 void UpdateCheck::onFinished()
@@ -178,16 +152,16 @@ void UpdateCheck::onFinished()
         return;
     reply->deleteLater();
     m_reply.clear();
-    if (!m_tooLong)
-        m_body += reply->readAll();
+    const bool tooLong = m_body->tooLarge();
+    const QByteArray body = m_body->takeBody();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (m_tooLong || reply->error() != QNetworkReply::NoError || status != 200) {
+    if (tooLong || reply->error() != QNetworkReply::NoError || status != 200) {
         AM_LOG_WARNING(QStringLiteral("update check failed: %1")
-                           .arg(m_tooLong ? QStringLiteral("the feed is too long") : reply->errorString()));
+                           .arg(tooLong ? QStringLiteral("the feed is too long") : reply->errorString()));
         finish(Outcome::failed);
         return;
     }
-    const std::optional<Item> newest = newestItem(m_body);
+    const std::optional<Item> newest = newestItem(body);
     if (!newest) {
         AM_LOG_WARNING(QStringLiteral("update check failed: the feed names no version"));
         finish(Outcome::failed);
@@ -199,7 +173,6 @@ void UpdateCheck::onFinished()
 
 void UpdateCheck::finish(Outcome outcome, const Item& item)
 {
-    m_body.clear();
     emit finished(outcome, item);
 }
 

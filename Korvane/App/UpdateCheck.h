@@ -21,6 +21,10 @@ class QWidget;
 
 namespace korvane {
 
+namespace service {
+class CappedBody;
+}
+
 class UpdateCheck : public QObject {
     Q_OBJECT
 
@@ -74,15 +78,13 @@ signals:
 
 private:
     void finish(Outcome outcome, const Item& item = {});
-    void onReadyRead();
     void onFinished();
 
     QNetworkAccessManager m_network;
     QPointer<QNetworkReply> m_reply;
-    QByteArray m_body;
+    QPointer<service::CappedBody> m_body; // child of m_reply
     QString m_currentVersion;
     bool m_started = false;
-    bool m_tooLong = false;
 };
 
 } // namespace korvane

@@ -1,6 +1,8 @@
 #include <Spindra/ByteConversion.h>
 #include <Spindra/Command.h>
 
+#include <memory>
+
 #include <QtTest>
 
 using namespace spindra;
@@ -93,7 +95,8 @@ void TestCommand::commandTypeEquality()
     QCOMPARE(CommandType::motorOn, CommandType::motorOn);
     QVERIFY(CommandType::motorOn != CommandType::motorOff);
     QCOMPARE(CommandType::playAtIndex(200).index(), quint8(200));
-    QCOMPARE(QTest::toString(CommandType::playAtIndex(5)), "playAtIndex(5)");
+    const std::unique_ptr<char[]> text(QTest::toString(CommandType::playAtIndex(5)));
+    QCOMPARE(text.get(), "playAtIndex(5)");
 }
 
 void TestCommand::commandSourceIsOutsideTheFrame()

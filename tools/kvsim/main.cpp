@@ -16,6 +16,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 bool applyConfig(SimHost& host, const QString& path, QString* error)
@@ -174,11 +176,12 @@ int main(int argc, char* argv[])
 
     if (parser.isSet(verbose)) {
         auto* timer = new QTimer(&app);
-        int printed = 0;
-        QObject::connect(timer, &QTimer::timeout, &app, [&host, &out, &printed] {
+        // Outlives this block: the timer keeps reading it.
+        auto printed = std::make_shared<qsizetype>(0);
+        QObject::connect(timer, &QTimer::timeout, &app, [&host, &out, printed] {
             const QList<SimLogEntry> log = host.requestLog();
-            for (; printed < log.size(); ++printed) {
-                const SimLogEntry& e = log.at(printed);
+            for (; *printed < log.size(); ++*printed) {
+                const SimLogEntry& e = log.at(*printed);
                 out << "device " << e.device + 1 << " op 0x" << QString::number(e.op, 16) << " value "
                     << e.value << (e.detail.isEmpty() ? QString() : QStringLiteral(" ") + e.detail)
                     << Qt::endl;

@@ -30,10 +30,23 @@ public:
         d.m_state->action = std::move(action);
         return d;
     }
+    // The same, and stop runs at the start of every dispose() call, the later ones included
+    // (so it must be harmless to repeat): whatever it promises holds when any dispose()
+    // returns, not only the first one.
+    static Disposable create(std::function<void()> action, std::function<void()> stop)
+    {
+        Disposable d = create(std::move(action));
+        d.m_state->stop = std::move(stop);
+        return d;
+    }
 
     void dispose() const
     {
-        if (!m_state || m_state->disposed.exchange(true))
+        if (!m_state)
+            return;
+        if (m_state->stop)
+            m_state->stop();
+        if (m_state->disposed.exchange(true))
             return;
         std::function<void()> action;
         {
@@ -61,6 +74,7 @@ private:
         std::atomic<bool> disposed{false};
         std::mutex mutex;
         std::function<void()> action;
+        std::function<void()> stop; // set once, before the handle is shared
     };
     std::shared_ptr<State> m_state;
 };

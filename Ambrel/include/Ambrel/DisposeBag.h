@@ -8,6 +8,13 @@
 //
 // Every QObject may carry two bags: its disposeBag, which lives as long as the object,
 // and the reuseBag of a cell or list item, which the cell replaces when it is reused.
+//
+// A bag attached to an object ends when QObject's own destructor runs, after the class's
+// destructor and members are gone. A class whose subscriptions use its members (every
+// screen and view model) ends its bags first thing in its own destructor, so that no
+// callback runs, or is still running on another thread, while its members go:
+//
+//   Screen::~Screen() { am::disposeBag(this)->dispose(); }
 
 #include <QMetaObject>
 #include <QObject>

@@ -21,8 +21,9 @@ namespace am {
 quint64 fileSize(const QString& path);
 
 // The size of a file, or the total of every item below a folder at every depth
-// (sub-folders count with their own attribute size; links inside are not followed).
-// 0 for a missing path; never fails.
+// (sub-folders count with their own attribute size; links inside are not followed). A
+// path that is itself a link counts as the link, whatever it points to. 0 for a missing
+// path; never fails.
 quint64 size(const QString& path);
 
 // Units of 1024, defined for the integer types that can hold them.

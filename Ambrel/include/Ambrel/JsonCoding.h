@@ -49,12 +49,19 @@ class DecodingError : public std::exception {
 public:
     enum Kind { typeMismatch, valueNotFound, keyNotFound, dataCorrupted };
     DecodingError(Kind kind, QString debugDescription, QString codingPath = {});
+    virtual ~DecodingError() = default;
     Kind kind() const noexcept { return m_kind; }
     QString debugDescription() const { return m_debugDescription; }
     QString codingPath() const { return m_codingPath; }
     // One line: kind, description and, when known, the path of the value.
     QString description() const;
     const char* what() const noexcept override { return m_what.constData(); }
+    // Throws the same error (of its own kind, a subclass included) again, with the path of
+    // the container it was found in put before its own path.
+    [[noreturn]] virtual void rethrowWithin(const QString& outerPath) const;
+
+protected:
+    void prependCodingPath(const QString& outerPath);
 
 private:
     Kind m_kind;
@@ -292,8 +299,7 @@ template <typename T> struct JsonCoding<QList<T>> {
             try {
                 list.append(JsonCoding<T>::decode(array.at(i), d));
             } catch (const DecodingError& e) {
-                throw DecodingError(e.kind(), e.debugDescription(),
-                                    QStringLiteral("[%1]").arg(i) + e.codingPath());
+                e.rethrowWithin(QStringLiteral("[%1]").arg(i));
             }
         }
         return list;
@@ -344,8 +350,7 @@ requires(std::is_same_v<K, QString> || std::is_integral_v<K>) struct JsonCoding<
             try {
                 map.insert(detail::keyFromText<K>(it.key()), JsonCoding<V>::decode(it.value(), d));
             } catch (const DecodingError& e) {
-                throw DecodingError(e.kind(), e.debugDescription(),
-                                    QLatin1Char('.') + it.key() + e.codingPath());
+                e.rethrowWithin(QLatin1Char('.') + it.key());
             }
         }
         return map;
@@ -383,7 +388,8 @@ private:
         try {
             return JsonCoding<T>::decode(v, m_decoder);
         } catch (const DecodingError& e) {
-            throw DecodingError(e.kind(), e.debugDescription(), QLatin1Char('.') + key + e.codingPath());
+            e.rethrowWithin(QLatin1Char('.') + key);
+            throw; // not reached: the call above always throws (a virtual call is not seen as noreturn)
         }
     }
 

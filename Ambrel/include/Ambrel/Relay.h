@@ -9,11 +9,15 @@
 
 #include "Ambrel/Rx.h"
 
+#include <vector>
+
 namespace am {
 
 // Holds a current value; every value put in (the same value again included) becomes the
 // current value and goes to the subscribers at once; a new subscriber first gets the
-// current value.
+// current value, before any newer one. Each subscriber gets values in the order they
+// became current: a value that was overtaken by a newer one from another thread is
+// left out rather than delivered after it.
 template <typename T> class BehaviorRelay {
 public:
     explicit BehaviorRelay(T value) : m_state(std::make_shared<State>(std::move(value))) {}
@@ -25,37 +29,57 @@ public:
     }
     void accept(const T& v) const
     {
+        std::vector<Receiver> current;
+        quint64 version = 0;
         {
             std::lock_guard lock(m_state->mutex);
             m_state->value = v;
+            version = ++m_state->version;
+            for (const auto& [key, r] : m_state->observers)
+                current.push_back(r);
         }
-        m_state->subject.onNext(v);
+        for (const Receiver& r : current)
+            r->next(v, version);
     }
 
     Observable<T> asObservable() const
     {
         return Observable<T>::create([state = m_state](const Observer<T>& o) {
+            // Registered and read in one step, so no value falls between the two; the
+            // handover holds back what comes meanwhile until the current value is out.
+            const auto receiver = std::make_shared<detail::Handover<T>>(o, true);
             std::optional<T> current;
-            Disposable d;
+            quint64 version = 0;
+            quint64 key = 0;
             {
-                // Subscribed and read in one step, so no value falls between the two.
                 std::lock_guard lock(state->mutex);
-                d = state->subject.asObservable().subscribe(o);
+                key = state->nextKey++;
+                state->observers.emplace(key, receiver);
                 current = state->value;
+                version = state->version;
             }
-            o.next(*current);
-            return d;
+            receiver->release(current, version);
+            const std::weak_ptr<State> weak = state;
+            return Disposable::create([weak, key] {
+                if (auto s = weak.lock()) {
+                    std::lock_guard lock(s->mutex);
+                    s->observers.erase(key);
+                }
+            });
         });
     }
     Driver<T> asDriver() const { return Driver<T>(asObservable().observeOn(SharingScheduler::current())); }
     Signal<T> asSignal() const { return Signal<T>(asObservable().observeOn(SharingScheduler::current())); }
 
 private:
+    using Receiver = std::shared_ptr<detail::Handover<T>>;
     struct State {
         explicit State(T v) : value(std::move(v)) {}
         std::mutex mutex;
         T value;
-        PublishSubject<T> subject;
+        quint64 version = 0; // of the value; each value put in counts one up
+        quint64 nextKey = 0;
+        std::map<quint64, Receiver> observers;
     };
     std::shared_ptr<State> m_state;
 };

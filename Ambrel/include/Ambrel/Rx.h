@@ -11,6 +11,13 @@
 // Errors are std::exception_ptr. Operators run on the thread the element arrives on,
 // except where a scheduler is named. Elements must be copyable.
 //
+// Threads: a subscriber gets one event at a time, even from several threads. Once
+// dispose() returns, no callback of that subscription (its observer, or a function given
+// to its operators) runs or is still running: dispose() waits for one running on another
+// thread. Only the thread inside such a callback passes: a callback may end its own
+// subscription. So a callback must never wait for a thread that disposes it (a blocking
+// call to the GUI thread from a worker's callback, for one).
+//
 // Driver<T> and Signal<T> are the streams shared with screens: they never fail, deliver
 // on SharingScheduler::current() (the main thread) and share one subscription of their
 // source among all subscribers; a Driver also gives a new subscriber the latest element.
@@ -21,14 +28,17 @@
 #include <QBindable>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <concepts>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -161,11 +171,13 @@ public:
     auto flatMapLatest(F f) const
         -> Observable<typename detail::ObservableElement<std::invoke_result_t<F, const T&>>::type>;
 
-    // Delivers every event through the scheduler (a thread hop; no wait).
+    // Delivers every event through the scheduler (a thread hop; no wait), in the order the
+    // events came: one that arrives on the scheduler's thread runs at once only when nothing
+    // of the same subscription waits before it.
     Observable observeOn(SchedulerPtr scheduler) const;
     // One subscription of this stream shared among all current subscribers; it starts
     // with the first and ends with the last. With replay 1 a new subscriber first gets
-    // the latest element (while the shared subscription lasts).
+    // the latest element (while the shared subscription lasts), before any newer one.
     Observable share(int replay = 0) const;
 
     // Every element comes out again after the interval that intervals delivered last before
@@ -222,38 +234,104 @@ inline Observable<qint64> interval(DispatchTimeInterval period, SchedulerPtr sch
 
 // ---- Subscription -------------------------------------------------------------------
 
+namespace detail {
+// Set while a subscription ends the work of its source from inside its own delivery (an
+// end, or a dispose() from its own callback): the source's sinks then stop without
+// waiting for their callbacks, which may be held up by this very thread (merged sources
+// on two threads) and can no longer reach the subscriber anyway.
+int& stopWithoutWaiting();
+struct StopWithoutWaiting {
+    StopWithoutWaiting() { ++stopWithoutWaiting(); }
+    ~StopWithoutWaiting() { --stopWithoutWaiting(); }
+    StopWithoutWaiting(const StopWithoutWaiting&) = delete;
+    StopWithoutWaiting& operator=(const StopWithoutWaiting&) = delete;
+};
+} // namespace detail
+
 template <typename T> Disposable Observable<T>::subscribe(Observer<T> observer) const
 {
-    // The sink keeps the grammar: nothing after an end or after disposal, and the work of
-    // the source is ended as soon as the subscription ends either way.
+    // The sink keeps the grammar: one event at a time, nothing after an end or after
+    // disposal, and the work of the source is ended as soon as the subscription ends
+    // either way. Its gate is held while the observer runs, so disposing waits for a
+    // callback running on another thread to return; the thread inside the callback passes
+    // its own gate, so a callback can end its own subscription.
     struct Sink {
+        std::recursive_mutex gate;
         std::atomic<bool> stopped{false};
+        std::atomic<std::thread::id> delivering{}; // the thread holding the gate, if any
         Observer<T> observer;
         SerialDisposable upstream;
+
+        // Runs f under the gate, noting who delivers.
+        void deliver(const std::function<void()>& f)
+        {
+            std::lock_guard lock(gate);
+            struct Mark {
+                std::atomic<std::thread::id>& delivering;
+                const std::thread::id previous = delivering.exchange(std::this_thread::get_id());
+                ~Mark() { delivering = previous; }
+            } mark{delivering};
+            f();
+        }
+        // Nothing is delivered once this returns (but by the calling thread itself, from
+        // inside a callback).
+        void stop()
+        {
+            stopped = true;
+            if (detail::stopWithoutWaiting() == 0) {
+                gate.lock(); // waits for a callback running elsewhere
+                gate.unlock();
+            }
+        }
+        void endUpstream(bool fromInside)
+        {
+            if (fromInside) {
+                const detail::StopWithoutWaiting inside;
+                upstream.dispose();
+            } else {
+                upstream.dispose();
+            }
+        }
     };
     auto sink = std::make_shared<Sink>();
     sink->observer = std::move(observer);
     const Observer<T> guarded{[sink](const T& v) {
-                                  if (!sink->stopped.load())
-                                      sink->observer.next(v);
+                                  if (sink->stopped.load())
+                                      return;
+                                  sink->deliver([&] {
+                                      if (!sink->stopped.load())
+                                          sink->observer.next(v);
+                                  });
                               },
                               [sink](std::exception_ptr e) {
-                                  if (!sink->stopped.exchange(true)) {
-                                      sink->observer.error(e);
-                                      sink->upstream.dispose();
-                                  }
+                                  bool ended = false;
+                                  sink->deliver([&] {
+                                      if ((ended = !sink->stopped.exchange(true)))
+                                          sink->observer.error(e);
+                                  });
+                                  if (ended)
+                                      sink->endUpstream(true);
                               },
                               [sink] {
-                                  if (!sink->stopped.exchange(true)) {
-                                      sink->observer.completed();
-                                      sink->upstream.dispose();
-                                  }
+                                  bool ended = false;
+                                  sink->deliver([&] {
+                                      if ((ended = !sink->stopped.exchange(true)))
+                                          sink->observer.completed();
+                                  });
+                                  if (ended)
+                                      sink->endUpstream(true);
                               }};
     sink->upstream.set((*m_handler)(guarded));
-    return Disposable::create([sink] {
-        sink->stopped = true;
-        sink->upstream.dispose();
-    });
+    // Every dispose() call waits for a running callback, not only the first one (whose
+    // caller may still be waiting when another thread disposes too). The wait holds the
+    // sink weakly: a sink that is gone has nothing running.
+    const std::weak_ptr<Sink> weak = sink;
+    return Disposable::create(
+        [sink] { sink->endUpstream(sink->delivering.load() == std::this_thread::get_id()); },
+        [weak] {
+            if (auto s = weak.lock())
+                s->stop();
+        });
 }
 
 namespace detail {
@@ -504,23 +582,153 @@ auto Observable<T>::flatMapLatest(F f) const
     });
 }
 
+namespace detail {
+// Hands the events given to it to one observer, in the order given and one at a time,
+// with no lock held while the observer runs: whoever finds it idle delivers, also what
+// others give it meanwhile. It may start held back, so that a first value put in by
+// release() goes out before everything given until then. A versioned element not newer
+// than one given before is dropped (a writer that was overtaken by another).
+template <typename T> class Handover {
+public:
+    Handover(Observer<T> observer, bool held) : m_observer(std::move(observer)), m_held(held) {}
+
+    void next(const T& v, quint64 version = 0)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (version != 0) {
+                if (version <= m_version)
+                    return;
+                m_version = version;
+            }
+            m_events.push_back([v](const Observer<T>& o) { o.next(v); });
+            if (!claim())
+                return;
+        }
+        drain();
+    }
+    void error(std::exception_ptr e)
+    {
+        give([e](const Observer<T>& o) { o.error(e); });
+    }
+    void completed()
+    {
+        give([](const Observer<T>& o) { o.completed(); });
+    }
+    // Lets events out, the first value (of the given version) before all others.
+    void release(const std::optional<T>& first, quint64 version = 0)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (first)
+                m_events.push_front([v = *first](const Observer<T>& o) { o.next(v); });
+            m_version = std::max(m_version, version);
+            m_held = false;
+            if (!claim())
+                return;
+        }
+        drain();
+    }
+
+private:
+    using Event = std::function<void(const Observer<T>&)>;
+
+    void give(Event event)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_events.push_back(std::move(event));
+            if (!claim())
+                return;
+        }
+        drain();
+    }
+    // Under the lock: whether the caller is to deliver.
+    bool claim()
+    {
+        if (m_held || m_draining)
+            return false;
+        m_draining = true;
+        return true;
+    }
+    void drain()
+    {
+        for (;;) {
+            Event event;
+            {
+                std::lock_guard lock(m_mutex);
+                if (m_events.empty()) {
+                    m_draining = false;
+                    return;
+                }
+                event = std::move(m_events.front());
+                m_events.pop_front();
+            }
+            event(m_observer);
+        }
+    }
+
+    const Observer<T> m_observer;
+    std::mutex m_mutex;
+    std::deque<Event> m_events;
+    bool m_held;
+    bool m_draining = false;
+    quint64 m_version = 0;
+};
+} // namespace detail
+
 // ---- Scheduling and sharing ---------------------------------------------------------
 
 template <typename T> Observable<T> Observable<T>::observeOn(SchedulerPtr scheduler) const
 {
     return create([source = *this, scheduler](const Observer<T>& o) {
-        return source.subscribe(
-            Observer<T>{[o, scheduler](const T& v) { scheduler->hop([o, v] { o.next(v); }); },
-                        [o, scheduler](std::exception_ptr e) { scheduler->hop([o, e] { o.error(e); }); },
-                        [o, scheduler] { scheduler->hop([o] { o.completed(); }); }});
+        // The events of one subscription wait in one queue that a single drain empties on the
+        // scheduler, so they come out in the order they went in whatever thread brought
+        // them: an element that arrives on the scheduler's own thread runs at once only when
+        // nothing of this subscription waits before it.
+        struct Queue {
+            std::mutex mutex;
+            std::deque<std::function<void()>> events;
+            bool draining = false; // a drain is running or on its way
+        };
+        auto queue = std::make_shared<Queue>();
+        auto drain = [queue] {
+            for (;;) {
+                std::function<void()> event;
+                {
+                    std::lock_guard lock(queue->mutex);
+                    if (queue->events.empty()) {
+                        queue->draining = false;
+                        return;
+                    }
+                    event = std::move(queue->events.front());
+                    queue->events.pop_front();
+                }
+                event();
+            }
+        };
+        auto post = [queue, scheduler, drain](std::function<void()> event) {
+            {
+                std::lock_guard lock(queue->mutex);
+                queue->events.push_back(std::move(event));
+                if (queue->draining)
+                    return;
+                queue->draining = true;
+            }
+            scheduler->hop(drain);
+        };
+        return source.subscribe(Observer<T>{[o, post](const T& v) { post([o, v] { o.next(v); }); },
+                                            [o, post](std::exception_ptr e) { post([o, e] { o.error(e); }); },
+                                            [o, post] { post([o] { o.completed(); }); }});
     });
 }
 
 template <typename T> Observable<T> Observable<T>::share(int replay) const
 {
+    using Receiver = std::shared_ptr<detail::Handover<T>>;
     struct State {
-        std::recursive_mutex mutex;
-        std::map<quint64, Observer<T>> observers;
+        std::mutex mutex;
+        std::map<quint64, Receiver> observers;
         quint64 nextKey = 0;
         quint64 connection = 0; // number of the current shared subscription; 0 for none
         quint64 connections = 0;
@@ -528,7 +736,7 @@ template <typename T> Observable<T> Observable<T>::share(int replay) const
         std::optional<T> latest;
 
         // Takes the observers for an end and forgets the shared subscription.
-        std::map<quint64, Observer<T>> end(quint64 which)
+        std::map<quint64, Receiver> end(quint64 which)
         {
             std::lock_guard lock(mutex);
             if (connection != which)
@@ -541,27 +749,29 @@ template <typename T> Observable<T> Observable<T>::share(int replay) const
     };
     auto state = std::make_shared<State>();
     return create([source = *this, state, replay](const Observer<T>& o) {
+        // Each subscriber receives through a handover, held back until the replay is out,
+        // so no newer element can reach it before the replayed one.
+        const auto receiver = std::make_shared<detail::Handover<T>>(o, true);
         std::optional<T> replayed;
         quint64 key = 0;
         quint64 connectAs = 0;
         {
             std::lock_guard lock(state->mutex);
             key = state->nextKey++;
-            state->observers.emplace(key, o);
+            state->observers.emplace(key, receiver);
             if (replay > 0)
                 replayed = state->latest;
             if (state->connection == 0)
                 connectAs = state->connection = ++state->connections;
         }
-        if (replayed)
-            o.next(*replayed);
+        receiver->release(replayed);
         if (connectAs != 0) {
             std::weak_ptr<State> weak = state;
             auto forward = [weak, replay, connectAs](const T& v) {
                 auto s = weak.lock();
                 if (!s)
                     return;
-                std::map<quint64, Observer<T>> current;
+                std::map<quint64, Receiver> current;
                 {
                     std::lock_guard lock(s->mutex);
                     if (s->connection != connectAs)
@@ -570,19 +780,19 @@ template <typename T> Observable<T> Observable<T>::share(int replay) const
                         s->latest = v;
                     current = s->observers;
                 }
-                for (const auto& [k, observer] : current)
-                    observer.next(v);
+                for (const auto& [k, r] : current)
+                    r->next(v);
             };
             auto failed = [weak, connectAs](std::exception_ptr e) {
                 if (auto s = weak.lock()) {
-                    for (const auto& [k, observer] : s->end(connectAs))
-                        observer.error(e);
+                    for (const auto& [k, r] : s->end(connectAs))
+                        r->error(e);
                 }
             };
             auto completed = [weak, connectAs] {
                 if (auto s = weak.lock()) {
-                    for (const auto& [k, observer] : s->end(connectAs))
-                        observer.completed();
+                    for (const auto& [k, r] : s->end(connectAs))
+                        r->completed();
                 }
             };
             const Disposable upstream = source.subscribe(forward, failed, completed);
@@ -886,22 +1096,24 @@ template <typename A> struct SignalElement<A> {
 
 // Every emission of a Qt signal, on the emitting thread: Unit for a signal without
 // arguments, the argument for one, a tuple for several. Completes when the sender is
-// destroyed; disposing disconnects.
+// destroyed, and at once when it is gone before a subscription; disposing disconnects.
+// The stream holds the sender weakly. Subscribe on the sender's thread.
 template <typename Sender, typename C, typename... A>
 requires std::derived_from<Sender, C>
 auto fromSignal(const Sender* sender, void (C::*signal)(A...))
 {
     using E = typename detail::SignalElement<A...>::type;
-    return Observable<E>::create([sender, signal](const Observer<E>& o) {
-        if (!sender) {
+    return Observable<E>::create([guard = QPointer<const Sender>(sender), signal](const Observer<E>& o) {
+        const Sender* alive = guard.data();
+        if (!alive) {
             o.completed();
             return Disposable();
         }
-        const QMetaObject::Connection emitted = QObject::connect(sender, signal, [o](A... args) {
+        const QMetaObject::Connection emitted = QObject::connect(alive, signal, [o](A... args) {
             o.next(detail::SignalElement<A...>::make(std::forward<A>(args)...));
         });
         const QMetaObject::Connection destroyed =
-            QObject::connect(sender, &QObject::destroyed, [o] { o.completed(); });
+            QObject::connect(alive, &QObject::destroyed, [o] { o.completed(); });
         return Disposable::create([emitted, destroyed] {
             QObject::disconnect(emitted);
             QObject::disconnect(destroyed);
@@ -909,20 +1121,30 @@ auto fromSignal(const Sender* sender, void (C::*signal)(A...))
     });
 }
 
-// The property's current value at once, then every new value. Subscribe and dispose on
-// the thread that owns the property.
-template <typename T> Observable<T> fromBindable(QBindable<T> bindable)
+// The property's current value at once, then every new value; the property belongs to
+// owner (for a bindable property of a QObject: fromBindable(obj, obj->bindableX())).
+// Completes when the owner is destroyed, and at once when it is gone before a
+// subscription: the stream holds the owner weakly. Subscribe and dispose on the thread
+// that owns the property.
+template <typename T> Observable<T> fromBindable(const QObject* owner, QBindable<T> bindable)
 {
-    return Observable<T>::create([bindable](const Observer<T>& o) {
-        if (!bindable.isValid()) {
+    return Observable<T>::create([guard = QPointer<const QObject>(owner), bindable](const Observer<T>& o) {
+        if (!guard || !bindable.isValid()) {
             o.completed();
             return Disposable();
         }
         QBindable<T> watched = bindable;
+        // The notifier goes when the subscription ends, or with the property (which lets go
+        // of its observers when it is destroyed, so ending after that is harmless).
         auto notifier = std::make_shared<QPropertyNotifier>(
             watched.addNotifier([bindable, o] { o.next(bindable.value()); }));
+        const QMetaObject::Connection destroyed =
+            QObject::connect(guard.data(), &QObject::destroyed, [o] { o.completed(); });
         o.next(bindable.value());
-        return Disposable::create([notifier]() mutable { notifier.reset(); });
+        return Disposable::create([notifier, destroyed]() mutable {
+            QObject::disconnect(destroyed);
+            notifier.reset();
+        });
     });
 }
 

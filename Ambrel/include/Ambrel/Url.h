@@ -3,7 +3,7 @@
 // percent-encoded or not at all, and the MIME type of a file.
 //
 // A model with a URL field reads it as usual; JsonCoding<QUrl> below does the rest:
-//   QUrl file = container.decode<QUrl>("url");          // throws UrlDecodeError too
+//   QUrl file = container.decode<QUrl>("url");          // throws UrlDecodeError, a DecodingError
 //   std::optional<QUrl> icon = container.decodeIfPresent<QUrl>("icon");
 
 #include "Ambrel/JsonCoding.h"
@@ -22,24 +22,35 @@ namespace am {
 // of RFC 3986 except "#").
 const QByteArray& urlAllowed();
 
-// Why a text gave no URL.
-class UrlDecodeError : public std::exception {
+// Why a text gave no URL. A decoding failure like any other (dataCorrupted): whoever
+// skips or replaces what does not decode (a lossy array, a default, a cached file) does
+// the same with a bad URL.
+class UrlDecodeError : public DecodingError {
 public:
     enum Kind {
         addPercentFailed, // a "%" without two hexadecimal digits, or bytes that are not UTF-8
         formURLError,     // the encoded text is no URL (the empty text, for one)
     };
-    UrlDecodeError(Kind kind, QString origin) : m_kind(kind), m_origin(std::move(origin)) {}
-    Kind kind() const noexcept { return m_kind; }
+    UrlDecodeError(Kind kind, QString origin)
+        : DecodingError(DecodingError::dataCorrupted,
+                        kind == addPercentFailed ? QStringLiteral("percent encoding failed")
+                                                 : QStringLiteral("no URL can be made of the text")),
+          m_urlKind(kind), m_origin(std::move(origin))
+    {
+    }
+    // The URL's own reason (DecodingError::kind() says dataCorrupted).
+    Kind kind() const noexcept { return m_urlKind; }
     // addPercentFailed: the text as read; formURLError: the encoded text that was refused.
     const QString& origin() const noexcept { return m_origin; }
-    const char* what() const noexcept override
+    [[noreturn]] void rethrowWithin(const QString& outerPath) const override
     {
-        return m_kind == addPercentFailed ? "percent encoding failed" : "no URL can be made of the text";
+        UrlDecodeError error(*this);
+        error.prependCodingPath(outerPath);
+        throw error;
     }
 
 private:
-    Kind m_kind;
+    Kind m_urlKind;
     QString m_origin;
 };
 
@@ -55,7 +66,7 @@ QString mimeType(const QUrl& url);
 template <> struct JsonCoding<QUrl> {
     static QJsonValue encode(const QUrl& url, const EncoderType&) { return url.toString(QUrl::FullyEncoded); }
     // The text's own errors (not a text: typeMismatch) are DecodingError; the URL's are
-    // UrlDecodeError.
+    // UrlDecodeError (also a DecodingError).
     static QUrl decode(const QJsonValue& v, const DecoderType& d)
     {
         return urlFromText(JsonCoding<QString>::decode(v, d));

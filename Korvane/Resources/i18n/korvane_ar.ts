@@ -3,9 +3,17 @@
 <TS version="2.1" language="ar">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>خطأ في الخادم، يرجى المحاولة مرة أخرى لاحقًا</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>شاشة POV بقطر 50 سم</translation>
+    </message>
+    <message id="kl_4g">
+        <source>4G network</source>
+        <translation>شبكة الجيل الرابع</translation>
     </message>
     <message id="kl_add">
         <source>Add</source>
@@ -23,17 +31,65 @@
         <source>Add pictures and videos to the list</source>
         <translation>إضافة صور ومقاطع فيديو إلى القائمة</translation>
     </message>
+    <message id="kl_advanced">
+        <source>Advanced settings</source>
+        <translation>الإعدادات المتقدمة</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>كل الملفات</translation>
+    </message>
+    <message id="kl_already_normal_mode">
+        <source>The computer is already on the device's own hotspot.</source>
+        <translation>الحاسوب متصل بالفعل بنقطة الاتصال الخاصة بالجهاز.</translation>
+    </message>
+    <message id="kl_angle_adj">
+        <source>Display angle</source>
+        <translation>زاوية العرض</translation>
+    </message>
+    <message id="kl_ap2sta_tip">
+        <source>The device will leave its hotspot and join the chosen network. Continue?</source>
+        <translation>سيغادر الجهاز نقطة الاتصال الخاصة به وينضم إلى الشبكة المختارة. هل تريد المتابعة؟</translation>
+    </message>
+    <message id="kl_ap2stp_success">
+        <source>The device is joining the network. Connect to it again from the local network.</source>
+        <translation>ينضم الجهاز إلى الشبكة. اتصل به مجددًا من الشبكة المحلية.</translation>
+    </message>
+    <message id="kl_auto_start">
+        <source>Start on power-up</source>
+        <translation>التشغيل عند توصيل الطاقة</translation>
     </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
+    <message id="kl_bottom_mask">
+        <source>Bottom mask</source>
+        <translation>قناع سفلي</translation>
+    </message>
+    <message id="kl_bottom_mask_angle">
+        <source>Bottom mask angle</source>
+        <translation>زاوية القناع السفلي</translation>
+    </message>
+    <message id="kl_bottom_mask_long">
+        <source>Bottom mask length</source>
+        <translation>طول القناع السفلي</translation>
+    </message>
+    <message id="kl_bottom_mix">
+        <source>Bottom mix</source>
+        <translation>مزيج سفلي</translation>
+    </message>
+    <message id="kl_breath">
+        <source>Breathing light</source>
+        <translation>ضوء التنفس</translation>
+    </message>
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message id="kl_change_password_confirm">
+        <source>Change the hotspot password?</source>
+        <translation>هل تريد تغيير كلمة مرور نقطة الاتصال؟</translation>
     </message>
     <message id="kl_clear">
         <source>Clear</source>
@@ -47,13 +103,45 @@
         <source>Clear the play list</source>
         <translation>مسح قائمة التشغيل</translation>
     </message>
+    <message id="kl_close_4g_confirm">
+        <source>Switch off 4G?</source>
+        <translation>هل تريد إيقاف 4G؟</translation>
+    </message>
+    <message id="kl_close_hot_spot_confirm">
+        <source>Switch off the device's hotspot?</source>
+        <translation>هل تريد إيقاف نقطة اتصال الجهاز؟</translation>
+    </message>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>خادم السحابة غير مُعدّ</translation>
+    </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>إخفاء الإعدادات المتقدمة</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>تأكيد</translation>
     </message>
+    <message id="kl_confirm_gap">
+        <source>Change the gap between items?</source>
+        <translation>هل تريد تغيير الفاصل بين العناصر؟</translation>
+    </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
         <translation>هل تريد تنفيذ هذه العملية؟</translation>
+    </message>
+    <message id="kl_confirm_restart">
+        <source>Restart the device now?</source>
+        <translation>هل تريد إعادة تشغيل الجهاز الآن؟</translation>
+    </message>
+    <message id="kl_confirm_set_speed">
+        <source>Change the rotation speed?</source>
+        <translation>هل تريد تغيير سرعة الدوران؟</translation>
+    </message>
+    <message id="kl_conn_bluetooth">
+        <source>Connect a Bluetooth device</source>
+        <translation>توصيل جهاز بلوتوث</translation>
     </message>
     <message id="kl_conn_fail_tip">
         <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
@@ -75,6 +163,10 @@
         <source>Copy</source>
         <translation>نسخ</translation>
     </message>
+    <message id="kl_cover_length">
+        <source>Outer mask distance</source>
+        <translation>مسافة القناع الخارجية</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>سلسلة مفاتيح النظام غير متاحة. تُحفظ كلمات مرور الأجهزة فقط حتى إغلاق Korvane.</translation>
@@ -82,6 +174,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>شبكة Wi-Fi الحالية: %1</translation>
+    </message>
+    <message id="kl_default_mask">
+        <source>Default masks</source>
+        <translation>الأقنعة الافتراضية</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -99,6 +195,30 @@
         <source>Details</source>
         <translation>التفاصيل</translation>
     </message>
+    <message id="kl_device_background_color">
+        <source>Background colour</source>
+        <translation>لون الخلفية</translation>
+    </message>
+    <message id="kl_device_background_color_black">
+        <source>Black</source>
+        <translation>أسود</translation>
+    </message>
+    <message id="kl_device_background_color_none">
+        <source>None</source>
+        <translation>بلا لون</translation>
+    </message>
+    <message id="kl_device_background_color_white">
+        <source>White</source>
+        <translation>أبيض</translation>
+    </message>
+    <message id="kl_device_conn_net">
+        <source>Join network</source>
+        <translation>الانضمام إلى الشبكة</translation>
+    </message>
+    <message id="kl_device_hot_spot">
+        <source>Device hotspot</source>
+        <translation>نقطة اتصال الجهاز</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>نقطة اتصال الجهاز</translation>
@@ -115,9 +235,17 @@
         <source>The device and this computer are on the same local network.</source>
         <translation>الجهاز وهذا الحاسوب على الشبكة المحلية نفسها.</translation>
     </message>
+    <message id="kl_disconn_wifi">
+        <source>Leave network</source>
+        <translation>مغادرة الشبكة</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>تعديل القائمة</translation>
+    </message>
+    <message id="kl_enter_8_pure_int_password">
+        <source>Enter a password of exactly 8 digits.</source>
+        <translation>أدخل كلمة مرور من 8 أرقام بالضبط.</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -138,6 +266,10 @@
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>لم تُرسل (اختيرت بعد حزمة البرنامج الثابت): %1</translation>
+    </message>
+    <message id="kl_forbidden_close_4g">
+        <source>4G cannot be switched off while the hotspot is in this state.</source>
+        <translation>لا يمكن إيقاف 4G ما دامت نقطة الاتصال في هذه الحالة.</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -175,6 +307,14 @@
         <source>Connection help</source>
         <translation>مساعدة الاتصال</translation>
     </message>
+    <message id="kl_hot_spot_name">
+        <source>Hotspot name</source>
+        <translation>اسم نقطة الاتصال</translation>
+    </message>
+    <message id="kl_hot_spot_password">
+        <source>Hotspot password</source>
+        <translation>كلمة مرور نقطة الاتصال</translation>
+    </message>
     <message id="kl_input_list_name">
         <source>Name of the new list</source>
         <translation>اسم القائمة الجديدة</translation>
@@ -187,29 +327,177 @@
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>لا يزال هناك عمل قيد التنفيذ (رفع أو تحويل ترميز أو تحكم سلكي). تغيير اللغة الآن سيوقفه. هل تريد تغيير اللغة على أي حال؟</translation>
     </message>
+    <message id="kl_left_mask_angle">
+        <source>Left mask angle</source>
+        <translation>زاوية القناع الأيسر</translation>
+    </message>
+    <message id="kl_left_mask_long">
+        <source>Left mask length</source>
+        <translation>طول القناع الأيسر</translation>
+    </message>
+    <message id="kl_light_adj">
+        <source>Brightness</source>
+        <translation>السطوع</translation>
+    </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>إضافة ملفات</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>إغلاق القائمة</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>رقم الجهاز</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>الرقم</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>التحكم السلكي</translation>
+    </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>أدخل كلمة مرور التحكم السلكي</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>لم يتم تعيين كلمة مرور للتحكم السلكي.</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>كلمة المرور غير صحيحة.</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>الفاصل الزمني</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>تحميل القائمة</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>إيقاف المحرك</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>تشغيل المحرك</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>اختيار الملفات</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>تشغيل الرقم</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>المنفذ التسلسلي</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>السابق</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>حفظ القائمة</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>نقل لأسفل</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>نقل لأعلى</translation>
     </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>استخدم من 1 إلى 64 حرفًا أو رقمًا أو "-" أو "_" أو "." (ليس في البداية)</translation>
     </message>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>فشل تسجيل الدخول</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>تسجيل الدخول إلى الحساب السحابي</translation>
+    </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>وضع القناع</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>رئيسي</translation>
+    </message>
     <message id="kl_multi_list">
         <source>Lists</source>
         <translation>القوائم</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>تعذّر تشغيل أي ملف في القائمة. توقف التشغيل.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>ملف هذا العنصر غير موجود.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>لا يمكن تشغيل ملف هذا العنصر.</translation>
+    </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>بلا قناع</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>هذا الحاسوب غير متصل بشبكة Wi-Fi.</translation>
     </message>
+    <message id="kl_normal">
+        <source>Normal speed</source>
+        <translation>سرعة عادية</translation>
+    </message>
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>لم يتم اختيار أي جهاز. ابحث عن الأجهزة واختر واحدًا أولًا.</translation>
     </message>
+    <message id="kl_now_status">
+        <source>Role</source>
+        <translation>الدور</translation>
+    </message>
     <message id="kl_old_list_not_deleted">
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>تم حفظ القائمة باسمها الجديد، لكن القائمة القديمة %1 لم تُحذف. احفظ مرة أخرى لإعادة المحاولة.</translation>
+    </message>
+    <message id="kl_open_hot_spot_confirm_client">
+        <source>Switch on the device's hotspot?</source>
+        <translation>هل تريد تشغيل نقطة اتصال الجهاز؟</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -222,6 +510,10 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>الإعدادات</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
     </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
@@ -247,6 +539,10 @@
         <source>The password must have at least 8 characters.</source>
         <translation>يجب أن تتكون كلمة المرور من 8 أحرف على الأقل.</translation>
     </message>
+    <message id="kl_radius_length">
+        <source>Inner mask distance</source>
+        <translation>مسافة القناع الداخلية</translation>
+    </message>
     <message id="kl_reconnecting">
         <source>Reconnecting to the device…</source>
         <translation>جارٍ إعادة الاتصال بالجهاز…</translation>
@@ -259,9 +555,33 @@
         <source>Load the device's current list again</source>
         <translation>إعادة تحميل القائمة الحالية للجهاز</translation>
     </message>
+    <message id="kl_remote">
+        <source>Remote control</source>
+        <translation>التحكم عن بُعد</translation>
+    </message>
+    <message id="kl_restart_device">
+        <source>Restart device</source>
+        <translation>إعادة تشغيل الجهاز</translation>
+    </message>
+    <message id="kl_restart_success">
+        <source>The device is restarting.</source>
+        <translation>تتم إعادة تشغيل الجهاز.</translation>
+    </message>
+    <message id="kl_right_mask_angle">
+        <source>Right mask angle</source>
+        <translation>زاوية القناع الأيمن</translation>
+    </message>
+    <message id="kl_right_mask_long">
+        <source>Right mask length</source>
+        <translation>طول القناع الأيمن</translation>
+    </message>
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>لا يمكن حذف الملفات بعد الملف رقم 256 من هنا.</translation>
+    </message>
+    <message id="kl_safe_stop">
+        <source>Emergency stop</source>
+        <translation>إيقاف الطوارئ</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -299,6 +619,22 @@
         <source>Save the list first: the rows differ from the device's list.</source>
         <translation>احفظ القائمة أولاً: الصفوف تختلف عن قائمة الجهاز.</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>تم الحفظ.</translation>
+    </message>
+    <message id="kl_screen_movex">
+        <source>Picture offset, horizontal</source>
+        <translation>إزاحة الصورة أفقيًا</translation>
+    </message>
+    <message id="kl_screen_movey">
+        <source>Picture offset, vertical</source>
+        <translation>إزاحة الصورة رأسيًا</translation>
+    </message>
+    <message id="kl_sd_remain">
+        <source>Storage</source>
+        <translation>التخزين</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>بحث</translation>
@@ -307,21 +643,129 @@
         <source>Select a serial port first.</source>
         <translation>اختر منفذًا تسلسليًا أولًا.</translation>
     </message>
+    <message id="kl_server_conn">
+        <source>Cloud server</source>
+        <translation>الخادم السحابي</translation>
+    </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>الخادم</translation>
+    </message>
+    <message id="kl_set_angle_error">
+        <source>The device did not take the angle.</source>
+        <translation>لم يقبل الجهاز الزاوية.</translation>
+    </message>
+    <message id="kl_set_fail">
+        <source>The device did not take the setting.</source>
+        <translation>لم يقبل الجهاز الإعداد.</translation>
+    </message>
+    <message id="kl_set_light_error">
+        <source>The device did not take the brightness.</source>
+        <translation>لم يقبل الجهاز السطوع.</translation>
+    </message>
+    <message id="kl_set_light_success">
+        <source>Brightness set.</source>
+        <translation>تم ضبط السطوع.</translation>
+    </message>
+    <message id="kl_set_speed">
+        <source>Rotation speed</source>
+        <translation>سرعة الدوران</translation>
+    </message>
+    <message id="kl_set_success">
+        <source>Setting saved.</source>
+        <translation>تم حفظ الإعداد.</translation>
+    </message>
+    <message id="kl_set_timer">
+        <source>Daily timer</source>
+        <translation>المؤقت اليومي</translation>
+    </message>
+    <message id="kl_slave">
+        <source>Slave</source>
+        <translation>تابع</translation>
+    </message>
     <message id="kl_spec_chars_tip">
         <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
         <translation>يجب ألا يحتوي الاسم على ( ) &amp; ' ` ; أو ,</translation>
+    </message>
+    <message id="kl_speed_fast">
+        <source>Fast</source>
+        <translation>سريع</translation>
+    </message>
+    <message id="kl_speed_slow">
+        <source>Slow</source>
+        <translation>بطيء</translation>
+    </message>
+    <message id="kl_sta2ap">
+        <source>Back to the device's own hotspot</source>
+        <translation>العودة إلى نقطة اتصال الجهاز</translation>
+    </message>
+    <message id="kl_sta2ap_success">
+        <source>The device is back on its own hotspot. Join its network to reach it.</source>
+        <translation>عاد الجهاز إلى نقطة الاتصال الخاصة به. انضم إلى شبكته للوصول إليه.</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>الأجهزة على الشبكة</translation>
     </message>
+    <message id="kl_success">
+        <source>Done.</source>
+        <translation>تم.</translation>
+    </message>
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>الصور ومقاطع الفيديو</translation>
     </message>
+    <message id="kl_switch_gap">
+        <source>Gap between items</source>
+        <translation>الفاصل بين العناصر</translation>
+    </message>
+    <message id="kl_time_start">
+        <source>Switch on at</source>
+        <translation>التشغيل عند</translation>
+    </message>
+    <message id="kl_time_stop">
+        <source>Switch off at</source>
+        <translation>الإيقاف عند</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>إيقاف المؤقت</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>هذا الوقت ليس وقتًا كاملًا من اليوم: %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>تشغيل المؤقت</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>البدء</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>الإيقاف</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>المؤقت اليومي</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>مرات التشغيل</translation>
+    </message>
+    <message id="kl_top_mask">
+        <source>Top mask</source>
+        <translation>قناع علوي</translation>
+    </message>
+    <message id="kl_top_mask_angle">
+        <source>Top mask angle</source>
+        <translation>زاوية القناع العلوي</translation>
+    </message>
+    <message id="kl_top_mask_long">
+        <source>Top mask length</source>
+        <translation>طول القناع العلوي</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
@@ -355,9 +799,25 @@
         <source>Use</source>
         <translation>استخدام</translation>
     </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>اسم المستخدم</translation>
+    </message>
     <message id="kl_using">
         <source>In use</source>
         <translation>قيد الاستخدام</translation>
+    </message>
+    <message id="kl_version_b">
+        <source>Base version</source>
+        <translation>الإصدار الأساسي</translation>
+    </message>
+    <message id="kl_version_c">
+        <source>Core version</source>
+        <translation>إصدار النواة</translation>
+    </message>
+    <message id="kl_version_f">
+        <source>FPGA version</source>
+        <translation>إصدار FPGA</translation>
     </message>
     <message id="kl_video_list">
         <source>Video list</source>
@@ -371,9 +831,21 @@
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>احفظ فيديو نموذجيًا على هذا الحاسوب، ثم ارفعه إلى جهاز.</translation>
     </message>
+    <message id="kl_volume_adj">
+        <source>Volume</source>
+        <translation>مستوى الصوت</translation>
+    </message>
     <message id="kl_wait_for_upload">
         <source>Please wait until the current upload has finished.</source>
         <translation>يرجى الانتظار حتى ينتهي الرفع الحالي.</translation>
+    </message>
+    <message id="kl_wifi_name">
+        <source>Network</source>
+        <translation>الشبكة</translation>
+    </message>
+    <message id="kl_wifi_psd">
+        <source>Network password</source>
+        <translation>كلمة مرور الشبكة</translation>
     </message>
 </context>
 </TS>

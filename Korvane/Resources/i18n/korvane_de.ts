@@ -3,9 +3,17 @@
 <TS version="2.1" language="de">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>Serverfehler, bitte später erneut versuchen</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>POV-Display, 50 cm</translation>
+    </message>
+    <message id="kl_4g">
+        <source>4G network</source>
+        <translation>4G-Netz</translation>
     </message>
     <message id="kl_add">
         <source>Add</source>
@@ -23,17 +31,65 @@
         <source>Add pictures and videos to the list</source>
         <translation>Bilder und Videos zur Liste hinzufügen</translation>
     </message>
+    <message id="kl_advanced">
+        <source>Advanced settings</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>Alle Dateien</translation>
+    </message>
+    <message id="kl_already_normal_mode">
+        <source>The computer is already on the device's own hotspot.</source>
+        <translation>Der Computer ist bereits mit dem Hotspot des Geräts verbunden.</translation>
+    </message>
+    <message id="kl_angle_adj">
+        <source>Display angle</source>
+        <translation>Anzeigewinkel</translation>
+    </message>
+    <message id="kl_ap2sta_tip">
+        <source>The device will leave its hotspot and join the chosen network. Continue?</source>
+        <translation>Das Gerät verlässt seinen Hotspot und verbindet sich mit dem gewählten Netz. Fortfahren?</translation>
+    </message>
+    <message id="kl_ap2stp_success">
+        <source>The device is joining the network. Connect to it again from the local network.</source>
+        <translation>Das Gerät verbindet sich mit dem Netz. Verbinden Sie sich erneut über das lokale Netz.</translation>
+    </message>
+    <message id="kl_auto_start">
+        <source>Start on power-up</source>
+        <translation>Beim Einschalten starten</translation>
     </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
+    <message id="kl_bottom_mask">
+        <source>Bottom mask</source>
+        <translation>Untere Maske</translation>
+    </message>
+    <message id="kl_bottom_mask_angle">
+        <source>Bottom mask angle</source>
+        <translation>Winkel der unteren Maske</translation>
+    </message>
+    <message id="kl_bottom_mask_long">
+        <source>Bottom mask length</source>
+        <translation>Länge der unteren Maske</translation>
+    </message>
+    <message id="kl_bottom_mix">
+        <source>Bottom mix</source>
+        <translation>Unten gemischt</translation>
+    </message>
+    <message id="kl_breath">
+        <source>Breathing light</source>
+        <translation>Atemlicht</translation>
+    </message>
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message id="kl_change_password_confirm">
+        <source>Change the hotspot password?</source>
+        <translation>Hotspot-Passwort ändern?</translation>
     </message>
     <message id="kl_clear">
         <source>Clear</source>
@@ -47,13 +103,45 @@
         <source>Clear the play list</source>
         <translation>Wiedergabeliste leeren</translation>
     </message>
+    <message id="kl_close_4g_confirm">
+        <source>Switch off 4G?</source>
+        <translation>4G ausschalten?</translation>
+    </message>
+    <message id="kl_close_hot_spot_confirm">
+        <source>Switch off the device's hotspot?</source>
+        <translation>Hotspot des Geräts ausschalten?</translation>
+    </message>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>Cloud-Server nicht eingerichtet</translation>
+    </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>Erweiterte Einstellungen ausblenden</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
+    <message id="kl_confirm_gap">
+        <source>Change the gap between items?</source>
+        <translation>Pause zwischen Einträgen ändern?</translation>
+    </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
         <translation>Möchten Sie diesen Vorgang ausführen?</translation>
+    </message>
+    <message id="kl_confirm_restart">
+        <source>Restart the device now?</source>
+        <translation>Gerät jetzt neu starten?</translation>
+    </message>
+    <message id="kl_confirm_set_speed">
+        <source>Change the rotation speed?</source>
+        <translation>Drehgeschwindigkeit ändern?</translation>
+    </message>
+    <message id="kl_conn_bluetooth">
+        <source>Connect a Bluetooth device</source>
+        <translation>Bluetooth-Gerät verbinden</translation>
     </message>
     <message id="kl_conn_fail_tip">
         <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
@@ -75,6 +163,10 @@
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
+    <message id="kl_cover_length">
+        <source>Outer mask distance</source>
+        <translation>Äußerer Maskenabstand</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>Der Schlüsselbund des Systems ist nicht verfügbar. Gerätepasswörter werden nur bis zum Beenden von Korvane gespeichert.</translation>
@@ -82,6 +174,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>Aktuelles WLAN: %1</translation>
+    </message>
+    <message id="kl_default_mask">
+        <source>Default masks</source>
+        <translation>Standardmasken</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -99,6 +195,30 @@
         <source>Details</source>
         <translation>Details</translation>
     </message>
+    <message id="kl_device_background_color">
+        <source>Background colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message id="kl_device_background_color_black">
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message id="kl_device_background_color_none">
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message id="kl_device_background_color_white">
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message id="kl_device_conn_net">
+        <source>Join network</source>
+        <translation>Netz beitreten</translation>
+    </message>
+    <message id="kl_device_hot_spot">
+        <source>Device hotspot</source>
+        <translation>Hotspot des Geräts</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>Geräte-Hotspot</translation>
@@ -115,9 +235,17 @@
         <source>The device and this computer are on the same local network.</source>
         <translation>Das Gerät und dieser Computer befinden sich im selben lokalen Netzwerk.</translation>
     </message>
+    <message id="kl_disconn_wifi">
+        <source>Leave network</source>
+        <translation>Netz verlassen</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>Liste bearbeiten</translation>
+    </message>
+    <message id="kl_enter_8_pure_int_password">
+        <source>Enter a password of exactly 8 digits.</source>
+        <translation>Geben Sie ein Passwort aus genau 8 Ziffern ein.</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -138,6 +266,10 @@
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>Nicht gesendet (nach einem Firmware-Paket gewählt): %1</translation>
+    </message>
+    <message id="kl_forbidden_close_4g">
+        <source>4G cannot be switched off while the hotspot is in this state.</source>
+        <translation>4G kann in diesem Hotspot-Zustand nicht ausgeschaltet werden.</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -175,6 +307,14 @@
         <source>Connection help</source>
         <translation>Hilfe zur Verbindung</translation>
     </message>
+    <message id="kl_hot_spot_name">
+        <source>Hotspot name</source>
+        <translation>Hotspot-Name</translation>
+    </message>
+    <message id="kl_hot_spot_password">
+        <source>Hotspot password</source>
+        <translation>Hotspot-Passwort</translation>
+    </message>
     <message id="kl_input_list_name">
         <source>Name of the new list</source>
         <translation>Name der neuen Liste</translation>
@@ -187,29 +327,177 @@
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>Es läuft noch ein Vorgang (ein Upload, eine Umwandlung oder die Kabelsteuerung). Ein Sprachwechsel bricht ihn jetzt ab. Sprache trotzdem wechseln?</translation>
     </message>
+    <message id="kl_left_mask_angle">
+        <source>Left mask angle</source>
+        <translation>Winkel der linken Maske</translation>
+    </message>
+    <message id="kl_left_mask_long">
+        <source>Left mask length</source>
+        <translation>Länge der linken Maske</translation>
+    </message>
+    <message id="kl_light_adj">
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>Liste schließen</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>Gerätenr.</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>Fortsetzen</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>Kabelsteuerung</translation>
+    </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>Geben Sie das Passwort der Kabelsteuerung ein</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>Es ist kein Passwort für die Kabelsteuerung festgelegt.</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>Falsches Passwort.</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>Abstand</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>Liste laden</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>Motor aus</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>Motor ein</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>Dateien wählen</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>Nummer abspielen</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>Liste speichern</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>Nach oben</translation>
     </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Verwenden Sie 1 bis 64 Buchstaben, Ziffern, „-“, „_“ oder „.“ (nicht am Anfang)</translation>
     </message>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>Anmeldung fehlgeschlagen</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>Anmeldung beim Cloud-Konto</translation>
+    </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>Maskenmodus</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>Hauptgerät</translation>
+    </message>
     <message id="kl_multi_list">
         <source>Lists</source>
         <translation>Listen</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>Keine Datei der Liste konnte abgespielt werden. Die Wiedergabe wurde beendet.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>Die Datei dieses Eintrags fehlt.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>Die Datei dieses Eintrags kann nicht abgespielt werden.</translation>
+    </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>Keine Maske</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>Dieser Computer ist mit keinem WLAN verbunden.</translation>
     </message>
+    <message id="kl_normal">
+        <source>Normal speed</source>
+        <translation>Standardtempo</translation>
+    </message>
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>Kein Gerät ausgewählt. Suchen Sie zuerst nach Geräten und wählen Sie eines aus.</translation>
     </message>
+    <message id="kl_now_status">
+        <source>Role</source>
+        <translation>Rolle</translation>
+    </message>
     <message id="kl_old_list_not_deleted">
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>Die Liste wurde unter dem neuen Namen gespeichert, die alte Liste %1 aber nicht gelöscht. Erneut speichern, um es noch einmal zu versuchen.</translation>
+    </message>
+    <message id="kl_open_hot_spot_confirm_client">
+        <source>Switch on the device's hotspot?</source>
+        <translation>Hotspot des Geräts einschalten?</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -222,6 +510,10 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>Parameter</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>Passwort</translation>
     </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
@@ -247,6 +539,10 @@
         <source>The password must have at least 8 characters.</source>
         <translation>Das Passwort muss mindestens 8 Zeichen lang sein.</translation>
     </message>
+    <message id="kl_radius_length">
+        <source>Inner mask distance</source>
+        <translation>Innerer Maskenabstand</translation>
+    </message>
     <message id="kl_reconnecting">
         <source>Reconnecting to the device…</source>
         <translation>Verbindung zum Gerät wird wiederhergestellt …</translation>
@@ -259,9 +555,33 @@
         <source>Load the device's current list again</source>
         <translation>Aktuelle Liste des Geräts neu laden</translation>
     </message>
+    <message id="kl_remote">
+        <source>Remote control</source>
+        <translation>Fernbedienung</translation>
+    </message>
+    <message id="kl_restart_device">
+        <source>Restart device</source>
+        <translation>Gerät neu starten</translation>
+    </message>
+    <message id="kl_restart_success">
+        <source>The device is restarting.</source>
+        <translation>Das Gerät startet neu.</translation>
+    </message>
+    <message id="kl_right_mask_angle">
+        <source>Right mask angle</source>
+        <translation>Winkel der rechten Maske</translation>
+    </message>
+    <message id="kl_right_mask_long">
+        <source>Right mask length</source>
+        <translation>Länge der rechten Maske</translation>
+    </message>
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>Dateien nach der 256. können hier nicht gelöscht werden.</translation>
+    </message>
+    <message id="kl_safe_stop">
+        <source>Emergency stop</source>
+        <translation>Not-Halt</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -299,6 +619,22 @@
         <source>Save the list first: the rows differ from the device's list.</source>
         <translation>Speichern Sie zuerst die Liste: Die Zeilen weichen von der Liste des Geräts ab.</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>Gespeichert.</translation>
+    </message>
+    <message id="kl_screen_movex">
+        <source>Picture offset, horizontal</source>
+        <translation>Bildversatz horizontal</translation>
+    </message>
+    <message id="kl_screen_movey">
+        <source>Picture offset, vertical</source>
+        <translation>Bildversatz vertikal</translation>
+    </message>
+    <message id="kl_sd_remain">
+        <source>Storage</source>
+        <translation>Speicher</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>Suchen</translation>
@@ -307,21 +643,129 @@
         <source>Select a serial port first.</source>
         <translation>Wählen Sie zuerst eine serielle Schnittstelle.</translation>
     </message>
+    <message id="kl_server_conn">
+        <source>Cloud server</source>
+        <translation>Cloud-Server</translation>
+    </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>Cloud-Server</translation>
+    </message>
+    <message id="kl_set_angle_error">
+        <source>The device did not take the angle.</source>
+        <translation>Das Gerät hat den Winkel nicht übernommen.</translation>
+    </message>
+    <message id="kl_set_fail">
+        <source>The device did not take the setting.</source>
+        <translation>Das Gerät hat die Einstellung nicht übernommen.</translation>
+    </message>
+    <message id="kl_set_light_error">
+        <source>The device did not take the brightness.</source>
+        <translation>Das Gerät hat die Helligkeit nicht übernommen.</translation>
+    </message>
+    <message id="kl_set_light_success">
+        <source>Brightness set.</source>
+        <translation>Helligkeit eingestellt.</translation>
+    </message>
+    <message id="kl_set_speed">
+        <source>Rotation speed</source>
+        <translation>Drehgeschwindigkeit</translation>
+    </message>
+    <message id="kl_set_success">
+        <source>Setting saved.</source>
+        <translation>Einstellung gespeichert.</translation>
+    </message>
+    <message id="kl_set_timer">
+        <source>Daily timer</source>
+        <translation>Tägliche Zeitschaltung</translation>
+    </message>
+    <message id="kl_slave">
+        <source>Slave</source>
+        <translation>Nebengerät</translation>
+    </message>
     <message id="kl_spec_chars_tip">
         <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
         <translation>Der Name darf weder ( ) &amp; ' ` ; noch , enthalten</translation>
+    </message>
+    <message id="kl_speed_fast">
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message id="kl_speed_slow">
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message id="kl_sta2ap">
+        <source>Back to the device's own hotspot</source>
+        <translation>Zurück zum Hotspot des Geräts</translation>
+    </message>
+    <message id="kl_sta2ap_success">
+        <source>The device is back on its own hotspot. Join its network to reach it.</source>
+        <translation>Das Gerät nutzt wieder seinen eigenen Hotspot. Verbinden Sie sich mit dessen Netz.</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>Geräte im Netzwerk</translation>
     </message>
+    <message id="kl_success">
+        <source>Done.</source>
+        <translation>Erledigt.</translation>
+    </message>
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>Bilder und Videos</translation>
     </message>
+    <message id="kl_switch_gap">
+        <source>Gap between items</source>
+        <translation>Pause zwischen Einträgen</translation>
+    </message>
+    <message id="kl_time_start">
+        <source>Switch on at</source>
+        <translation>Einschalten um</translation>
+    </message>
+    <message id="kl_time_stop">
+        <source>Switch off at</source>
+        <translation>Ausschalten um</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>Zeitschaltung aus</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>Diese Uhrzeit ist unvollständig: %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>Zeitschaltung ein</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>Ende</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>Tägliche Zeitschaltung</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>Wiedergaben</translation>
+    </message>
+    <message id="kl_top_mask">
+        <source>Top mask</source>
+        <translation>Obere Maske</translation>
+    </message>
+    <message id="kl_top_mask_angle">
+        <source>Top mask angle</source>
+        <translation>Winkel der oberen Maske</translation>
+    </message>
+    <message id="kl_top_mask_long">
+        <source>Top mask length</source>
+        <translation>Länge der oberen Maske</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
@@ -355,9 +799,25 @@
         <source>Use</source>
         <translation>Verwenden</translation>
     </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
     <message id="kl_using">
         <source>In use</source>
         <translation>In Verwendung</translation>
+    </message>
+    <message id="kl_version_b">
+        <source>Base version</source>
+        <translation>Basisversion</translation>
+    </message>
+    <message id="kl_version_c">
+        <source>Core version</source>
+        <translation>Kernversion</translation>
+    </message>
+    <message id="kl_version_f">
+        <source>FPGA version</source>
+        <translation>FPGA-Version</translation>
     </message>
     <message id="kl_video_list">
         <source>Video list</source>
@@ -371,9 +831,21 @@
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>Speichern Sie ein Beispielvideo auf diesem Computer und laden Sie es dann auf ein Gerät hoch.</translation>
     </message>
+    <message id="kl_volume_adj">
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
     <message id="kl_wait_for_upload">
         <source>Please wait until the current upload has finished.</source>
         <translation>Bitte warten Sie, bis der laufende Upload beendet ist.</translation>
+    </message>
+    <message id="kl_wifi_name">
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message id="kl_wifi_psd">
+        <source>Network password</source>
+        <translation>Netzwerkpasswort</translation>
     </message>
 </context>
 </TS>

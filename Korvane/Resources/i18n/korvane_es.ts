@@ -3,9 +3,17 @@
 <TS version="2.1" language="es">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>Error del servidor, inténtelo de nuevo más tarde</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>Pantalla POV de 50 cm</translation>
+    </message>
+    <message id="kl_4g">
+        <source>4G network</source>
+        <translation>Red 4G</translation>
     </message>
     <message id="kl_add">
         <source>Add</source>
@@ -23,17 +31,65 @@
         <source>Add pictures and videos to the list</source>
         <translation>Añadir imágenes y vídeos a la lista</translation>
     </message>
+    <message id="kl_advanced">
+        <source>Advanced settings</source>
+        <translation>Ajustes avanzados</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>Todos los archivos</translation>
+    </message>
+    <message id="kl_already_normal_mode">
+        <source>The computer is already on the device's own hotspot.</source>
+        <translation>El ordenador ya está en el punto de acceso del dispositivo.</translation>
+    </message>
+    <message id="kl_angle_adj">
+        <source>Display angle</source>
+        <translation>Ángulo de visualización</translation>
+    </message>
+    <message id="kl_ap2sta_tip">
+        <source>The device will leave its hotspot and join the chosen network. Continue?</source>
+        <translation>El dispositivo dejará su punto de acceso y se unirá a la red elegida. ¿Continuar?</translation>
+    </message>
+    <message id="kl_ap2stp_success">
+        <source>The device is joining the network. Connect to it again from the local network.</source>
+        <translation>El dispositivo se está uniendo a la red. Vuelva a conectarse desde la red local.</translation>
+    </message>
+    <message id="kl_auto_start">
+        <source>Start on power-up</source>
+        <translation>Iniciar al encender</translation>
     </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
+    <message id="kl_bottom_mask">
+        <source>Bottom mask</source>
+        <translation>Máscara inferior</translation>
+    </message>
+    <message id="kl_bottom_mask_angle">
+        <source>Bottom mask angle</source>
+        <translation>Ángulo de la máscara inferior</translation>
+    </message>
+    <message id="kl_bottom_mask_long">
+        <source>Bottom mask length</source>
+        <translation>Longitud de la máscara inferior</translation>
+    </message>
+    <message id="kl_bottom_mix">
+        <source>Bottom mix</source>
+        <translation>Mezcla inferior</translation>
+    </message>
+    <message id="kl_breath">
+        <source>Breathing light</source>
+        <translation>Luz de respiración</translation>
+    </message>
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message id="kl_change_password_confirm">
+        <source>Change the hotspot password?</source>
+        <translation>¿Cambiar la contraseña del punto de acceso?</translation>
     </message>
     <message id="kl_clear">
         <source>Clear</source>
@@ -47,13 +103,45 @@
         <source>Clear the play list</source>
         <translation>Vaciar la lista de reproducción</translation>
     </message>
+    <message id="kl_close_4g_confirm">
+        <source>Switch off 4G?</source>
+        <translation>¿Apagar el 4G?</translation>
+    </message>
+    <message id="kl_close_hot_spot_confirm">
+        <source>Switch off the device's hotspot?</source>
+        <translation>¿Desactivar el punto de acceso del dispositivo?</translation>
+    </message>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>Servidor en la nube no configurado</translation>
+    </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>Ocultar ajustes avanzados</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
+    <message id="kl_confirm_gap">
+        <source>Change the gap between items?</source>
+        <translation>¿Cambiar la pausa entre elementos?</translation>
+    </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
         <translation>¿Desea realizar esta operación?</translation>
+    </message>
+    <message id="kl_confirm_restart">
+        <source>Restart the device now?</source>
+        <translation>¿Reiniciar el dispositivo ahora?</translation>
+    </message>
+    <message id="kl_confirm_set_speed">
+        <source>Change the rotation speed?</source>
+        <translation>¿Cambiar la velocidad de rotación?</translation>
+    </message>
+    <message id="kl_conn_bluetooth">
+        <source>Connect a Bluetooth device</source>
+        <translation>Conectar un dispositivo Bluetooth</translation>
     </message>
     <message id="kl_conn_fail_tip">
         <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
@@ -75,6 +163,10 @@
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
+    <message id="kl_cover_length">
+        <source>Outer mask distance</source>
+        <translation>Distancia exterior de la máscara</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>El llavero del sistema no está disponible. Las contraseñas de los dispositivos solo se recuerdan hasta que se cierre Korvane.</translation>
@@ -82,6 +174,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>Red Wi-Fi actual: %1</translation>
+    </message>
+    <message id="kl_default_mask">
+        <source>Default masks</source>
+        <translation>Máscaras predeterminadas</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -99,6 +195,30 @@
         <source>Details</source>
         <translation>Detalles</translation>
     </message>
+    <message id="kl_device_background_color">
+        <source>Background colour</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message id="kl_device_background_color_black">
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message id="kl_device_background_color_none">
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message id="kl_device_background_color_white">
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message id="kl_device_conn_net">
+        <source>Join network</source>
+        <translation>Unirse a la red</translation>
+    </message>
+    <message id="kl_device_hot_spot">
+        <source>Device hotspot</source>
+        <translation>Punto de acceso del dispositivo</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>Punto de acceso del dispositivo</translation>
@@ -115,9 +235,17 @@
         <source>The device and this computer are on the same local network.</source>
         <translation>El dispositivo y este ordenador están en la misma red local.</translation>
     </message>
+    <message id="kl_disconn_wifi">
+        <source>Leave network</source>
+        <translation>Salir de la red</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>Editar lista</translation>
+    </message>
+    <message id="kl_enter_8_pure_int_password">
+        <source>Enter a password of exactly 8 digits.</source>
+        <translation>Introduzca una contraseña de exactamente 8 dígitos.</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -138,6 +266,10 @@
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>No enviados (elegidos después de un paquete de firmware): %1</translation>
+    </message>
+    <message id="kl_forbidden_close_4g">
+        <source>4G cannot be switched off while the hotspot is in this state.</source>
+        <translation>No se puede apagar el 4G mientras el punto de acceso esté en este estado.</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -175,6 +307,14 @@
         <source>Connection help</source>
         <translation>Ayuda para la conexión</translation>
     </message>
+    <message id="kl_hot_spot_name">
+        <source>Hotspot name</source>
+        <translation>Nombre del punto de acceso</translation>
+    </message>
+    <message id="kl_hot_spot_password">
+        <source>Hotspot password</source>
+        <translation>Contraseña del punto de acceso</translation>
+    </message>
     <message id="kl_input_list_name">
         <source>Name of the new list</source>
         <translation>Nombre de la nueva lista</translation>
@@ -187,29 +327,177 @@
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>Todavía hay un trabajo en curso (una subida, una conversión o el control por cable). Cambiar el idioma ahora lo detendrá. ¿Cambiar el idioma de todos modos?</translation>
     </message>
+    <message id="kl_left_mask_angle">
+        <source>Left mask angle</source>
+        <translation>Ángulo de la máscara izquierda</translation>
+    </message>
+    <message id="kl_left_mask_long">
+        <source>Left mask length</source>
+        <translation>Longitud de la máscara izquierda</translation>
+    </message>
+    <message id="kl_light_adj">
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>Añadir archivos</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>Cerrar lista</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>Activo</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>N.º en equipo</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>Control por cable</translation>
+    </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>Introduzca la contraseña del control por cable</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>No hay ninguna contraseña de control por cable configurada.</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>Contraseña incorrecta.</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>Cargar lista</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>Motor apagado</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>Motor encendido</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>Elegir archivos</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>Reproducir número</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>Puerto serie</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>Guardar lista</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>Subir</translation>
     </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Use de 1 a 64 letras, cifras, "-", "_" o "." (no al principio)</translation>
     </message>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>Error al iniciar sesión</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>Inicio de sesión en la cuenta en la nube</translation>
+    </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>Modo de máscara</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>Principal</translation>
+    </message>
     <message id="kl_multi_list">
         <source>Lists</source>
         <translation>Listas</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>No se pudo reproducir ningún archivo de la lista. La reproducción se ha detenido.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>Falta el archivo de esta entrada.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>No se puede reproducir el archivo de esta entrada.</translation>
+    </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>Sin máscara</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>Este ordenador no está conectado a ninguna red wifi.</translation>
     </message>
+    <message id="kl_normal">
+        <source>Normal speed</source>
+        <translation>Velocidad normal</translation>
+    </message>
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>No hay ningún dispositivo seleccionado. Busque dispositivos y elija uno primero.</translation>
     </message>
+    <message id="kl_now_status">
+        <source>Role</source>
+        <translation>Función</translation>
+    </message>
     <message id="kl_old_list_not_deleted">
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>La lista se guardó con su nuevo nombre, pero la lista antigua %1 no se eliminó. Guarde de nuevo para reintentarlo.</translation>
+    </message>
+    <message id="kl_open_hot_spot_confirm_client">
+        <source>Switch on the device's hotspot?</source>
+        <translation>¿Activar el punto de acceso del dispositivo?</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -222,6 +510,10 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>Parámetros</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>Contraseña</translation>
     </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
@@ -247,6 +539,10 @@
         <source>The password must have at least 8 characters.</source>
         <translation>La contraseña debe tener al menos 8 caracteres.</translation>
     </message>
+    <message id="kl_radius_length">
+        <source>Inner mask distance</source>
+        <translation>Distancia interior de la máscara</translation>
+    </message>
     <message id="kl_reconnecting">
         <source>Reconnecting to the device…</source>
         <translation>Reconectando con el dispositivo…</translation>
@@ -259,9 +555,33 @@
         <source>Load the device's current list again</source>
         <translation>Volver a cargar la lista actual del dispositivo</translation>
     </message>
+    <message id="kl_remote">
+        <source>Remote control</source>
+        <translation>Mando a distancia</translation>
+    </message>
+    <message id="kl_restart_device">
+        <source>Restart device</source>
+        <translation>Reiniciar dispositivo</translation>
+    </message>
+    <message id="kl_restart_success">
+        <source>The device is restarting.</source>
+        <translation>El dispositivo se está reiniciando.</translation>
+    </message>
+    <message id="kl_right_mask_angle">
+        <source>Right mask angle</source>
+        <translation>Ángulo de la máscara derecha</translation>
+    </message>
+    <message id="kl_right_mask_long">
+        <source>Right mask length</source>
+        <translation>Longitud de la máscara derecha</translation>
+    </message>
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>Los archivos posteriores al 256 no se pueden eliminar desde aquí.</translation>
+    </message>
+    <message id="kl_safe_stop">
+        <source>Emergency stop</source>
+        <translation>Parada de emergencia</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -299,6 +619,22 @@
         <source>Save the list first: the rows differ from the device's list.</source>
         <translation>Guarde primero la lista: las filas difieren de la lista del dispositivo.</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>Guardado.</translation>
+    </message>
+    <message id="kl_screen_movex">
+        <source>Picture offset, horizontal</source>
+        <translation>Desplazamiento horizontal de la imagen</translation>
+    </message>
+    <message id="kl_screen_movey">
+        <source>Picture offset, vertical</source>
+        <translation>Desplazamiento vertical de la imagen</translation>
+    </message>
+    <message id="kl_sd_remain">
+        <source>Storage</source>
+        <translation>Almacenamiento</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>Buscar</translation>
@@ -307,21 +643,129 @@
         <source>Select a serial port first.</source>
         <translation>Seleccione primero un puerto serie.</translation>
     </message>
+    <message id="kl_server_conn">
+        <source>Cloud server</source>
+        <translation>Servidor en la nube</translation>
+    </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message id="kl_set_angle_error">
+        <source>The device did not take the angle.</source>
+        <translation>El dispositivo no aceptó el ángulo.</translation>
+    </message>
+    <message id="kl_set_fail">
+        <source>The device did not take the setting.</source>
+        <translation>El dispositivo no aceptó el ajuste.</translation>
+    </message>
+    <message id="kl_set_light_error">
+        <source>The device did not take the brightness.</source>
+        <translation>El dispositivo no aceptó el brillo.</translation>
+    </message>
+    <message id="kl_set_light_success">
+        <source>Brightness set.</source>
+        <translation>Brillo ajustado.</translation>
+    </message>
+    <message id="kl_set_speed">
+        <source>Rotation speed</source>
+        <translation>Velocidad de rotación</translation>
+    </message>
+    <message id="kl_set_success">
+        <source>Setting saved.</source>
+        <translation>Ajuste guardado.</translation>
+    </message>
+    <message id="kl_set_timer">
+        <source>Daily timer</source>
+        <translation>Temporizador diario</translation>
+    </message>
+    <message id="kl_slave">
+        <source>Slave</source>
+        <translation>Secundario</translation>
+    </message>
     <message id="kl_spec_chars_tip">
         <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
         <translation>El nombre no puede contener ( ) &amp; ' ` ; ni ,</translation>
+    </message>
+    <message id="kl_speed_fast">
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message id="kl_speed_slow">
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message id="kl_sta2ap">
+        <source>Back to the device's own hotspot</source>
+        <translation>Volver al punto de acceso del dispositivo</translation>
+    </message>
+    <message id="kl_sta2ap_success">
+        <source>The device is back on its own hotspot. Join its network to reach it.</source>
+        <translation>El dispositivo ha vuelto a su punto de acceso. Únase a su red para acceder.</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>Dispositivos en la red</translation>
     </message>
+    <message id="kl_success">
+        <source>Done.</source>
+        <translation>Hecho.</translation>
+    </message>
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>Imágenes y vídeos</translation>
     </message>
+    <message id="kl_switch_gap">
+        <source>Gap between items</source>
+        <translation>Pausa entre elementos</translation>
+    </message>
+    <message id="kl_time_start">
+        <source>Switch on at</source>
+        <translation>Encender a las</translation>
+    </message>
+    <message id="kl_time_stop">
+        <source>Switch off at</source>
+        <translation>Apagar a las</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>Desactivar temporizador</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>Esta hora no está completa: %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>Activar temporizador</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>Fin</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>Temporizador diario</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>Reproducciones</translation>
+    </message>
+    <message id="kl_top_mask">
+        <source>Top mask</source>
+        <translation>Máscara superior</translation>
+    </message>
+    <message id="kl_top_mask_angle">
+        <source>Top mask angle</source>
+        <translation>Ángulo de la máscara superior</translation>
+    </message>
+    <message id="kl_top_mask_long">
+        <source>Top mask length</source>
+        <translation>Longitud de la máscara superior</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
@@ -355,9 +799,25 @@
         <source>Use</source>
         <translation>Usar</translation>
     </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
     <message id="kl_using">
         <source>In use</source>
         <translation>En uso</translation>
+    </message>
+    <message id="kl_version_b">
+        <source>Base version</source>
+        <translation>Versión base</translation>
+    </message>
+    <message id="kl_version_c">
+        <source>Core version</source>
+        <translation>Versión del núcleo</translation>
+    </message>
+    <message id="kl_version_f">
+        <source>FPGA version</source>
+        <translation>Versión de FPGA</translation>
     </message>
     <message id="kl_video_list">
         <source>Video list</source>
@@ -371,9 +831,21 @@
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>Guarde un vídeo de muestra en este ordenador y luego súbalo a un dispositivo.</translation>
     </message>
+    <message id="kl_volume_adj">
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
     <message id="kl_wait_for_upload">
         <source>Please wait until the current upload has finished.</source>
         <translation>Espere a que termine la carga actual.</translation>
+    </message>
+    <message id="kl_wifi_name">
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message id="kl_wifi_psd">
+        <source>Network password</source>
+        <translation>Contraseña de la red</translation>
     </message>
 </context>
 </TS>

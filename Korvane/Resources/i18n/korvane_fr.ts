@@ -3,9 +3,17 @@
 <TS version="2.1" language="fr">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>Erreur du serveur, veuillez réessayer plus tard</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>Écran POV de 50 cm</translation>
+    </message>
+    <message id="kl_4g">
+        <source>4G network</source>
+        <translation>Réseau 4G</translation>
     </message>
     <message id="kl_add">
         <source>Add</source>
@@ -23,17 +31,65 @@
         <source>Add pictures and videos to the list</source>
         <translation>Ajouter des images et des vidéos à la liste</translation>
     </message>
+    <message id="kl_advanced">
+        <source>Advanced settings</source>
+        <translation>Réglages avancés</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>Tous les fichiers</translation>
+    </message>
+    <message id="kl_already_normal_mode">
+        <source>The computer is already on the device's own hotspot.</source>
+        <translation>L'ordinateur est déjà sur le point d'accès de l'appareil.</translation>
+    </message>
+    <message id="kl_angle_adj">
+        <source>Display angle</source>
+        <translation>Angle d'affichage</translation>
+    </message>
+    <message id="kl_ap2sta_tip">
+        <source>The device will leave its hotspot and join the chosen network. Continue?</source>
+        <translation>L'appareil va quitter son point d'accès et rejoindre le réseau choisi. Continuer ?</translation>
+    </message>
+    <message id="kl_ap2stp_success">
+        <source>The device is joining the network. Connect to it again from the local network.</source>
+        <translation>L'appareil rejoint le réseau. Reconnectez-vous depuis le réseau local.</translation>
+    </message>
+    <message id="kl_auto_start">
+        <source>Start on power-up</source>
+        <translation>Démarrer à la mise sous tension</translation>
     </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>Retour</translation>
     </message>
+    <message id="kl_bottom_mask">
+        <source>Bottom mask</source>
+        <translation>Masque inférieur</translation>
+    </message>
+    <message id="kl_bottom_mask_angle">
+        <source>Bottom mask angle</source>
+        <translation>Angle du masque inférieur</translation>
+    </message>
+    <message id="kl_bottom_mask_long">
+        <source>Bottom mask length</source>
+        <translation>Longueur du masque inférieur</translation>
+    </message>
+    <message id="kl_bottom_mix">
+        <source>Bottom mix</source>
+        <translation>Mélange inférieur</translation>
+    </message>
+    <message id="kl_breath">
+        <source>Breathing light</source>
+        <translation>Lumière respirante</translation>
+    </message>
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message id="kl_change_password_confirm">
+        <source>Change the hotspot password?</source>
+        <translation>Modifier le mot de passe du point d'accès ?</translation>
     </message>
     <message id="kl_clear">
         <source>Clear</source>
@@ -47,13 +103,45 @@
         <source>Clear the play list</source>
         <translation>Vider la liste de lecture</translation>
     </message>
+    <message id="kl_close_4g_confirm">
+        <source>Switch off 4G?</source>
+        <translation>Couper la 4G ?</translation>
+    </message>
+    <message id="kl_close_hot_spot_confirm">
+        <source>Switch off the device's hotspot?</source>
+        <translation>Désactiver le point d'accès de l'appareil ?</translation>
+    </message>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>Serveur cloud non configuré</translation>
+    </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>Masquer les réglages avancés</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>Confirmer</translation>
     </message>
+    <message id="kl_confirm_gap">
+        <source>Change the gap between items?</source>
+        <translation>Modifier la pause entre les éléments ?</translation>
+    </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
         <translation>Voulez-vous effectuer cette opération ?</translation>
+    </message>
+    <message id="kl_confirm_restart">
+        <source>Restart the device now?</source>
+        <translation>Redémarrer l'appareil maintenant ?</translation>
+    </message>
+    <message id="kl_confirm_set_speed">
+        <source>Change the rotation speed?</source>
+        <translation>Modifier la vitesse de rotation ?</translation>
+    </message>
+    <message id="kl_conn_bluetooth">
+        <source>Connect a Bluetooth device</source>
+        <translation>Connecter un appareil Bluetooth</translation>
     </message>
     <message id="kl_conn_fail_tip">
         <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
@@ -75,6 +163,10 @@
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
+    <message id="kl_cover_length">
+        <source>Outer mask distance</source>
+        <translation>Distance extérieure du masque</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>Le trousseau du système n’est pas disponible. Les mots de passe des appareils ne sont conservés que jusqu’à la fermeture de Korvane.</translation>
@@ -82,6 +174,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>Réseau Wi-Fi actuel : %1</translation>
+    </message>
+    <message id="kl_default_mask">
+        <source>Default masks</source>
+        <translation>Masques par défaut</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -99,6 +195,30 @@
         <source>Details</source>
         <translation>Détails</translation>
     </message>
+    <message id="kl_device_background_color">
+        <source>Background colour</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message id="kl_device_background_color_black">
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message id="kl_device_background_color_none">
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message id="kl_device_background_color_white">
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message id="kl_device_conn_net">
+        <source>Join network</source>
+        <translation>Rejoindre le réseau</translation>
+    </message>
+    <message id="kl_device_hot_spot">
+        <source>Device hotspot</source>
+        <translation>Point d'accès de l'appareil</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>Point d'accès de l'appareil</translation>
@@ -115,9 +235,17 @@
         <source>The device and this computer are on the same local network.</source>
         <translation>L'appareil et cet ordinateur sont sur le même réseau local.</translation>
     </message>
+    <message id="kl_disconn_wifi">
+        <source>Leave network</source>
+        <translation>Quitter le réseau</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>Modifier la liste</translation>
+    </message>
+    <message id="kl_enter_8_pure_int_password">
+        <source>Enter a password of exactly 8 digits.</source>
+        <translation>Saisissez un mot de passe d'exactement 8 chiffres.</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -138,6 +266,10 @@
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>Non envoyés (choisis après un paquet de micrologiciel) : %1</translation>
+    </message>
+    <message id="kl_forbidden_close_4g">
+        <source>4G cannot be switched off while the hotspot is in this state.</source>
+        <translation>La 4G ne peut pas être coupée tant que le point d'accès est dans cet état.</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -175,6 +307,14 @@
         <source>Connection help</source>
         <translation>Aide à la connexion</translation>
     </message>
+    <message id="kl_hot_spot_name">
+        <source>Hotspot name</source>
+        <translation>Nom du point d'accès</translation>
+    </message>
+    <message id="kl_hot_spot_password">
+        <source>Hotspot password</source>
+        <translation>Mot de passe du point d'accès</translation>
+    </message>
     <message id="kl_input_list_name">
         <source>Name of the new list</source>
         <translation>Nom de la nouvelle liste</translation>
@@ -187,29 +327,177 @@
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>Une tâche est encore en cours (un envoi, un transcodage ou le contrôle filaire). Changer de langue maintenant l'arrêtera. Changer de langue quand même ?</translation>
     </message>
+    <message id="kl_left_mask_angle">
+        <source>Left mask angle</source>
+        <translation>Angle du masque gauche</translation>
+    </message>
+    <message id="kl_left_mask_long">
+        <source>Left mask length</source>
+        <translation>Longueur du masque gauche</translation>
+    </message>
+    <message id="kl_light_adj">
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>Fermer la liste</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>Actif</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>N° appareil</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>Reprendre</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>Contrôle filaire</translation>
+    </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>Saisissez le mot de passe du contrôle filaire</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>Aucun mot de passe de contrôle filaire n’est défini.</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>Mot de passe incorrect.</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>Délai</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>Charger la liste</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>Moteur arrêt</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>Moteur marche</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>Mettre en pause</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>Choisir des fichiers</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>Lire le numéro</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>Port série</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>Enregistrer la liste</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>Monter</translation>
     </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Utilisez de 1 à 64 lettres, chiffres, « - », « _ » ou « . » (pas en premier)</translation>
     </message>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>Connexion au compte cloud</translation>
+    </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>Mode de masque</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
     <message id="kl_multi_list">
         <source>Lists</source>
         <translation>Listes</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>Aucun fichier de la liste n’a pu être lu. La lecture est arrêtée.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>Le fichier de cette entrée est introuvable.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>Le fichier de cette entrée ne peut pas être lu.</translation>
+    </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>Sans masque</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>Cet ordinateur n'est connecté à aucun réseau Wi-Fi.</translation>
     </message>
+    <message id="kl_normal">
+        <source>Normal speed</source>
+        <translation>Vitesse normale</translation>
+    </message>
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>Aucun appareil n'est sélectionné. Recherchez d'abord les appareils et choisissez-en un.</translation>
     </message>
+    <message id="kl_now_status">
+        <source>Role</source>
+        <translation>Rôle</translation>
+    </message>
     <message id="kl_old_list_not_deleted">
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>La liste a été enregistrée sous son nouveau nom, mais l'ancienne liste %1 n'a pas été supprimée. Enregistrez à nouveau pour réessayer.</translation>
+    </message>
+    <message id="kl_open_hot_spot_confirm_client">
+        <source>Switch on the device's hotspot?</source>
+        <translation>Activer le point d'accès de l'appareil ?</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -222,6 +510,10 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>Paramètres</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>Mot de passe</translation>
     </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
@@ -247,6 +539,10 @@
         <source>The password must have at least 8 characters.</source>
         <translation>Le mot de passe doit comporter au moins 8 caractères.</translation>
     </message>
+    <message id="kl_radius_length">
+        <source>Inner mask distance</source>
+        <translation>Distance intérieure du masque</translation>
+    </message>
     <message id="kl_reconnecting">
         <source>Reconnecting to the device…</source>
         <translation>Reconnexion à l’appareil…</translation>
@@ -259,9 +555,33 @@
         <source>Load the device's current list again</source>
         <translation>Recharger la liste actuelle de l'appareil</translation>
     </message>
+    <message id="kl_remote">
+        <source>Remote control</source>
+        <translation>Télécommande</translation>
+    </message>
+    <message id="kl_restart_device">
+        <source>Restart device</source>
+        <translation>Redémarrer l'appareil</translation>
+    </message>
+    <message id="kl_restart_success">
+        <source>The device is restarting.</source>
+        <translation>L'appareil redémarre.</translation>
+    </message>
+    <message id="kl_right_mask_angle">
+        <source>Right mask angle</source>
+        <translation>Angle du masque droit</translation>
+    </message>
+    <message id="kl_right_mask_long">
+        <source>Right mask length</source>
+        <translation>Longueur du masque droit</translation>
+    </message>
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>Les fichiers après le 256e ne peuvent pas être supprimés d'ici.</translation>
+    </message>
+    <message id="kl_safe_stop">
+        <source>Emergency stop</source>
+        <translation>Arrêt d'urgence</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -299,6 +619,22 @@
         <source>Save the list first: the rows differ from the device's list.</source>
         <translation>Enregistrez d'abord la liste : les lignes diffèrent de la liste de l'appareil.</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>Enregistré.</translation>
+    </message>
+    <message id="kl_screen_movex">
+        <source>Picture offset, horizontal</source>
+        <translation>Décalage horizontal de l'image</translation>
+    </message>
+    <message id="kl_screen_movey">
+        <source>Picture offset, vertical</source>
+        <translation>Décalage vertical de l'image</translation>
+    </message>
+    <message id="kl_sd_remain">
+        <source>Storage</source>
+        <translation>Stockage</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>Rechercher</translation>
@@ -307,21 +643,129 @@
         <source>Select a serial port first.</source>
         <translation>Sélectionnez d'abord un port série.</translation>
     </message>
+    <message id="kl_server_conn">
+        <source>Cloud server</source>
+        <translation>Serveur cloud</translation>
+    </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message id="kl_set_angle_error">
+        <source>The device did not take the angle.</source>
+        <translation>L'appareil n'a pas accepté l'angle.</translation>
+    </message>
+    <message id="kl_set_fail">
+        <source>The device did not take the setting.</source>
+        <translation>L'appareil n'a pas accepté le réglage.</translation>
+    </message>
+    <message id="kl_set_light_error">
+        <source>The device did not take the brightness.</source>
+        <translation>L'appareil n'a pas accepté la luminosité.</translation>
+    </message>
+    <message id="kl_set_light_success">
+        <source>Brightness set.</source>
+        <translation>Luminosité réglée.</translation>
+    </message>
+    <message id="kl_set_speed">
+        <source>Rotation speed</source>
+        <translation>Vitesse de rotation</translation>
+    </message>
+    <message id="kl_set_success">
+        <source>Setting saved.</source>
+        <translation>Réglage enregistré.</translation>
+    </message>
+    <message id="kl_set_timer">
+        <source>Daily timer</source>
+        <translation>Minuterie quotidienne</translation>
+    </message>
+    <message id="kl_slave">
+        <source>Slave</source>
+        <translation>Esclave</translation>
+    </message>
     <message id="kl_spec_chars_tip">
         <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
         <translation>Le nom ne doit contenir ni ( ) &amp; ' ` ; ni ,</translation>
+    </message>
+    <message id="kl_speed_fast">
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message id="kl_speed_slow">
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message id="kl_sta2ap">
+        <source>Back to the device's own hotspot</source>
+        <translation>Revenir au point d'accès de l'appareil</translation>
+    </message>
+    <message id="kl_sta2ap_success">
+        <source>The device is back on its own hotspot. Join its network to reach it.</source>
+        <translation>L'appareil est revenu à son point d'accès. Rejoignez son réseau pour l'atteindre.</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>Appareils sur le réseau</translation>
     </message>
+    <message id="kl_success">
+        <source>Done.</source>
+        <translation>Terminé.</translation>
+    </message>
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>Images et vidéos</translation>
     </message>
+    <message id="kl_switch_gap">
+        <source>Gap between items</source>
+        <translation>Pause entre les éléments</translation>
+    </message>
+    <message id="kl_time_start">
+        <source>Switch on at</source>
+        <translation>Allumer à</translation>
+    </message>
+    <message id="kl_time_stop">
+        <source>Switch off at</source>
+        <translation>Éteindre à</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>Désactiver la minuterie</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>Cette heure est incomplète : %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>Activer la minuterie</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>Fin</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>Minuterie quotidienne</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>Lectures</translation>
+    </message>
+    <message id="kl_top_mask">
+        <source>Top mask</source>
+        <translation>Masque supérieur</translation>
+    </message>
+    <message id="kl_top_mask_angle">
+        <source>Top mask angle</source>
+        <translation>Angle du masque supérieur</translation>
+    </message>
+    <message id="kl_top_mask_long">
+        <source>Top mask length</source>
+        <translation>Longueur du masque supérieur</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
@@ -355,9 +799,25 @@
         <source>Use</source>
         <translation>Utiliser</translation>
     </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
     <message id="kl_using">
         <source>In use</source>
         <translation>En cours d'utilisation</translation>
+    </message>
+    <message id="kl_version_b">
+        <source>Base version</source>
+        <translation>Version de base</translation>
+    </message>
+    <message id="kl_version_c">
+        <source>Core version</source>
+        <translation>Version du cœur</translation>
+    </message>
+    <message id="kl_version_f">
+        <source>FPGA version</source>
+        <translation>Version FPGA</translation>
     </message>
     <message id="kl_video_list">
         <source>Video list</source>
@@ -371,9 +831,21 @@
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>Enregistrez une vidéo d’exemple sur cet ordinateur, puis envoyez-la vers un appareil.</translation>
     </message>
+    <message id="kl_volume_adj">
+        <source>Volume</source>
+        <translation>Volume sonore</translation>
+    </message>
     <message id="kl_wait_for_upload">
         <source>Please wait until the current upload has finished.</source>
         <translation>Veuillez attendre la fin du téléversement en cours.</translation>
+    </message>
+    <message id="kl_wifi_name">
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message id="kl_wifi_psd">
+        <source>Network password</source>
+        <translation>Mot de passe du réseau</translation>
     </message>
 </context>
 </TS>

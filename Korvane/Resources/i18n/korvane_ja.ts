@@ -3,9 +3,17 @@
 <TS version="2.1" language="ja">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>サーバーエラーです。しばらくしてからもう一度お試しください</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>POV ディスプレイ 50 cm</translation>
+    </message>
+    <message id="kl_4g">
+        <source>4G network</source>
+        <translation>4Gネットワーク</translation>
     </message>
     <message id="kl_add">
         <source>Add</source>
@@ -23,17 +31,65 @@
         <source>Add pictures and videos to the list</source>
         <translation>リストに画像と動画を追加</translation>
     </message>
+    <message id="kl_advanced">
+        <source>Advanced settings</source>
+        <translation>詳細設定</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>すべてのファイル</translation>
+    </message>
+    <message id="kl_already_normal_mode">
+        <source>The computer is already on the device's own hotspot.</source>
+        <translation>コンピューターはすでにデバイスのホットスポットに接続しています。</translation>
+    </message>
+    <message id="kl_angle_adj">
+        <source>Display angle</source>
+        <translation>表示角度</translation>
+    </message>
+    <message id="kl_ap2sta_tip">
+        <source>The device will leave its hotspot and join the chosen network. Continue?</source>
+        <translation>デバイスはホットスポットを終了し、選んだネットワークに接続します。続けますか?</translation>
+    </message>
+    <message id="kl_ap2stp_success">
+        <source>The device is joining the network. Connect to it again from the local network.</source>
+        <translation>デバイスはネットワークに接続中です。ローカルネットワークから再接続してください。</translation>
+    </message>
+    <message id="kl_auto_start">
+        <source>Start on power-up</source>
+        <translation>電源投入時に開始</translation>
     </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>戻る</translation>
     </message>
+    <message id="kl_bottom_mask">
+        <source>Bottom mask</source>
+        <translation>下マスク</translation>
+    </message>
+    <message id="kl_bottom_mask_angle">
+        <source>Bottom mask angle</source>
+        <translation>下マスクの角度</translation>
+    </message>
+    <message id="kl_bottom_mask_long">
+        <source>Bottom mask length</source>
+        <translation>下マスクの長さ</translation>
+    </message>
+    <message id="kl_bottom_mix">
+        <source>Bottom mix</source>
+        <translation>下ミックス</translation>
+    </message>
+    <message id="kl_breath">
+        <source>Breathing light</source>
+        <translation>呼吸ランプ</translation>
+    </message>
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message id="kl_change_password_confirm">
+        <source>Change the hotspot password?</source>
+        <translation>ホットスポットのパスワードを変更しますか?</translation>
     </message>
     <message id="kl_clear">
         <source>Clear</source>
@@ -47,13 +103,45 @@
         <source>Clear the play list</source>
         <translation>再生リストをクリア</translation>
     </message>
+    <message id="kl_close_4g_confirm">
+        <source>Switch off 4G?</source>
+        <translation>4Gをオフにしますか?</translation>
+    </message>
+    <message id="kl_close_hot_spot_confirm">
+        <source>Switch off the device's hotspot?</source>
+        <translation>デバイスのホットスポットをオフにしますか?</translation>
+    </message>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>クラウドサーバーが設定されていません</translation>
+    </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>詳細設定を隠す</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
+    <message id="kl_confirm_gap">
+        <source>Change the gap between items?</source>
+        <translation>項目間の間隔を変更しますか?</translation>
+    </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
         <translation>この操作を実行しますか？</translation>
+    </message>
+    <message id="kl_confirm_restart">
+        <source>Restart the device now?</source>
+        <translation>今すぐデバイスを再起動しますか?</translation>
+    </message>
+    <message id="kl_confirm_set_speed">
+        <source>Change the rotation speed?</source>
+        <translation>回転速度を変更しますか?</translation>
+    </message>
+    <message id="kl_conn_bluetooth">
+        <source>Connect a Bluetooth device</source>
+        <translation>Bluetoothデバイスを接続</translation>
     </message>
     <message id="kl_conn_fail_tip">
         <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
@@ -75,6 +163,10 @@
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
+    <message id="kl_cover_length">
+        <source>Outer mask distance</source>
+        <translation>外側マスクの距離</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>システムのキーリングを利用できません。デバイスのパスワードは Korvane を終了するまでしか記憶されません。</translation>
@@ -82,6 +174,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>現在の Wi-Fi ネットワーク: %1</translation>
+    </message>
+    <message id="kl_default_mask">
+        <source>Default masks</source>
+        <translation>既定のマスク</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -99,6 +195,30 @@
         <source>Details</source>
         <translation>詳細</translation>
     </message>
+    <message id="kl_device_background_color">
+        <source>Background colour</source>
+        <translation>背景色</translation>
+    </message>
+    <message id="kl_device_background_color_black">
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message id="kl_device_background_color_none">
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message id="kl_device_background_color_white">
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message id="kl_device_conn_net">
+        <source>Join network</source>
+        <translation>ネットワークに接続</translation>
+    </message>
+    <message id="kl_device_hot_spot">
+        <source>Device hotspot</source>
+        <translation>デバイスのホットスポット</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>デバイスのホットスポット</translation>
@@ -115,9 +235,17 @@
         <source>The device and this computer are on the same local network.</source>
         <translation>デバイスとこのコンピューターは同じローカルネットワークにあります。</translation>
     </message>
+    <message id="kl_disconn_wifi">
+        <source>Leave network</source>
+        <translation>ネットワークを離れる</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>リストを編集</translation>
+    </message>
+    <message id="kl_enter_8_pure_int_password">
+        <source>Enter a password of exactly 8 digits.</source>
+        <translation>8桁の数字のパスワードを入力してください。</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -138,6 +266,10 @@
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>送信されませんでした（ファームウェアパッケージの後に選択）：%1</translation>
+    </message>
+    <message id="kl_forbidden_close_4g">
+        <source>4G cannot be switched off while the hotspot is in this state.</source>
+        <translation>ホットスポットがこの状態の間は4Gをオフにできません。</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -175,6 +307,14 @@
         <source>Connection help</source>
         <translation>接続のヘルプ</translation>
     </message>
+    <message id="kl_hot_spot_name">
+        <source>Hotspot name</source>
+        <translation>ホットスポット名</translation>
+    </message>
+    <message id="kl_hot_spot_password">
+        <source>Hotspot password</source>
+        <translation>ホットスポットのパスワード</translation>
+    </message>
     <message id="kl_input_list_name">
         <source>Name of the new list</source>
         <translation>新しいリストの名前</translation>
@@ -187,29 +327,177 @@
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>処理を実行中です（アップロード、変換、または有線制御）。今言語を切り替えると処理は停止します。それでも言語を切り替えますか？</translation>
     </message>
+    <message id="kl_left_mask_angle">
+        <source>Left mask angle</source>
+        <translation>左マスクの角度</translation>
+    </message>
+    <message id="kl_left_mask_long">
+        <source>Left mask length</source>
+        <translation>左マスクの長さ</translation>
+    </message>
+    <message id="kl_light_adj">
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>リストを閉じる</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>有効</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>デバイス番号</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>再開</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>有線制御</translation>
+    </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>有線制御のパスワードを入力してください</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>有線制御のパスワードが設定されていません。</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>パスワードが違います。</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>リストを読み込む</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>モーターオフ</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>モーターオン</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>番号を再生</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>シリアルポート</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>リストを保存</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>上へ移動</translation>
     </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>1～64 文字の文字・数字・「-」「_」「.」（先頭以外）を使用してください</translation>
     </message>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>ログイン</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>ログインに失敗しました</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>クラウドアカウントにログイン</translation>
+    </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>マスクモード</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>マスター</translation>
+    </message>
     <message id="kl_multi_list">
         <source>Lists</source>
         <translation>リスト</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>リストのどのファイルも再生できませんでした。再生を停止しました。</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>この項目のファイルが見つかりません。</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>この項目のファイルは再生できません。</translation>
+    </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>マスクなし</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>このコンピューターは Wi-Fi ネットワークに接続されていません。</translation>
     </message>
+    <message id="kl_normal">
+        <source>Normal speed</source>
+        <translation>標準</translation>
+    </message>
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>デバイスが選択されていません。先にデバイスを検索して選択してください。</translation>
     </message>
+    <message id="kl_now_status">
+        <source>Role</source>
+        <translation>役割</translation>
+    </message>
     <message id="kl_old_list_not_deleted">
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>リストは新しい名前で保存されましたが、古いリスト %1 は削除されませんでした。もう一度保存して再試行してください。</translation>
+    </message>
+    <message id="kl_open_hot_spot_confirm_client">
+        <source>Switch on the device's hotspot?</source>
+        <translation>デバイスのホットスポットをオンにしますか?</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -222,6 +510,10 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>パラメーター設定</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>パスワード</translation>
     </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
@@ -247,6 +539,10 @@
         <source>The password must have at least 8 characters.</source>
         <translation>パスワードは8文字以上で入力してください。</translation>
     </message>
+    <message id="kl_radius_length">
+        <source>Inner mask distance</source>
+        <translation>内側マスクの距離</translation>
+    </message>
     <message id="kl_reconnecting">
         <source>Reconnecting to the device…</source>
         <translation>デバイスに再接続しています…</translation>
@@ -259,9 +555,33 @@
         <source>Load the device's current list again</source>
         <translation>デバイスの現在のリストを再読み込み</translation>
     </message>
+    <message id="kl_remote">
+        <source>Remote control</source>
+        <translation>リモコン</translation>
+    </message>
+    <message id="kl_restart_device">
+        <source>Restart device</source>
+        <translation>デバイスを再起動</translation>
+    </message>
+    <message id="kl_restart_success">
+        <source>The device is restarting.</source>
+        <translation>デバイスを再起動しています。</translation>
+    </message>
+    <message id="kl_right_mask_angle">
+        <source>Right mask angle</source>
+        <translation>右マスクの角度</translation>
+    </message>
+    <message id="kl_right_mask_long">
+        <source>Right mask length</source>
+        <translation>右マスクの長さ</translation>
+    </message>
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>256 番目以降のファイルはここから削除できません。</translation>
+    </message>
+    <message id="kl_safe_stop">
+        <source>Emergency stop</source>
+        <translation>緊急停止</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -299,6 +619,22 @@
         <source>Save the list first: the rows differ from the device's list.</source>
         <translation>先にリストを保存してください。行がデバイスのリストと異なります。</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>保存しました。</translation>
+    </message>
+    <message id="kl_screen_movex">
+        <source>Picture offset, horizontal</source>
+        <translation>画像の水平オフセット</translation>
+    </message>
+    <message id="kl_screen_movey">
+        <source>Picture offset, vertical</source>
+        <translation>画像の垂直オフセット</translation>
+    </message>
+    <message id="kl_sd_remain">
+        <source>Storage</source>
+        <translation>ストレージ</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>検索</translation>
@@ -307,21 +643,129 @@
         <source>Select a serial port first.</source>
         <translation>先にシリアルポートを選択してください。</translation>
     </message>
+    <message id="kl_server_conn">
+        <source>Cloud server</source>
+        <translation>クラウドサーバー</translation>
+    </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>サーバー</translation>
+    </message>
+    <message id="kl_set_angle_error">
+        <source>The device did not take the angle.</source>
+        <translation>デバイスが角度を受け付けませんでした。</translation>
+    </message>
+    <message id="kl_set_fail">
+        <source>The device did not take the setting.</source>
+        <translation>デバイスが設定を受け付けませんでした。</translation>
+    </message>
+    <message id="kl_set_light_error">
+        <source>The device did not take the brightness.</source>
+        <translation>デバイスが明るさを受け付けませんでした。</translation>
+    </message>
+    <message id="kl_set_light_success">
+        <source>Brightness set.</source>
+        <translation>明るさを設定しました。</translation>
+    </message>
+    <message id="kl_set_speed">
+        <source>Rotation speed</source>
+        <translation>回転速度</translation>
+    </message>
+    <message id="kl_set_success">
+        <source>Setting saved.</source>
+        <translation>設定しました。</translation>
+    </message>
+    <message id="kl_set_timer">
+        <source>Daily timer</source>
+        <translation>毎日のタイマー</translation>
+    </message>
+    <message id="kl_slave">
+        <source>Slave</source>
+        <translation>スレーブ</translation>
+    </message>
     <message id="kl_spec_chars_tip">
         <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
         <translation>名前に ( ) &amp; ' ` ; , を含めることはできません</translation>
+    </message>
+    <message id="kl_speed_fast">
+        <source>Fast</source>
+        <translation>高速</translation>
+    </message>
+    <message id="kl_speed_slow">
+        <source>Slow</source>
+        <translation>低速</translation>
+    </message>
+    <message id="kl_sta2ap">
+        <source>Back to the device's own hotspot</source>
+        <translation>デバイスのホットスポットに戻す</translation>
+    </message>
+    <message id="kl_sta2ap_success">
+        <source>The device is back on its own hotspot. Join its network to reach it.</source>
+        <translation>デバイスは自身のホットスポットに戻りました。接続するにはそのネットワークに参加してください。</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>ネットワーク上のデバイス</translation>
     </message>
+    <message id="kl_success">
+        <source>Done.</source>
+        <translation>完了しました。</translation>
+    </message>
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>画像と動画</translation>
     </message>
+    <message id="kl_switch_gap">
+        <source>Gap between items</source>
+        <translation>項目間の間隔</translation>
+    </message>
+    <message id="kl_time_start">
+        <source>Switch on at</source>
+        <translation>オン時刻</translation>
+    </message>
+    <message id="kl_time_stop">
+        <source>Switch off at</source>
+        <translation>オフ時刻</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>タイマーをオフ</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>この時刻は正しい時刻ではありません: %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>タイマーをオン</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>終了</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>毎日のタイマー</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>再生回数</translation>
+    </message>
+    <message id="kl_top_mask">
+        <source>Top mask</source>
+        <translation>上マスク</translation>
+    </message>
+    <message id="kl_top_mask_angle">
+        <source>Top mask angle</source>
+        <translation>上マスクの角度</translation>
+    </message>
+    <message id="kl_top_mask_long">
+        <source>Top mask length</source>
+        <translation>上マスクの長さ</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
@@ -355,9 +799,25 @@
         <source>Use</source>
         <translation>使用</translation>
     </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
     <message id="kl_using">
         <source>In use</source>
         <translation>使用中</translation>
+    </message>
+    <message id="kl_version_b">
+        <source>Base version</source>
+        <translation>ベースバージョン</translation>
+    </message>
+    <message id="kl_version_c">
+        <source>Core version</source>
+        <translation>コアバージョン</translation>
+    </message>
+    <message id="kl_version_f">
+        <source>FPGA version</source>
+        <translation>FPGAバージョン</translation>
     </message>
     <message id="kl_video_list">
         <source>Video list</source>
@@ -371,9 +831,21 @@
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>サンプル動画をこのコンピューターに保存してから、デバイスにアップロードしてください。</translation>
     </message>
+    <message id="kl_volume_adj">
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
     <message id="kl_wait_for_upload">
         <source>Please wait until the current upload has finished.</source>
         <translation>現在のアップロードが終わるまでお待ちください。</translation>
+    </message>
+    <message id="kl_wifi_name">
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message id="kl_wifi_psd">
+        <source>Network password</source>
+        <translation>ネットワークのパスワード</translation>
     </message>
 </context>
 </TS>

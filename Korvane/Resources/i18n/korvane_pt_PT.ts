@@ -3,9 +3,17 @@
 <TS version="2.1" language="pt_PT">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>Erro do servidor, tente novamente mais tarde</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>Ecrã POV de 50 cm</translation>
+    </message>
+    <message id="kl_4g">
+        <source>4G network</source>
+        <translation>Rede 4G</translation>
     </message>
     <message id="kl_add">
         <source>Add</source>
@@ -23,17 +31,65 @@
         <source>Add pictures and videos to the list</source>
         <translation>Adicionar imagens e vídeos à lista</translation>
     </message>
+    <message id="kl_advanced">
+        <source>Advanced settings</source>
+        <translation>Definições avançadas</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>Todos os ficheiros</translation>
+    </message>
+    <message id="kl_already_normal_mode">
+        <source>The computer is already on the device's own hotspot.</source>
+        <translation>O computador já está no ponto de acesso do dispositivo.</translation>
+    </message>
+    <message id="kl_angle_adj">
+        <source>Display angle</source>
+        <translation>Ângulo de apresentação</translation>
+    </message>
+    <message id="kl_ap2sta_tip">
+        <source>The device will leave its hotspot and join the chosen network. Continue?</source>
+        <translation>O dispositivo vai sair do ponto de acesso e ligar-se à rede escolhida. Continuar?</translation>
+    </message>
+    <message id="kl_ap2stp_success">
+        <source>The device is joining the network. Connect to it again from the local network.</source>
+        <translation>O dispositivo está a ligar-se à rede. Volte a ligar-se a partir da rede local.</translation>
+    </message>
+    <message id="kl_auto_start">
+        <source>Start on power-up</source>
+        <translation>Iniciar ao ligar</translation>
     </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>Voltar</translation>
     </message>
+    <message id="kl_bottom_mask">
+        <source>Bottom mask</source>
+        <translation>Máscara inferior</translation>
+    </message>
+    <message id="kl_bottom_mask_angle">
+        <source>Bottom mask angle</source>
+        <translation>Ângulo da máscara inferior</translation>
+    </message>
+    <message id="kl_bottom_mask_long">
+        <source>Bottom mask length</source>
+        <translation>Comprimento da máscara inferior</translation>
+    </message>
+    <message id="kl_bottom_mix">
+        <source>Bottom mix</source>
+        <translation>Mistura inferior</translation>
+    </message>
+    <message id="kl_breath">
+        <source>Breathing light</source>
+        <translation>Luz de respiração</translation>
+    </message>
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message id="kl_change_password_confirm">
+        <source>Change the hotspot password?</source>
+        <translation>Alterar a palavra-passe do ponto de acesso?</translation>
     </message>
     <message id="kl_clear">
         <source>Clear</source>
@@ -47,13 +103,45 @@
         <source>Clear the play list</source>
         <translation>Limpar a lista de reprodução</translation>
     </message>
+    <message id="kl_close_4g_confirm">
+        <source>Switch off 4G?</source>
+        <translation>Desligar o 4G?</translation>
+    </message>
+    <message id="kl_close_hot_spot_confirm">
+        <source>Switch off the device's hotspot?</source>
+        <translation>Desligar o ponto de acesso do dispositivo?</translation>
+    </message>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>Servidor na nuvem não configurado</translation>
+    </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>Ocultar definições avançadas</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
+    <message id="kl_confirm_gap">
+        <source>Change the gap between items?</source>
+        <translation>Alterar a pausa entre itens?</translation>
+    </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
         <translation>Pretende realizar esta operação?</translation>
+    </message>
+    <message id="kl_confirm_restart">
+        <source>Restart the device now?</source>
+        <translation>Reiniciar o dispositivo agora?</translation>
+    </message>
+    <message id="kl_confirm_set_speed">
+        <source>Change the rotation speed?</source>
+        <translation>Alterar a velocidade de rotação?</translation>
+    </message>
+    <message id="kl_conn_bluetooth">
+        <source>Connect a Bluetooth device</source>
+        <translation>Ligar um dispositivo Bluetooth</translation>
     </message>
     <message id="kl_conn_fail_tip">
         <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
@@ -75,6 +163,10 @@
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
+    <message id="kl_cover_length">
+        <source>Outer mask distance</source>
+        <translation>Distância exterior da máscara</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>O porta-chaves do sistema não está disponível. As palavras-passe dos dispositivos só são lembradas até sair do Korvane.</translation>
@@ -82,6 +174,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>Rede Wi-Fi atual: %1</translation>
+    </message>
+    <message id="kl_default_mask">
+        <source>Default masks</source>
+        <translation>Máscaras predefinidas</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -99,6 +195,30 @@
         <source>Details</source>
         <translation>Detalhes</translation>
     </message>
+    <message id="kl_device_background_color">
+        <source>Background colour</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message id="kl_device_background_color_black">
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message id="kl_device_background_color_none">
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message id="kl_device_background_color_white">
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message id="kl_device_conn_net">
+        <source>Join network</source>
+        <translation>Ligar à rede</translation>
+    </message>
+    <message id="kl_device_hot_spot">
+        <source>Device hotspot</source>
+        <translation>Ponto de acesso do dispositivo</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>Ponto de acesso do dispositivo</translation>
@@ -115,9 +235,17 @@
         <source>The device and this computer are on the same local network.</source>
         <translation>O dispositivo e este computador estão na mesma rede local.</translation>
     </message>
+    <message id="kl_disconn_wifi">
+        <source>Leave network</source>
+        <translation>Sair da rede</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>Editar lista</translation>
+    </message>
+    <message id="kl_enter_8_pure_int_password">
+        <source>Enter a password of exactly 8 digits.</source>
+        <translation>Introduza uma palavra-passe de exatamente 8 algarismos.</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -138,6 +266,10 @@
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>Não enviados (escolhidos depois de um pacote de firmware): %1</translation>
+    </message>
+    <message id="kl_forbidden_close_4g">
+        <source>4G cannot be switched off while the hotspot is in this state.</source>
+        <translation>Não é possível desligar o 4G enquanto o ponto de acesso estiver neste estado.</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -175,6 +307,14 @@
         <source>Connection help</source>
         <translation>Ajuda com a ligação</translation>
     </message>
+    <message id="kl_hot_spot_name">
+        <source>Hotspot name</source>
+        <translation>Nome do ponto de acesso</translation>
+    </message>
+    <message id="kl_hot_spot_password">
+        <source>Hotspot password</source>
+        <translation>Palavra-passe do ponto de acesso</translation>
+    </message>
     <message id="kl_input_list_name">
         <source>Name of the new list</source>
         <translation>Nome da nova lista</translation>
@@ -187,29 +327,177 @@
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>Ainda há trabalho em curso (um envio, uma conversão ou o controlo por cabo). Mudar de idioma agora interrompe-o. Mudar de idioma mesmo assim?</translation>
     </message>
+    <message id="kl_left_mask_angle">
+        <source>Left mask angle</source>
+        <translation>Ângulo da máscara esquerda</translation>
+    </message>
+    <message id="kl_left_mask_long">
+        <source>Left mask length</source>
+        <translation>Comprimento da máscara esquerda</translation>
+    </message>
+    <message id="kl_light_adj">
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>Adicionar ficheiros</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>Fechar lista</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>Ativo</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>N.º no aparelho</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>Controlo por cabo</translation>
+    </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>Introduza a palavra-passe do controlo por cabo</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>Não está definida nenhuma palavra-passe do controlo por cabo.</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>Palavra-passe incorreta.</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>Intervalo de tempo</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>Carregar lista</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>Motor desligado</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>Motor ligado</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>Escolher ficheiros</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>Reproduzir número</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>Porta série</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>Guardar lista</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>Mover para cima</translation>
     </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Use de 1 a 64 letras, algarismos, "-", "_" ou "." (não no início)</translation>
     </message>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>Iniciar sessão</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>Falha ao iniciar sessão</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>Início de sessão na conta na nuvem</translation>
+    </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>Modo de máscara</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>Principal</translation>
+    </message>
     <message id="kl_multi_list">
         <source>Lists</source>
         <translation>Listas</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>Não foi possível reproduzir nenhum ficheiro da lista. A reprodução parou.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>O ficheiro desta entrada não existe.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>Não é possível reproduzir o ficheiro desta entrada.</translation>
+    </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>Sem máscara</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>Este computador não está ligado a nenhuma rede Wi-Fi.</translation>
     </message>
+    <message id="kl_normal">
+        <source>Normal speed</source>
+        <translation>Velocidade normal</translation>
+    </message>
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>Nenhum dispositivo selecionado. Procure dispositivos e escolha um primeiro.</translation>
     </message>
+    <message id="kl_now_status">
+        <source>Role</source>
+        <translation>Função</translation>
+    </message>
     <message id="kl_old_list_not_deleted">
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>A lista foi guardada com o novo nome, mas a lista antiga %1 não foi eliminada. Guarde novamente para tentar outra vez.</translation>
+    </message>
+    <message id="kl_open_hot_spot_confirm_client">
+        <source>Switch on the device's hotspot?</source>
+        <translation>Ligar o ponto de acesso do dispositivo?</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -222,6 +510,10 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>Parâmetros</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
     </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
@@ -247,6 +539,10 @@
         <source>The password must have at least 8 characters.</source>
         <translation>A palavra-passe deve ter pelo menos 8 caracteres.</translation>
     </message>
+    <message id="kl_radius_length">
+        <source>Inner mask distance</source>
+        <translation>Distância interior da máscara</translation>
+    </message>
     <message id="kl_reconnecting">
         <source>Reconnecting to the device…</source>
         <translation>A restabelecer a ligação ao dispositivo…</translation>
@@ -259,9 +555,33 @@
         <source>Load the device's current list again</source>
         <translation>Voltar a carregar a lista atual do dispositivo</translation>
     </message>
+    <message id="kl_remote">
+        <source>Remote control</source>
+        <translation>Controlo remoto</translation>
+    </message>
+    <message id="kl_restart_device">
+        <source>Restart device</source>
+        <translation>Reiniciar dispositivo</translation>
+    </message>
+    <message id="kl_restart_success">
+        <source>The device is restarting.</source>
+        <translation>O dispositivo está a reiniciar.</translation>
+    </message>
+    <message id="kl_right_mask_angle">
+        <source>Right mask angle</source>
+        <translation>Ângulo da máscara direita</translation>
+    </message>
+    <message id="kl_right_mask_long">
+        <source>Right mask length</source>
+        <translation>Comprimento da máscara direita</translation>
+    </message>
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>Os ficheiros depois do 256.º não podem ser eliminados aqui.</translation>
+    </message>
+    <message id="kl_safe_stop">
+        <source>Emergency stop</source>
+        <translation>Paragem de emergência</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -299,6 +619,22 @@
         <source>Save the list first: the rows differ from the device's list.</source>
         <translation>Guarde primeiro a lista: as linhas diferem da lista do dispositivo.</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>Guardado.</translation>
+    </message>
+    <message id="kl_screen_movex">
+        <source>Picture offset, horizontal</source>
+        <translation>Deslocamento horizontal da imagem</translation>
+    </message>
+    <message id="kl_screen_movey">
+        <source>Picture offset, vertical</source>
+        <translation>Deslocamento vertical da imagem</translation>
+    </message>
+    <message id="kl_sd_remain">
+        <source>Storage</source>
+        <translation>Armazenamento</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>Procurar</translation>
@@ -307,21 +643,129 @@
         <source>Select a serial port first.</source>
         <translation>Selecione primeiro uma porta série.</translation>
     </message>
+    <message id="kl_server_conn">
+        <source>Cloud server</source>
+        <translation>Servidor na nuvem</translation>
+    </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message id="kl_set_angle_error">
+        <source>The device did not take the angle.</source>
+        <translation>O dispositivo não aceitou o ângulo.</translation>
+    </message>
+    <message id="kl_set_fail">
+        <source>The device did not take the setting.</source>
+        <translation>O dispositivo não aceitou a definição.</translation>
+    </message>
+    <message id="kl_set_light_error">
+        <source>The device did not take the brightness.</source>
+        <translation>O dispositivo não aceitou o brilho.</translation>
+    </message>
+    <message id="kl_set_light_success">
+        <source>Brightness set.</source>
+        <translation>Brilho definido.</translation>
+    </message>
+    <message id="kl_set_speed">
+        <source>Rotation speed</source>
+        <translation>Velocidade de rotação</translation>
+    </message>
+    <message id="kl_set_success">
+        <source>Setting saved.</source>
+        <translation>Definição guardada.</translation>
+    </message>
+    <message id="kl_set_timer">
+        <source>Daily timer</source>
+        <translation>Temporizador diário</translation>
+    </message>
+    <message id="kl_slave">
+        <source>Slave</source>
+        <translation>Secundário</translation>
+    </message>
     <message id="kl_spec_chars_tip">
         <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
         <translation>O nome não pode conter ( ) &amp; ' ` ; nem ,</translation>
+    </message>
+    <message id="kl_speed_fast">
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message id="kl_speed_slow">
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message id="kl_sta2ap">
+        <source>Back to the device's own hotspot</source>
+        <translation>Voltar ao ponto de acesso do dispositivo</translation>
+    </message>
+    <message id="kl_sta2ap_success">
+        <source>The device is back on its own hotspot. Join its network to reach it.</source>
+        <translation>O dispositivo voltou ao seu ponto de acesso. Ligue-se à rede dele para o alcançar.</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>Dispositivos na rede</translation>
     </message>
+    <message id="kl_success">
+        <source>Done.</source>
+        <translation>Concluído.</translation>
+    </message>
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>Imagens e vídeos</translation>
     </message>
+    <message id="kl_switch_gap">
+        <source>Gap between items</source>
+        <translation>Pausa entre itens</translation>
+    </message>
+    <message id="kl_time_start">
+        <source>Switch on at</source>
+        <translation>Ligar às</translation>
+    </message>
+    <message id="kl_time_stop">
+        <source>Switch off at</source>
+        <translation>Desligar às</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>Desativar temporizador</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>Esta hora não está completa: %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>Ativar temporizador</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>Fim</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>Temporizador diário</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>Reproduções</translation>
+    </message>
+    <message id="kl_top_mask">
+        <source>Top mask</source>
+        <translation>Máscara superior</translation>
+    </message>
+    <message id="kl_top_mask_angle">
+        <source>Top mask angle</source>
+        <translation>Ângulo da máscara superior</translation>
+    </message>
+    <message id="kl_top_mask_long">
+        <source>Top mask length</source>
+        <translation>Comprimento da máscara superior</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
@@ -355,9 +799,25 @@
         <source>Use</source>
         <translation>Usar</translation>
     </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>Nome de utilizador</translation>
+    </message>
     <message id="kl_using">
         <source>In use</source>
         <translation>Em uso</translation>
+    </message>
+    <message id="kl_version_b">
+        <source>Base version</source>
+        <translation>Versão base</translation>
+    </message>
+    <message id="kl_version_c">
+        <source>Core version</source>
+        <translation>Versão do núcleo</translation>
+    </message>
+    <message id="kl_version_f">
+        <source>FPGA version</source>
+        <translation>Versão FPGA</translation>
     </message>
     <message id="kl_video_list">
         <source>Video list</source>
@@ -371,9 +831,21 @@
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>Guarde um vídeo de exemplo neste computador e, depois, carregue-o num dispositivo.</translation>
     </message>
+    <message id="kl_volume_adj">
+        <source>Volume</source>
+        <translation>Volume sonoro</translation>
+    </message>
     <message id="kl_wait_for_upload">
         <source>Please wait until the current upload has finished.</source>
         <translation>Aguarde até o envio atual terminar.</translation>
+    </message>
+    <message id="kl_wifi_name">
+        <source>Network</source>
+        <translation>Rede</translation>
+    </message>
+    <message id="kl_wifi_psd">
+        <source>Network password</source>
+        <translation>Palavra-passe da rede</translation>
     </message>
 </context>
 </TS>

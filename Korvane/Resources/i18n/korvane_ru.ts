@@ -3,9 +3,17 @@
 <TS version="2.1" language="ru">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>Ошибка сервера, повторите попытку позже</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>POV-дисплей, 50 см</translation>
+    </message>
+    <message id="kl_4g">
+        <source>4G network</source>
+        <translation>Сеть 4G</translation>
     </message>
     <message id="kl_add">
         <source>Add</source>
@@ -23,17 +31,65 @@
         <source>Add pictures and videos to the list</source>
         <translation>Добавить изображения и видео в список</translation>
     </message>
+    <message id="kl_advanced">
+        <source>Advanced settings</source>
+        <translation>Дополнительные настройки</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>Все файлы</translation>
+    </message>
+    <message id="kl_already_normal_mode">
+        <source>The computer is already on the device's own hotspot.</source>
+        <translation>Компьютер уже подключён к точке доступа устройства.</translation>
+    </message>
+    <message id="kl_angle_adj">
+        <source>Display angle</source>
+        <translation>Угол отображения</translation>
+    </message>
+    <message id="kl_ap2sta_tip">
+        <source>The device will leave its hotspot and join the chosen network. Continue?</source>
+        <translation>Устройство отключит точку доступа и подключится к выбранной сети. Продолжить?</translation>
+    </message>
+    <message id="kl_ap2stp_success">
+        <source>The device is joining the network. Connect to it again from the local network.</source>
+        <translation>Устройство подключается к сети. Подключитесь к нему снова из локальной сети.</translation>
+    </message>
+    <message id="kl_auto_start">
+        <source>Start on power-up</source>
+        <translation>Запуск при включении</translation>
     </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>Назад</translation>
     </message>
+    <message id="kl_bottom_mask">
+        <source>Bottom mask</source>
+        <translation>Нижняя маска</translation>
+    </message>
+    <message id="kl_bottom_mask_angle">
+        <source>Bottom mask angle</source>
+        <translation>Угол нижней маски</translation>
+    </message>
+    <message id="kl_bottom_mask_long">
+        <source>Bottom mask length</source>
+        <translation>Длина нижней маски</translation>
+    </message>
+    <message id="kl_bottom_mix">
+        <source>Bottom mix</source>
+        <translation>Смешанная снизу</translation>
+    </message>
+    <message id="kl_breath">
+        <source>Breathing light</source>
+        <translation>Дыхательная подсветка</translation>
+    </message>
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message id="kl_change_password_confirm">
+        <source>Change the hotspot password?</source>
+        <translation>Изменить пароль точки доступа?</translation>
     </message>
     <message id="kl_clear">
         <source>Clear</source>
@@ -47,13 +103,45 @@
         <source>Clear the play list</source>
         <translation>Очистить список воспроизведения</translation>
     </message>
+    <message id="kl_close_4g_confirm">
+        <source>Switch off 4G?</source>
+        <translation>Выключить 4G?</translation>
+    </message>
+    <message id="kl_close_hot_spot_confirm">
+        <source>Switch off the device's hotspot?</source>
+        <translation>Выключить точку доступа устройства?</translation>
+    </message>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>Облачный сервер не настроен</translation>
+    </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>Скрыть дополнительные настройки</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>Подтвердить</translation>
     </message>
+    <message id="kl_confirm_gap">
+        <source>Change the gap between items?</source>
+        <translation>Изменить паузу между элементами?</translation>
+    </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
         <translation>Выполнить эту операцию?</translation>
+    </message>
+    <message id="kl_confirm_restart">
+        <source>Restart the device now?</source>
+        <translation>Перезапустить устройство сейчас?</translation>
+    </message>
+    <message id="kl_confirm_set_speed">
+        <source>Change the rotation speed?</source>
+        <translation>Изменить скорость вращения?</translation>
+    </message>
+    <message id="kl_conn_bluetooth">
+        <source>Connect a Bluetooth device</source>
+        <translation>Подключить Bluetooth-устройство</translation>
     </message>
     <message id="kl_conn_fail_tip">
         <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
@@ -75,6 +163,10 @@
         <source>Copy</source>
         <translation>Копировать</translation>
     </message>
+    <message id="kl_cover_length">
+        <source>Outer mask distance</source>
+        <translation>Внешнее расстояние маски</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>Системная связка ключей недоступна. Пароли устройств сохраняются только до выхода из Korvane.</translation>
@@ -82,6 +174,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>Текущая сеть Wi-Fi: %1</translation>
+    </message>
+    <message id="kl_default_mask">
+        <source>Default masks</source>
+        <translation>Маски по умолчанию</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -99,6 +195,30 @@
         <source>Details</source>
         <translation>Подробнее</translation>
     </message>
+    <message id="kl_device_background_color">
+        <source>Background colour</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message id="kl_device_background_color_black">
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message id="kl_device_background_color_none">
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message id="kl_device_background_color_white">
+        <source>White</source>
+        <translation>Белый</translation>
+    </message>
+    <message id="kl_device_conn_net">
+        <source>Join network</source>
+        <translation>Подключить к сети</translation>
+    </message>
+    <message id="kl_device_hot_spot">
+        <source>Device hotspot</source>
+        <translation>Точка доступа устройства</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>Точка доступа устройства</translation>
@@ -115,9 +235,17 @@
         <source>The device and this computer are on the same local network.</source>
         <translation>Устройство и этот компьютер находятся в одной локальной сети.</translation>
     </message>
+    <message id="kl_disconn_wifi">
+        <source>Leave network</source>
+        <translation>Покинуть сеть</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>Изменить список</translation>
+    </message>
+    <message id="kl_enter_8_pure_int_password">
+        <source>Enter a password of exactly 8 digits.</source>
+        <translation>Введите пароль ровно из 8 цифр.</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -138,6 +266,10 @@
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>Не отправлено (выбрано после пакета прошивки): %1</translation>
+    </message>
+    <message id="kl_forbidden_close_4g">
+        <source>4G cannot be switched off while the hotspot is in this state.</source>
+        <translation>4G нельзя выключить, пока точка доступа в этом состоянии.</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -175,6 +307,14 @@
         <source>Connection help</source>
         <translation>Помощь по подключению</translation>
     </message>
+    <message id="kl_hot_spot_name">
+        <source>Hotspot name</source>
+        <translation>Имя точки доступа</translation>
+    </message>
+    <message id="kl_hot_spot_password">
+        <source>Hotspot password</source>
+        <translation>Пароль точки доступа</translation>
+    </message>
     <message id="kl_input_list_name">
         <source>Name of the new list</source>
         <translation>Имя нового списка</translation>
@@ -187,29 +327,177 @@
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>Ещё выполняется работа (загрузка, перекодирование или проводной режим). Смена языка сейчас её прервёт. Всё равно сменить язык?</translation>
     </message>
+    <message id="kl_left_mask_angle">
+        <source>Left mask angle</source>
+        <translation>Угол левой маски</translation>
+    </message>
+    <message id="kl_left_mask_long">
+        <source>Left mask length</source>
+        <translation>Длина левой маски</translation>
+    </message>
+    <message id="kl_light_adj">
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>Добавить файлы</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>Закрыть список</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>№ на устройстве</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>Проводной режим</translation>
+    </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>Введите пароль проводного режима</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>Пароль проводного режима не задан.</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>Неверный пароль.</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>Загрузить список</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>Мотор выкл.</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>Мотор вкл.</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>Следующий</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>Выбрать файлы</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>Играть номер</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>Предыдущий</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>Сохранить список</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>Вверх</translation>
     </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Используйте от 1 до 64 букв, цифр, «-», «_» или «.» (не в начале)</translation>
     </message>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>Войти</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>Не удалось войти</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>Вход в облачную учётную запись</translation>
+    </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>Режим маски</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>Ведущий</translation>
+    </message>
     <message id="kl_multi_list">
         <source>Lists</source>
         <translation>Списки</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>Не удалось воспроизвести ни один файл списка. Воспроизведение остановлено.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>Файл этого элемента отсутствует.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>Файл этого элемента невозможно воспроизвести.</translation>
+    </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>Без маски</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>Этот компьютер не подключён к сети Wi-Fi.</translation>
     </message>
+    <message id="kl_normal">
+        <source>Normal speed</source>
+        <translation>Обычная</translation>
+    </message>
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>Устройство не выбрано. Сначала найдите устройства и выберите одно из них.</translation>
     </message>
+    <message id="kl_now_status">
+        <source>Role</source>
+        <translation>Роль</translation>
+    </message>
     <message id="kl_old_list_not_deleted">
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>Список сохранён под новым именем, но старый список %1 не удалён. Сохраните ещё раз, чтобы повторить.</translation>
+    </message>
+    <message id="kl_open_hot_spot_confirm_client">
+        <source>Switch on the device's hotspot?</source>
+        <translation>Включить точку доступа устройства?</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -222,6 +510,10 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>Параметры</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>Пароль</translation>
     </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
@@ -247,6 +539,10 @@
         <source>The password must have at least 8 characters.</source>
         <translation>Пароль должен содержать не менее 8 символов.</translation>
     </message>
+    <message id="kl_radius_length">
+        <source>Inner mask distance</source>
+        <translation>Внутреннее расстояние маски</translation>
+    </message>
     <message id="kl_reconnecting">
         <source>Reconnecting to the device…</source>
         <translation>Повторное подключение к устройству…</translation>
@@ -259,9 +555,33 @@
         <source>Load the device's current list again</source>
         <translation>Снова загрузить текущий список устройства</translation>
     </message>
+    <message id="kl_remote">
+        <source>Remote control</source>
+        <translation>Пульт ДУ</translation>
+    </message>
+    <message id="kl_restart_device">
+        <source>Restart device</source>
+        <translation>Перезапустить устройство</translation>
+    </message>
+    <message id="kl_restart_success">
+        <source>The device is restarting.</source>
+        <translation>Устройство перезапускается.</translation>
+    </message>
+    <message id="kl_right_mask_angle">
+        <source>Right mask angle</source>
+        <translation>Угол правой маски</translation>
+    </message>
+    <message id="kl_right_mask_long">
+        <source>Right mask length</source>
+        <translation>Длина правой маски</translation>
+    </message>
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>Файлы после 256-го нельзя удалить отсюда.</translation>
+    </message>
+    <message id="kl_safe_stop">
+        <source>Emergency stop</source>
+        <translation>Аварийная остановка</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -299,6 +619,22 @@
         <source>Save the list first: the rows differ from the device's list.</source>
         <translation>Сначала сохраните список: строки отличаются от списка устройства.</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>Сохранено.</translation>
+    </message>
+    <message id="kl_screen_movex">
+        <source>Picture offset, horizontal</source>
+        <translation>Смещение изображения по горизонтали</translation>
+    </message>
+    <message id="kl_screen_movey">
+        <source>Picture offset, vertical</source>
+        <translation>Смещение изображения по вертикали</translation>
+    </message>
+    <message id="kl_sd_remain">
+        <source>Storage</source>
+        <translation>Память</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>Поиск</translation>
@@ -307,21 +643,129 @@
         <source>Select a serial port first.</source>
         <translation>Сначала выберите последовательный порт.</translation>
     </message>
+    <message id="kl_server_conn">
+        <source>Cloud server</source>
+        <translation>Облачный сервер</translation>
+    </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message id="kl_set_angle_error">
+        <source>The device did not take the angle.</source>
+        <translation>Устройство не приняло угол.</translation>
+    </message>
+    <message id="kl_set_fail">
+        <source>The device did not take the setting.</source>
+        <translation>Устройство не приняло настройку.</translation>
+    </message>
+    <message id="kl_set_light_error">
+        <source>The device did not take the brightness.</source>
+        <translation>Устройство не приняло яркость.</translation>
+    </message>
+    <message id="kl_set_light_success">
+        <source>Brightness set.</source>
+        <translation>Яркость установлена.</translation>
+    </message>
+    <message id="kl_set_speed">
+        <source>Rotation speed</source>
+        <translation>Скорость вращения</translation>
+    </message>
+    <message id="kl_set_success">
+        <source>Setting saved.</source>
+        <translation>Настройка сохранена.</translation>
+    </message>
+    <message id="kl_set_timer">
+        <source>Daily timer</source>
+        <translation>Ежедневный таймер</translation>
+    </message>
+    <message id="kl_slave">
+        <source>Slave</source>
+        <translation>Ведомый</translation>
+    </message>
     <message id="kl_spec_chars_tip">
         <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
         <translation>Имя не должно содержать ( ) &amp; ' ` ; или ,</translation>
+    </message>
+    <message id="kl_speed_fast">
+        <source>Fast</source>
+        <translation>Быстрая</translation>
+    </message>
+    <message id="kl_speed_slow">
+        <source>Slow</source>
+        <translation>Медленная</translation>
+    </message>
+    <message id="kl_sta2ap">
+        <source>Back to the device's own hotspot</source>
+        <translation>Вернуть точку доступа устройства</translation>
+    </message>
+    <message id="kl_sta2ap_success">
+        <source>The device is back on its own hotspot. Join its network to reach it.</source>
+        <translation>Устройство вернулось к своей точке доступа. Подключитесь к его сети.</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>Устройства в сети</translation>
     </message>
+    <message id="kl_success">
+        <source>Done.</source>
+        <translation>Готово.</translation>
+    </message>
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>Изображения и видео</translation>
     </message>
+    <message id="kl_switch_gap">
+        <source>Gap between items</source>
+        <translation>Пауза между элементами</translation>
+    </message>
+    <message id="kl_time_start">
+        <source>Switch on at</source>
+        <translation>Включить в</translation>
+    </message>
+    <message id="kl_time_stop">
+        <source>Switch off at</source>
+        <translation>Выключить в</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>Выключить таймер</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>Это время указано не полностью: %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>Включить таймер</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>Конец</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>Ежедневный таймер</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>Повторы</translation>
+    </message>
+    <message id="kl_top_mask">
+        <source>Top mask</source>
+        <translation>Верхняя маска</translation>
+    </message>
+    <message id="kl_top_mask_angle">
+        <source>Top mask angle</source>
+        <translation>Угол верхней маски</translation>
+    </message>
+    <message id="kl_top_mask_long">
+        <source>Top mask length</source>
+        <translation>Длина верхней маски</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
@@ -355,9 +799,25 @@
         <source>Use</source>
         <translation>Использовать</translation>
     </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
     <message id="kl_using">
         <source>In use</source>
         <translation>Используется</translation>
+    </message>
+    <message id="kl_version_b">
+        <source>Base version</source>
+        <translation>Базовая версия</translation>
+    </message>
+    <message id="kl_version_c">
+        <source>Core version</source>
+        <translation>Версия ядра</translation>
+    </message>
+    <message id="kl_version_f">
+        <source>FPGA version</source>
+        <translation>Версия FPGA</translation>
     </message>
     <message id="kl_video_list">
         <source>Video list</source>
@@ -371,9 +831,21 @@
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>Сохраните пример видео на этот компьютер, а затем загрузите его на устройство.</translation>
     </message>
+    <message id="kl_volume_adj">
+        <source>Volume</source>
+        <translation>Громкость</translation>
+    </message>
     <message id="kl_wait_for_upload">
         <source>Please wait until the current upload has finished.</source>
         <translation>Дождитесь окончания текущей загрузки.</translation>
+    </message>
+    <message id="kl_wifi_name">
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message id="kl_wifi_psd">
+        <source>Network password</source>
+        <translation>Пароль сети</translation>
     </message>
 </context>
 </TS>

@@ -3,9 +3,17 @@
 <TS version="2.1" language="zh_Hans">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>服务器异常,请稍后重试</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>POV 显示屏 50 厘米</translation>
+    </message>
+    <message id="kl_4g">
+        <source>4G network</source>
+        <translation>4G网络</translation>
     </message>
     <message id="kl_add">
         <source>Add</source>
@@ -23,17 +31,65 @@
         <source>Add pictures and videos to the list</source>
         <translation>向列表添加图片和视频</translation>
     </message>
+    <message id="kl_advanced">
+        <source>Advanced settings</source>
+        <translation>高级设置</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>所有文件</translation>
+    </message>
+    <message id="kl_already_normal_mode">
+        <source>The computer is already on the device's own hotspot.</source>
+        <translation>电脑已连接到设备自身的热点。</translation>
+    </message>
+    <message id="kl_angle_adj">
+        <source>Display angle</source>
+        <translation>显示角度</translation>
+    </message>
+    <message id="kl_ap2sta_tip">
+        <source>The device will leave its hotspot and join the chosen network. Continue?</source>
+        <translation>设备将关闭自身热点并加入所选网络。是否继续?</translation>
+    </message>
+    <message id="kl_ap2stp_success">
+        <source>The device is joining the network. Connect to it again from the local network.</source>
+        <translation>设备正在加入网络,请从局域网重新连接。</translation>
+    </message>
+    <message id="kl_auto_start">
+        <source>Start on power-up</source>
+        <translation>开机自启动</translation>
     </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>返回</translation>
     </message>
+    <message id="kl_bottom_mask">
+        <source>Bottom mask</source>
+        <translation>下遮罩</translation>
+    </message>
+    <message id="kl_bottom_mask_angle">
+        <source>Bottom mask angle</source>
+        <translation>下遮罩角度</translation>
+    </message>
+    <message id="kl_bottom_mask_long">
+        <source>Bottom mask length</source>
+        <translation>下遮罩长度</translation>
+    </message>
+    <message id="kl_bottom_mix">
+        <source>Bottom mix</source>
+        <translation>下混合</translation>
+    </message>
+    <message id="kl_breath">
+        <source>Breathing light</source>
+        <translation>呼吸灯</translation>
+    </message>
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message id="kl_change_password_confirm">
+        <source>Change the hotspot password?</source>
+        <translation>要修改热点密码吗?</translation>
     </message>
     <message id="kl_clear">
         <source>Clear</source>
@@ -47,13 +103,45 @@
         <source>Clear the play list</source>
         <translation>清空播放列表</translation>
     </message>
+    <message id="kl_close_4g_confirm">
+        <source>Switch off 4G?</source>
+        <translation>要关闭4G吗?</translation>
+    </message>
+    <message id="kl_close_hot_spot_confirm">
+        <source>Switch off the device's hotspot?</source>
+        <translation>要关闭设备热点吗?</translation>
+    </message>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>未配置云服务器</translation>
+    </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>收起高级设置</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>确定</translation>
     </message>
+    <message id="kl_confirm_gap">
+        <source>Change the gap between items?</source>
+        <translation>要修改切换间隔吗?</translation>
+    </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
         <translation>确定要执行此操作吗？</translation>
+    </message>
+    <message id="kl_confirm_restart">
+        <source>Restart the device now?</source>
+        <translation>现在重启设备吗?</translation>
+    </message>
+    <message id="kl_confirm_set_speed">
+        <source>Change the rotation speed?</source>
+        <translation>要修改转速吗?</translation>
+    </message>
+    <message id="kl_conn_bluetooth">
+        <source>Connect a Bluetooth device</source>
+        <translation>连接蓝牙设备</translation>
     </message>
     <message id="kl_conn_fail_tip">
         <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
@@ -75,6 +163,10 @@
         <source>Copy</source>
         <translation>复制</translation>
     </message>
+    <message id="kl_cover_length">
+        <source>Outer mask distance</source>
+        <translation>外遮罩距离</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>系统钥匙串不可用。设备密码仅在 Korvane 退出前有效。</translation>
@@ -82,6 +174,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>当前 Wi-Fi 网络：%1</translation>
+    </message>
+    <message id="kl_default_mask">
+        <source>Default masks</source>
+        <translation>默认遮罩</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -99,6 +195,30 @@
         <source>Details</source>
         <translation>详情</translation>
     </message>
+    <message id="kl_device_background_color">
+        <source>Background colour</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message id="kl_device_background_color_black">
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message id="kl_device_background_color_none">
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message id="kl_device_background_color_white">
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message id="kl_device_conn_net">
+        <source>Join network</source>
+        <translation>加入网络</translation>
+    </message>
+    <message id="kl_device_hot_spot">
+        <source>Device hotspot</source>
+        <translation>设备热点</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>设备热点</translation>
@@ -115,9 +235,17 @@
         <source>The device and this computer are on the same local network.</source>
         <translation>设备和本电脑位于同一局域网中。</translation>
     </message>
+    <message id="kl_disconn_wifi">
+        <source>Leave network</source>
+        <translation>断开网络</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>编辑列表</translation>
+    </message>
+    <message id="kl_enter_8_pure_int_password">
+        <source>Enter a password of exactly 8 digits.</source>
+        <translation>请输入8位数字密码。</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -138,6 +266,10 @@
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>未发送（在固件包之后选择）：%1</translation>
+    </message>
+    <message id="kl_forbidden_close_4g">
+        <source>4G cannot be switched off while the hotspot is in this state.</source>
+        <translation>热点处于当前状态时无法关闭4G。</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -175,6 +307,14 @@
         <source>Connection help</source>
         <translation>连接帮助</translation>
     </message>
+    <message id="kl_hot_spot_name">
+        <source>Hotspot name</source>
+        <translation>热点名称</translation>
+    </message>
+    <message id="kl_hot_spot_password">
+        <source>Hotspot password</source>
+        <translation>热点密码</translation>
+    </message>
     <message id="kl_input_list_name">
         <source>Name of the new list</source>
         <translation>新列表的名称</translation>
@@ -187,29 +327,177 @@
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>仍有任务正在进行（上传、转码或有线控制）。现在切换语言会中断它。仍要切换语言吗？</translation>
     </message>
+    <message id="kl_left_mask_angle">
+        <source>Left mask angle</source>
+        <translation>左遮罩角度</translation>
+    </message>
+    <message id="kl_left_mask_long">
+        <source>Left mask length</source>
+        <translation>左遮罩长度</translation>
+    </message>
+    <message id="kl_light_adj">
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>添加文件</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>关闭列表</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>启用</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>设备编号</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>有线控制</translation>
+    </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>请输入有线控制密码</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>尚未设置有线控制密码。</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>密码错误。</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>加载列表</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>电机关</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>电机开</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>选择文件</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>播放编号</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>串口</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>保存列表</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>上移</translation>
     </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>请使用 1 到 64 个字母、数字、“-”、“_”或“.”（不能开头）</translation>
     </message>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>登录</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>登录失败</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>云账号登录</translation>
+    </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>遮罩模式</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>主机</translation>
+    </message>
     <message id="kl_multi_list">
         <source>Lists</source>
         <translation>多列表</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>列表中没有可播放的文件。播放已停止。</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>此条目的文件不存在。</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>无法播放此条目的文件。</translation>
+    </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>无遮罩</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>本电脑未连接到 Wi-Fi 网络。</translation>
     </message>
+    <message id="kl_normal">
+        <source>Normal speed</source>
+        <translation>正常</translation>
+    </message>
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>未选择设备。请先搜索设备并选择一个。</translation>
     </message>
+    <message id="kl_now_status">
+        <source>Role</source>
+        <translation>角色</translation>
+    </message>
     <message id="kl_old_list_not_deleted">
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>列表已以新名称保存，但旧列表 %1 未被删除。请再次保存以重试。</translation>
+    </message>
+    <message id="kl_open_hot_spot_confirm_client">
+        <source>Switch on the device's hotspot?</source>
+        <translation>要打开设备热点吗?</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -222,6 +510,10 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>参数设置</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>密码</translation>
     </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
@@ -247,6 +539,10 @@
         <source>The password must have at least 8 characters.</source>
         <translation>密码至少需要 8 个字符。</translation>
     </message>
+    <message id="kl_radius_length">
+        <source>Inner mask distance</source>
+        <translation>内遮罩距离</translation>
+    </message>
     <message id="kl_reconnecting">
         <source>Reconnecting to the device…</source>
         <translation>正在重新连接设备…</translation>
@@ -259,9 +555,33 @@
         <source>Load the device's current list again</source>
         <translation>重新加载设备的当前列表</translation>
     </message>
+    <message id="kl_remote">
+        <source>Remote control</source>
+        <translation>遥控器</translation>
+    </message>
+    <message id="kl_restart_device">
+        <source>Restart device</source>
+        <translation>重启设备</translation>
+    </message>
+    <message id="kl_restart_success">
+        <source>The device is restarting.</source>
+        <translation>设备正在重启。</translation>
+    </message>
+    <message id="kl_right_mask_angle">
+        <source>Right mask angle</source>
+        <translation>右遮罩角度</translation>
+    </message>
+    <message id="kl_right_mask_long">
+        <source>Right mask length</source>
+        <translation>右遮罩长度</translation>
+    </message>
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>第 256 个之后的文件无法在此删除。</translation>
+    </message>
+    <message id="kl_safe_stop">
+        <source>Emergency stop</source>
+        <translation>急停</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -299,6 +619,22 @@
         <source>Save the list first: the rows differ from the device's list.</source>
         <translation>请先保存列表：行与设备的列表不同。</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>已保存。</translation>
+    </message>
+    <message id="kl_screen_movex">
+        <source>Picture offset, horizontal</source>
+        <translation>画面水平偏移</translation>
+    </message>
+    <message id="kl_screen_movey">
+        <source>Picture offset, vertical</source>
+        <translation>画面垂直偏移</translation>
+    </message>
+    <message id="kl_sd_remain">
+        <source>Storage</source>
+        <translation>存储空间</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>搜索</translation>
@@ -307,21 +643,129 @@
         <source>Select a serial port first.</source>
         <translation>请先选择串口。</translation>
     </message>
+    <message id="kl_server_conn">
+        <source>Cloud server</source>
+        <translation>云服务器</translation>
+    </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>服务器</translation>
+    </message>
+    <message id="kl_set_angle_error">
+        <source>The device did not take the angle.</source>
+        <translation>设备未接受该角度。</translation>
+    </message>
+    <message id="kl_set_fail">
+        <source>The device did not take the setting.</source>
+        <translation>设备未接受该设置。</translation>
+    </message>
+    <message id="kl_set_light_error">
+        <source>The device did not take the brightness.</source>
+        <translation>设备未接受该亮度。</translation>
+    </message>
+    <message id="kl_set_light_success">
+        <source>Brightness set.</source>
+        <translation>亮度设置成功。</translation>
+    </message>
+    <message id="kl_set_speed">
+        <source>Rotation speed</source>
+        <translation>转速</translation>
+    </message>
+    <message id="kl_set_success">
+        <source>Setting saved.</source>
+        <translation>设置成功。</translation>
+    </message>
+    <message id="kl_set_timer">
+        <source>Daily timer</source>
+        <translation>定时开关</translation>
+    </message>
+    <message id="kl_slave">
+        <source>Slave</source>
+        <translation>从机</translation>
+    </message>
     <message id="kl_spec_chars_tip">
         <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
         <translation>名称不能包含 ( ) &amp; ' ` ; 或 ,</translation>
+    </message>
+    <message id="kl_speed_fast">
+        <source>Fast</source>
+        <translation>快速</translation>
+    </message>
+    <message id="kl_speed_slow">
+        <source>Slow</source>
+        <translation>慢速</translation>
+    </message>
+    <message id="kl_sta2ap">
+        <source>Back to the device's own hotspot</source>
+        <translation>切换回设备热点</translation>
+    </message>
+    <message id="kl_sta2ap_success">
+        <source>The device is back on its own hotspot. Join its network to reach it.</source>
+        <translation>设备已切换回自身热点,请连接其网络。</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>网络中的设备</translation>
     </message>
+    <message id="kl_success">
+        <source>Done.</source>
+        <translation>操作成功。</translation>
+    </message>
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>图片和视频</translation>
     </message>
+    <message id="kl_switch_gap">
+        <source>Gap between items</source>
+        <translation>切换间隔</translation>
+    </message>
+    <message id="kl_time_start">
+        <source>Switch on at</source>
+        <translation>开启时间</translation>
+    </message>
+    <message id="kl_time_stop">
+        <source>Switch off at</source>
+        <translation>关闭时间</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>关闭定时</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>此时间不完整：%1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>开启定时</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>结束</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>每日定时</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>播放次数</translation>
+    </message>
+    <message id="kl_top_mask">
+        <source>Top mask</source>
+        <translation>上遮罩</translation>
+    </message>
+    <message id="kl_top_mask_angle">
+        <source>Top mask angle</source>
+        <translation>上遮罩角度</translation>
+    </message>
+    <message id="kl_top_mask_long">
+        <source>Top mask length</source>
+        <translation>上遮罩长度</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
@@ -355,9 +799,25 @@
         <source>Use</source>
         <translation>使用</translation>
     </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
     <message id="kl_using">
         <source>In use</source>
         <translation>使用中</translation>
+    </message>
+    <message id="kl_version_b">
+        <source>Base version</source>
+        <translation>底层版本</translation>
+    </message>
+    <message id="kl_version_c">
+        <source>Core version</source>
+        <translation>核心版本</translation>
+    </message>
+    <message id="kl_version_f">
+        <source>FPGA version</source>
+        <translation>FPGA版本</translation>
     </message>
     <message id="kl_video_list">
         <source>Video list</source>
@@ -371,9 +831,21 @@
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>将示例视频保存到本电脑，然后上传到设备。</translation>
     </message>
+    <message id="kl_volume_adj">
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
     <message id="kl_wait_for_upload">
         <source>Please wait until the current upload has finished.</source>
         <translation>请等待当前上传完成。</translation>
+    </message>
+    <message id="kl_wifi_name">
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message id="kl_wifi_psd">
+        <source>Network password</source>
+        <translation>网络密码</translation>
     </message>
 </context>
 </TS>

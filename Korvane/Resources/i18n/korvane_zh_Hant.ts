@@ -3,9 +3,17 @@
 <TS version="2.1" language="zh_Hant">
 <context>
     <name></name>
+    <message id="cloud_server_error">
+        <source>Server error, please try again later</source>
+        <translation>伺服器異常,請稍後重試</translation>
+    </message>
     <message id="deviceType_50">
         <source>POV display, 50 cm</source>
         <translation>POV 顯示屏 50 公分</translation>
+    </message>
+    <message id="kl_4g">
+        <source>4G network</source>
+        <translation>4G網路</translation>
     </message>
     <message id="kl_add">
         <source>Add</source>
@@ -23,17 +31,65 @@
         <source>Add pictures and videos to the list</source>
         <translation>向列表新增圖片和影片</translation>
     </message>
+    <message id="kl_advanced">
+        <source>Advanced settings</source>
+        <translation>進階設定</translation>
+    </message>
     <message id="kl_all_files">
         <source>All files</source>
         <translation>所有檔案</translation>
+    </message>
+    <message id="kl_already_normal_mode">
+        <source>The computer is already on the device's own hotspot.</source>
+        <translation>電腦已連接到裝置自身的熱點。</translation>
+    </message>
+    <message id="kl_angle_adj">
+        <source>Display angle</source>
+        <translation>顯示角度</translation>
+    </message>
+    <message id="kl_ap2sta_tip">
+        <source>The device will leave its hotspot and join the chosen network. Continue?</source>
+        <translation>裝置將關閉自身熱點並加入所選網路。是否繼續?</translation>
+    </message>
+    <message id="kl_ap2stp_success">
+        <source>The device is joining the network. Connect to it again from the local network.</source>
+        <translation>裝置正在加入網路,請從區域網路重新連線。</translation>
+    </message>
+    <message id="kl_auto_start">
+        <source>Start on power-up</source>
+        <translation>開機自動啟動</translation>
     </message>
     <message id="kl_back">
         <source>Back</source>
         <translation>返回</translation>
     </message>
+    <message id="kl_bottom_mask">
+        <source>Bottom mask</source>
+        <translation>下遮罩</translation>
+    </message>
+    <message id="kl_bottom_mask_angle">
+        <source>Bottom mask angle</source>
+        <translation>下遮罩角度</translation>
+    </message>
+    <message id="kl_bottom_mask_long">
+        <source>Bottom mask length</source>
+        <translation>下遮罩長度</translation>
+    </message>
+    <message id="kl_bottom_mix">
+        <source>Bottom mix</source>
+        <translation>下混合</translation>
+    </message>
+    <message id="kl_breath">
+        <source>Breathing light</source>
+        <translation>呼吸燈</translation>
+    </message>
     <message id="kl_cancel">
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message id="kl_change_password_confirm">
+        <source>Change the hotspot password?</source>
+        <translation>要修改熱點密碼嗎?</translation>
     </message>
     <message id="kl_clear">
         <source>Clear</source>
@@ -47,13 +103,45 @@
         <source>Clear the play list</source>
         <translation>清空播放列表</translation>
     </message>
+    <message id="kl_close_4g_confirm">
+        <source>Switch off 4G?</source>
+        <translation>要關閉4G嗎?</translation>
+    </message>
+    <message id="kl_close_hot_spot_confirm">
+        <source>Switch off the device's hotspot?</source>
+        <translation>要關閉裝置熱點嗎?</translation>
+    </message>
+    <message id="kl_cloud_not_configured">
+        <source>Cloud server not configured</source>
+        <translation>未設定雲端伺服器</translation>
+    </message>
+    <message id="kl_collapse">
+        <source>Hide advanced settings</source>
+        <translation>收起進階設定</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>確定</translation>
     </message>
+    <message id="kl_confirm_gap">
+        <source>Change the gap between items?</source>
+        <translation>要修改切換間隔嗎?</translation>
+    </message>
     <message id="kl_confirm_operate">
         <source>Do you want to carry out this operation?</source>
         <translation>確定要執行此操作嗎？</translation>
+    </message>
+    <message id="kl_confirm_restart">
+        <source>Restart the device now?</source>
+        <translation>現在重新啟動裝置嗎?</translation>
+    </message>
+    <message id="kl_confirm_set_speed">
+        <source>Change the rotation speed?</source>
+        <translation>要修改轉速嗎?</translation>
+    </message>
+    <message id="kl_conn_bluetooth">
+        <source>Connect a Bluetooth device</source>
+        <translation>連接藍牙裝置</translation>
     </message>
     <message id="kl_conn_fail_tip">
         <source>Connection failed. Check that the device is switched on and within reach, then try again.</source>
@@ -75,6 +163,10 @@
         <source>Copy</source>
         <translation>複製</translation>
     </message>
+    <message id="kl_cover_length">
+        <source>Outer mask distance</source>
+        <translation>外遮罩距離</translation>
+    </message>
     <message id="kl_credential_store_unavailable">
         <source>The system keyring is not available. Device passwords are remembered only until Korvane quits.</source>
         <translation>系統鑰匙圈無法使用。裝置密碼僅在 Korvane 結束前有效。</translation>
@@ -82,6 +174,10 @@
     <message id="kl_current_wifi">
         <source>Current Wi-Fi network: %1</source>
         <translation>目前的 Wi-Fi 網路：%1</translation>
+    </message>
+    <message id="kl_default_mask">
+        <source>Default masks</source>
+        <translation>預設遮罩</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -99,6 +195,30 @@
         <source>Details</source>
         <translation>詳情</translation>
     </message>
+    <message id="kl_device_background_color">
+        <source>Background colour</source>
+        <translation>背景顏色</translation>
+    </message>
+    <message id="kl_device_background_color_black">
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message id="kl_device_background_color_none">
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message id="kl_device_background_color_white">
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message id="kl_device_conn_net">
+        <source>Join network</source>
+        <translation>加入網路</translation>
+    </message>
+    <message id="kl_device_hot_spot">
+        <source>Device hotspot</source>
+        <translation>裝置熱點</translation>
+    </message>
     <message id="kl_device_is_ap">
         <source>Device hotspot</source>
         <translation>裝置熱點</translation>
@@ -115,9 +235,17 @@
         <source>The device and this computer are on the same local network.</source>
         <translation>裝置與本電腦位於同一個區域網路。</translation>
     </message>
+    <message id="kl_disconn_wifi">
+        <source>Leave network</source>
+        <translation>斷開網路</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>編輯列表</translation>
+    </message>
+    <message id="kl_enter_8_pure_int_password">
+        <source>Enter a password of exactly 8 digits.</source>
+        <translation>請輸入8位數字密碼。</translation>
     </message>
     <message id="kl_err_check">
         <source>Troubleshoot</source>
@@ -138,6 +266,10 @@
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>未傳送（在韌體套件之後選擇）：%1</translation>
+    </message>
+    <message id="kl_forbidden_close_4g">
+        <source>4G cannot be switched off while the hotspot is in this state.</source>
+        <translation>熱點處於目前狀態時無法關閉4G。</translation>
     </message>
     <message id="kl_forget_password_hint">
         <source>The device refused the password. If you have forgotten it, reset the device to its factory settings and connect with its default password.</source>
@@ -175,6 +307,14 @@
         <source>Connection help</source>
         <translation>連線說明</translation>
     </message>
+    <message id="kl_hot_spot_name">
+        <source>Hotspot name</source>
+        <translation>熱點名稱</translation>
+    </message>
+    <message id="kl_hot_spot_password">
+        <source>Hotspot password</source>
+        <translation>熱點密碼</translation>
+    </message>
     <message id="kl_input_list_name">
         <source>Name of the new list</source>
         <translation>新列表的名稱</translation>
@@ -187,29 +327,177 @@
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>仍有工作正在進行（上傳、轉檔或有線控制）。現在切換語言會中斷它。仍要切換語言嗎？</translation>
     </message>
+    <message id="kl_left_mask_angle">
+        <source>Left mask angle</source>
+        <translation>左遮罩角度</translation>
+    </message>
+    <message id="kl_left_mask_long">
+        <source>Left mask length</source>
+        <translation>左遮罩長度</translation>
+    </message>
+    <message id="kl_light_adj">
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>新增檔案</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>關閉列表</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>啟用</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>裝置編號</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>有線控制</translation>
+    </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>請輸入有線控制密碼</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>尚未設定有線控制密碼。</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>密碼錯誤。</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>載入列表</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>馬達關</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>馬達開</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>下一個</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>播放編號</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>序列埠</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>上一個</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>儲存列表</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>上移</translation>
     </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>請使用 1 到 64 個字母、數字、「-」、「_」或「.」（不能開頭）</translation>
     </message>
+    <message id="kl_login">
+        <source>Log in</source>
+        <translation>登入</translation>
+    </message>
+    <message id="kl_login_failed">
+        <source>Login failed</source>
+        <translation>登入失敗</translation>
+    </message>
+    <message id="kl_login_tip">
+        <source>Cloud account login</source>
+        <translation>雲端帳號登入</translation>
+    </message>
+    <message id="kl_mask_mode">
+        <source>Mask mode</source>
+        <translation>遮罩模式</translation>
+    </message>
+    <message id="kl_master">
+        <source>Master</source>
+        <translation>主機</translation>
+    </message>
     <message id="kl_multi_list">
         <source>Lists</source>
         <translation>多列表</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>列表中沒有可播放的檔案。播放已停止。</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>此項目的檔案不存在。</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>無法播放此項目的檔案。</translation>
+    </message>
+    <message id="kl_no_mask">
+        <source>No mask</source>
+        <translation>無遮罩</translation>
     </message>
     <message id="kl_no_wifi">
         <source>This computer is not connected to a Wi-Fi network.</source>
         <translation>本電腦未連上 Wi-Fi 網路。</translation>
     </message>
+    <message id="kl_normal">
+        <source>Normal speed</source>
+        <translation>正常</translation>
+    </message>
     <message id="kl_not_selected_device">
         <source>No device is selected. Search for devices and choose one first.</source>
         <translation>尚未選擇裝置。請先搜尋裝置並選擇一台。</translation>
     </message>
+    <message id="kl_now_status">
+        <source>Role</source>
+        <translation>角色</translation>
+    </message>
     <message id="kl_old_list_not_deleted">
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>列表已以新名稱儲存，但舊列表 %1 未被刪除。請再次儲存以重試。</translation>
+    </message>
+    <message id="kl_open_hot_spot_confirm_client">
+        <source>Switch on the device's hotspot?</source>
+        <translation>要開啟裝置熱點嗎?</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -222,6 +510,10 @@
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>參數設定</translation>
+    </message>
+    <message id="kl_password">
+        <source>Password</source>
+        <translation>密碼</translation>
     </message>
     <message id="kl_password_refused">
         <source>The device refused the password.</source>
@@ -247,6 +539,10 @@
         <source>The password must have at least 8 characters.</source>
         <translation>密碼至少需要 8 個字元。</translation>
     </message>
+    <message id="kl_radius_length">
+        <source>Inner mask distance</source>
+        <translation>內遮罩距離</translation>
+    </message>
     <message id="kl_reconnecting">
         <source>Reconnecting to the device…</source>
         <translation>正在重新連線裝置…</translation>
@@ -259,9 +555,33 @@
         <source>Load the device's current list again</source>
         <translation>重新載入裝置的目前列表</translation>
     </message>
+    <message id="kl_remote">
+        <source>Remote control</source>
+        <translation>遙控器</translation>
+    </message>
+    <message id="kl_restart_device">
+        <source>Restart device</source>
+        <translation>重新啟動裝置</translation>
+    </message>
+    <message id="kl_restart_success">
+        <source>The device is restarting.</source>
+        <translation>裝置正在重新啟動。</translation>
+    </message>
+    <message id="kl_right_mask_angle">
+        <source>Right mask angle</source>
+        <translation>右遮罩角度</translation>
+    </message>
+    <message id="kl_right_mask_long">
+        <source>Right mask length</source>
+        <translation>右遮罩長度</translation>
+    </message>
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>第 256 個之後的檔案無法在此刪除。</translation>
+    </message>
+    <message id="kl_safe_stop">
+        <source>Emergency stop</source>
+        <translation>急停</translation>
     </message>
     <message id="kl_sample_calibration">
         <source>Calibration</source>
@@ -299,6 +619,22 @@
         <source>Save the list first: the rows differ from the device's list.</source>
         <translation>請先儲存列表：行與裝置的列表不同。</translation>
     </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>已儲存。</translation>
+    </message>
+    <message id="kl_screen_movex">
+        <source>Picture offset, horizontal</source>
+        <translation>畫面水平偏移</translation>
+    </message>
+    <message id="kl_screen_movey">
+        <source>Picture offset, vertical</source>
+        <translation>畫面垂直偏移</translation>
+    </message>
+    <message id="kl_sd_remain">
+        <source>Storage</source>
+        <translation>儲存空間</translation>
+    </message>
     <message id="kl_search">
         <source>Search</source>
         <translation>搜尋</translation>
@@ -307,21 +643,129 @@
         <source>Select a serial port first.</source>
         <translation>請先選擇序列埠。</translation>
     </message>
+    <message id="kl_server_conn">
+        <source>Cloud server</source>
+        <translation>雲端伺服器</translation>
+    </message>
+    <message id="kl_service_tip">
+        <source>Server</source>
+        <translation>伺服器</translation>
+    </message>
+    <message id="kl_set_angle_error">
+        <source>The device did not take the angle.</source>
+        <translation>裝置未接受該角度。</translation>
+    </message>
+    <message id="kl_set_fail">
+        <source>The device did not take the setting.</source>
+        <translation>裝置未接受該設定。</translation>
+    </message>
+    <message id="kl_set_light_error">
+        <source>The device did not take the brightness.</source>
+        <translation>裝置未接受該亮度。</translation>
+    </message>
+    <message id="kl_set_light_success">
+        <source>Brightness set.</source>
+        <translation>亮度設定成功。</translation>
+    </message>
+    <message id="kl_set_speed">
+        <source>Rotation speed</source>
+        <translation>轉速</translation>
+    </message>
+    <message id="kl_set_success">
+        <source>Setting saved.</source>
+        <translation>設定成功。</translation>
+    </message>
+    <message id="kl_set_timer">
+        <source>Daily timer</source>
+        <translation>定時開關</translation>
+    </message>
+    <message id="kl_slave">
+        <source>Slave</source>
+        <translation>從機</translation>
+    </message>
     <message id="kl_spec_chars_tip">
         <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
         <translation>名稱不能包含 ( ) &amp; ' ` ; 或 ,</translation>
+    </message>
+    <message id="kl_speed_fast">
+        <source>Fast</source>
+        <translation>快速</translation>
+    </message>
+    <message id="kl_speed_slow">
+        <source>Slow</source>
+        <translation>慢速</translation>
+    </message>
+    <message id="kl_sta2ap">
+        <source>Back to the device's own hotspot</source>
+        <translation>切換回裝置熱點</translation>
+    </message>
+    <message id="kl_sta2ap_success">
+        <source>The device is back on its own hotspot. Join its network to reach it.</source>
+        <translation>裝置已切換回自身熱點,請連接其網路。</translation>
     </message>
     <message id="kl_sta_device_list">
         <source>Devices on the network</source>
         <translation>網路上的裝置</translation>
     </message>
+    <message id="kl_success">
+        <source>Done.</source>
+        <translation>操作成功。</translation>
+    </message>
     <message id="kl_supported_files">
         <source>Pictures and videos</source>
         <translation>圖片和影片</translation>
     </message>
+    <message id="kl_switch_gap">
+        <source>Gap between items</source>
+        <translation>切換間隔</translation>
+    </message>
+    <message id="kl_time_start">
+        <source>Switch on at</source>
+        <translation>開啟時間</translation>
+    </message>
+    <message id="kl_time_stop">
+        <source>Switch off at</source>
+        <translation>關閉時間</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>關閉定時</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>此時間不完整：%1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>開啟定時</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>結束</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>每日定時</translation>
+    </message>
     <message id="kl_times">
         <source>Plays</source>
         <translation>播放次數</translation>
+    </message>
+    <message id="kl_top_mask">
+        <source>Top mask</source>
+        <translation>上遮罩</translation>
+    </message>
+    <message id="kl_top_mask_angle">
+        <source>Top mask angle</source>
+        <translation>上遮罩角度</translation>
+    </message>
+    <message id="kl_top_mask_long">
+        <source>Top mask length</source>
+        <translation>上遮罩長度</translation>
     </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
@@ -355,9 +799,25 @@
         <source>Use</source>
         <translation>使用</translation>
     </message>
+    <message id="kl_username">
+        <source>User name</source>
+        <translation>使用者名稱</translation>
+    </message>
     <message id="kl_using">
         <source>In use</source>
         <translation>使用中</translation>
+    </message>
+    <message id="kl_version_b">
+        <source>Base version</source>
+        <translation>底層版本</translation>
+    </message>
+    <message id="kl_version_c">
+        <source>Core version</source>
+        <translation>核心版本</translation>
+    </message>
+    <message id="kl_version_f">
+        <source>FPGA version</source>
+        <translation>FPGA版本</translation>
     </message>
     <message id="kl_video_list">
         <source>Video list</source>
@@ -371,9 +831,21 @@
         <source>Save a sample video to this computer, then upload it to a device.</source>
         <translation>將範例影片儲存到本電腦，然後上傳到裝置。</translation>
     </message>
+    <message id="kl_volume_adj">
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
     <message id="kl_wait_for_upload">
         <source>Please wait until the current upload has finished.</source>
         <translation>請等待目前的上傳完成。</translation>
+    </message>
+    <message id="kl_wifi_name">
+        <source>Network</source>
+        <translation>網路</translation>
+    </message>
+    <message id="kl_wifi_psd">
+        <source>Network password</source>
+        <translation>網路密碼</translation>
     </message>
 </context>
 </TS>

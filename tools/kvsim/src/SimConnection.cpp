@@ -250,7 +250,8 @@ void SimConnection::answer(const wire::Frame& frame)
         fileEnd(frame, &status, &payload);
     } else if (m_filePort != (op == wire::op::ListPut)) {
         status = 301; // asked on the wrong port
-    } else {
+    } else if (fault.forceCode == 0) {
+        // A refused request (forceCode) changes nothing on the device.
         const SimDevice::Answer a = m_device->handleRequest(op, frame.payload);
         status = a.status;
         payload = a.payload;

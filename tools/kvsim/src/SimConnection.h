@@ -19,8 +19,10 @@ public:
     ~SimConnection() override;
 
     void start();
-    // Closes at once (a dropped connection, a restart).
+    // Closes at once (a dropped connection).
     void close();
+    // Closes once what is written has gone out (a restart after its reply).
+    void closeAfterWritten();
 
 private:
     void onReadyRead();
@@ -29,7 +31,6 @@ private:
     void processQueue();
     void answer(const kv::wire::Frame& frame);
     void send(kv::wire::FrameType type, quint16 op, quint16 status, quint32 seq, QByteArrayView payload = {});
-    void closeAfterWritten();
     void fileBegin(const kv::wire::Frame& frame, quint16* status, QByteArray* payload);
     void fileChunk(const kv::wire::Frame& frame);
     bool chunkBegins(const kv::wire::FrameHeader& header);

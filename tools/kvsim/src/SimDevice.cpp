@@ -207,13 +207,15 @@ void SimDevice::detach(SimConnection* connection)
     m_connectionCount.store(int(m_connections.size()));
 }
 
-void SimDevice::closeConnectionsAfter(int ms)
+void SimDevice::closeConnectionsAfter(int ms, bool afterWritten)
 {
     // The connections open now go; one made in the meantime is already a new session.
     const auto connections = m_connections;
-    QTimer::singleShot(ms, this, [connections] {
+    QTimer::singleShot(ms, this, [connections, afterWritten] {
         for (const QPointer<SimConnection>& c : connections) {
-            if (c)
+            if (c && afterWritten)
+                c->closeAfterWritten();
+            else if (c)
                 c->close();
         }
     });
@@ -306,7 +308,9 @@ SimDevice::Answer SimDevice::handleRequest(quint16 op, const QByteArray& payload
             case wire::op::BtList: {
                 QJsonArray list;
                 for (const auto& bt : std::as_const(s.bluetoothDevices)) {
-                    QJsonObject entry{{QStringLiteral("address"), bt.first}};
+                    QJsonObject entry;
+                    if (!bt.first.isEmpty())
+                        entry[QStringLiteral("address")] = bt.first;
                     if (!bt.second.isEmpty())
                         entry[QStringLiteral("name")] = bt.second;
                     list.append(entry);
@@ -327,6 +331,7 @@ SimDevice::Answer SimDevice::handleRequest(quint16 op, const QByteArray& payload
                 if (!o)
                     return refused();
                 s.joinedSsid = o->value(QStringLiteral("ssid")).toString();
+                s.joinedPassword = o->value(QStringLiteral("pwd")).toString();
                 s.authRequired = true;
                 return ok();
             }
@@ -385,7 +390,8 @@ SimDevice::Answer SimDevice::handleRequest(quint16 op, const QByteArray& payload
     }
     if (restart) {
         refuseFor(kRestartRefuseMs);
-        closeConnectionsAfter(0);
+        // The device confirms the restart, then goes away.
+        closeConnectionsAfter(0, true);
     } else if (closeAll) {
         closeConnectionsAfter(kCloseDelayMs);
     }
@@ -524,7 +530,10 @@ SimDevice::Answer SimDevice::instruction(SimDeviceState& s, int code, qint16 val
         s.remoteControl = quint8(value);
         return ok();
     case insSetEmergencyStop:
-        s.emergencyStop = quint8(value);
+        // The instruction says 0 for on; the reply byte says non-zero for on.
+        if (value != 0 && value != 1)
+            return refused();
+        s.emergencyStop = value == 0 ? 1 : 0;
         return ok();
     case insSetHotSpot:
         s.hotspot = quint8(value);

@@ -1,5 +1,7 @@
 #include "KVSimulator/SimDeviceState.h"
 
+#include "KVSimulator/SimHost.h"
+
 #include <QJsonArray>
 
 #include <algorithm>
@@ -103,6 +105,19 @@ const std::map<QString, Setter>& setters()
         {QStringLiteral("hotspotPassword"), text(&SimDeviceState::hotspotPassword)},
         {QStringLiteral("timerNow"), text(&SimDeviceState::timerNow)},
         {QStringLiteral("joinedSsid"), text(&SimDeviceState::joinedSsid)},
+        {QStringLiteral("joinedPassword"), text(&SimDeviceState::joinedPassword)},
+        {QStringLiteral("bluetoothDevices"),
+         [](SimDeviceState& s, const QJsonValue& v) {
+             if (!v.isArray())
+                 return false;
+             s.bluetoothDevices.clear();
+             for (const QJsonValue& e : v.toArray()) {
+                 const QJsonObject o = e.toObject();
+                 s.bluetoothDevices.append(
+                     {o.value(QStringLiteral("address")).toString(), o.value(QStringLiteral("name")).toString()});
+             }
+             return true;
+         }},
     };
     return table;
 }
@@ -141,6 +156,13 @@ bool stateFromJson(const QJsonObject& device, SimDeviceState* state, QString* er
             return fail(error, QStringLiteral("state: unknown field \"%1\"").arg(it.key()));
         if (!setter->second(*state, it.value()))
             return fail(error, QStringLiteral("state: \"%1\" has the wrong type").arg(it.key()));
+    }
+    if (fields.contains(QStringLiteral("type")) && !fields.contains(QStringLiteral("name"))) {
+        QStringList parts = state->name.split(QLatin1Char('_'));
+        if (parts.size() >= 2) {
+            parts[1] = SimHost::defaultToken(state->type);
+            state->name = parts.join(QLatin1Char('_'));
+        }
     }
 
     if (device.contains(QStringLiteral("files"))) {

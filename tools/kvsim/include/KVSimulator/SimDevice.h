@@ -61,7 +61,8 @@ private:
     friend class SimConnection;
     void attach(SimConnection* connection);
     void detach(SimConnection* connection);
-    void closeConnectionsAfter(int ms);
+    // afterWritten: what is already written (a reply) goes out first.
+    void closeConnectionsAfter(int ms, bool afterWritten = false);
     void refuseFor(int ms);
     Answer instruction(SimDeviceState& s, int code, qint16 value, bool* closeAll, bool* restart);
     Answer twoByte(SimDeviceState& s, int code, const QByteArray& tail);

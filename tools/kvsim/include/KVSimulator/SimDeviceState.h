@@ -14,6 +14,9 @@
 // it) or "rows" (n generated entries "clip001.mp4" ..., each also stored as a file).
 // "currentList" is an index into the lists or a list's name. "files" replaces the stored
 // files: "name" and "size" in bytes. Keys not given keep the defaults.
+// A "type" without a "name" also gives the name that type's model token, so the client
+// reads the same type from it. "bluetoothDevices" is an array of {"address", "name"}
+// (either may be missing; duplicates allowed).
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -55,7 +58,9 @@ struct SimDeviceState {
     quint8 cutTime = 6;
     quint8 rotationRate = 0;
     quint8 remoteControl = 1; // 0 = on
-    quint8 emergencyStop = 1;
+    // As byte 53 of the status reply: non-zero = on. Instruction 57 carries the opposite
+    // (0 = on), so a stop set and read back shows the same state.
+    quint8 emergencyStop = 0;
     quint8 capability54 = 1;
     quint8 capability55[2] = {0, 1};
     quint8 master = 1;
@@ -82,6 +87,8 @@ struct SimDeviceState {
     int currentList = 0;
     QList<SimStoredFile> files;
 
+    // (address, name); an empty name is left out of the list reply, and so is an empty
+    // address (a malformed entry, which the client drops).
     QList<QPair<QString, QString>> bluetoothDevices{
         {QStringLiteral("00:11:22:33:44:55"), QStringLiteral("Speaker")},
         {QStringLiteral("66:77:88:99:AA:BB"), QString()}};
@@ -90,6 +97,7 @@ struct SimDeviceState {
     QString hotspotPassword;
     QString timerNow;
     QString joinedSsid;
+    QString joinedPassword; // the network password of the last join; never logged
     int restarts = 0;
     int firmwareUpdates = 0;
 

@@ -39,7 +39,8 @@ std::optional<SimProfile> profileFromName(const QString& name);
 struct SimOpFault {
     int delayMs = 0;     // answer this late
     int dropReplies = 0; // answer the next n requests not at all
-    int forceCode = 0;   // answer with this code (and no payload) in place of the real answer
+    int forceCode = 0;   // answer with this code (and no payload) in place of the real answer;
+                         // a refused instruction or command then has no effect on the device
     bool closeAfterReply = false;
     bool closeInsteadOfReply = false;
 };

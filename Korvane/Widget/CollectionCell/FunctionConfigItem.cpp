@@ -1,0 +1,73 @@
+#include "Widget/CollectionCell/FunctionConfigItem.h"
+
+#include "Util/Utils.h"
+#include "Widget/Basic/Colors.h"
+#include "Widget/Basic/ViewLayer.h"
+
+#include <Ambrel/Dispatch.h>
+#include <Ambrel/Localized.h>
+
+namespace korvane {
+
+FunctionConfigItem::FunctionConfigItem(QWidget* parent) : QWidget(parent)
+{
+    setBgColor(this, configLight());
+}
+
+FunctionConfigItem::~FunctionConfigItem() = default;
+
+InfoDisplayable* FunctionConfigItem::infoDisplayer() const
+{
+    if (m_infoDisplayerTracked && !m_infoDisplayerObject)
+        return nullptr;
+    return m_infoDisplayer;
+}
+
+void FunctionConfigItem::setInfoDisplayer(InfoDisplayable* displayer)
+{
+    m_infoDisplayer = displayer;
+    m_infoDisplayerObject = dynamic_cast<QObject*>(displayer);
+    m_infoDisplayerTracked = m_infoDisplayerObject != nullptr;
+}
+
+void FunctionConfigItem::inform(const QString& key)
+{
+    Utils::shareInstance()->showDialogWithType(Utils::information, am::localized(key));
+}
+
+bool FunctionConfigItem::confirm(const QString& key)
+{
+    bool answer = false;
+    Utils::shareInstance()->showDialogWithType(Utils::confirmation, am::localized(key),
+                                               Utils::ClickAction([&answer](bool ok) { answer = ok; }));
+    return answer;
+}
+
+void FunctionConfigItem::informLater(const QString& key)
+{
+    am::MainAsync([key] { inform(key); });
+}
+
+KVDeviceStatus FunctionConfigItem::status() const
+{
+    const std::shared_ptr<KVDevice> record = currentDevice();
+    return record ? record->status() : KVDeviceStatus();
+}
+
+KVDeviceMask FunctionConfigItem::mask() const
+{
+    const std::shared_ptr<KVDevice> record = currentDevice();
+    return record ? record->mask() : KVDeviceMask();
+}
+
+SettingSend::Asking FunctionConfigItem::asking() const
+{
+    return {&FunctionConfigItem::inform, &FunctionConfigItem::confirm};
+}
+
+SettingSend::Owner FunctionConfigItem::owner()
+{
+    return {QPointer<QObject>(this), m_life};
+}
+
+} // namespace korvane

@@ -1,0 +1,72 @@
+#pragma once
+// The frame in which every setting item sends a change to the device, without widgets so
+// that tests drive it directly:
+//
+//   1. connected check: a disconnected socket is told once ("kl_conn_fail_tip");
+//   2. the item's own guard, if any (it tells the operator itself);
+//   3. idle check: while an instruction is in flight the change is dropped silently;
+//   4. optional confirmation (a modal question that answers before it returns);
+//   5. the item's one send.
+//
+// Whatever stops the change before the send, the item puts its control back to the last
+// confirmed value. After the send, completions (socket thread) write the confirmed value
+// into the device record first and then hop to the GUI thread, where the item updates its
+// controls. A reply for an item that has gone does nothing: the item's life token (a
+// shared pointer it holds) is tested on the socket thread, its QPointer on the GUI thread.
+
+#include <KVSocket/KVInsSocket.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace korvane {
+
+class SettingSend {
+public:
+    // gone: the item went away while its question was open (nothing may touch it then).
+    enum class Outcome { sent, notConnected, refusedByGuard, busy, cancelled, gone };
+
+    // How the frame asks the operator: inform shows a key's text, confirm asks a key's
+    // question and answers before it returns.
+    struct Asking {
+        std::function<void(const QString& key)> inform;
+        std::function<bool(const QString& key)> confirm;
+    };
+
+    static constexpr const char* kNotConnectedKey = "kl_conn_fail_tip";
+
+    // Steps 1 to 5 on the GUI thread; `guard` returns false to stop (after telling the
+    // operator), `send` makes the one request. Dialogs run a nested event loop in which
+    // `item` (when given) may go away: then nothing is sent and the answer is gone.
+    static Outcome run(const std::shared_ptr<KVInsSocket>& socket, const Asking& asking,
+                       const QString& confirmKey, const std::function<void()>& send,
+                       const std::function<bool()>& guard = {}, QObject* item = nullptr);
+
+    // Who a request answers: the item (GUI thread) and its life token (socket thread).
+    struct Owner {
+        QPointer<QObject> context;
+        std::weak_ptr<const void> life;
+    };
+
+    // The completions of one request. On success `confirmed` runs on the socket's thread
+    // (the write-back into the device record), then `done(true, code)` on the GUI thread;
+    // on failure only `done(false, code)` on the GUI thread. Nothing runs once the owner
+    // has gone. Either may be empty.
+    struct Completions {
+        KVCompletion success;
+        KVCompletion failure;
+    };
+    static Completions completions(const Owner& owner, std::function<void(const KVResult& result)> confirmed,
+                                   std::function<void(bool ok, int code)> done);
+
+    // One instruction with one value through completions().
+    static void sendValue(const std::shared_ptr<KVInsSocket>& socket, KVInsCode code, qint16 value,
+                          const Owner& owner, std::function<void()> confirmed,
+                          std::function<void(bool ok)> done);
+};
+
+} // namespace korvane
