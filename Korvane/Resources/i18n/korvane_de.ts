@@ -193,7 +193,7 @@
     </message>
     <message id="kl_detail">
         <source>Details</source>
-        <translation>Details</translation>
+        <translation>Einzelheiten</translation>
     </message>
     <message id="kl_device_background_color">
         <source>Background colour</source>
