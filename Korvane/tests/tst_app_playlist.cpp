@@ -208,6 +208,29 @@ private slots:
         QVERIFY(configured < 40);
     }
 
+    // The name follows the record the manager holds now, also after a new connection
+    // replaced it, when the screen appears again.
+    void nameFollowsTheCurrentRecord()
+    {
+        QVERIFY(startSim());
+        Shown shown(new PlaylistViewController);
+        PlaylistViewController& screen = *shown.screen;
+        QVERIFY(waitRefreshed(screen));
+        const QString first = m_sim->device(0)->state().name;
+        QCOMPARE(screen.nameLabel()->text(), first);
+        const std::shared_ptr<KVDevice> old = manager()->device();
+        manager()->configDeviceWithWifiName(QStringLiteral("Korvane_k1002_OTHER01"));
+        manager()->device()->updateSocketConfigs({{QStringLiteral("IP"), m_sim->device(0)->ip()}});
+        QVERIFY(manager()->device() != old);
+        shown.navi.pushViewController(new QWidget, false);
+        shown.navi.popViewControllerAnimated(false);
+        QTRY_COMPARE(screen.nameLabel()->text(), QStringLiteral("Korvane_k1002_OTHER01"));
+        old->setWifiName(QStringLiteral("stale"));
+        manager()->device()->setWifiName(QStringLiteral("<b>renamed</b>"));
+        QTRY_COMPARE(screen.nameLabel()->text(), QStringLiteral("<b>renamed</b>"));
+        QCOMPARE(screen.nameLabel()->textFormat(), Qt::PlainText);
+    }
+
     void powerAndPlayImages()
     {
         QVERIFY(startSim());
