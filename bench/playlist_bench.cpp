@@ -91,6 +91,9 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the tests run: debug lines (a list reply is logged whole) would time the console.
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        qputenv("QT_LOGGING_RULES", "*.debug=false");
     QApplication app(argc, argv);
     am::installLanguageTables(QStringLiteral("en"));
     QCommandLineParser parser;
