@@ -249,8 +249,10 @@ void VideoListViewController::deleteRow(int row)
     Utils::shareInstance()->showDialogWithType(Utils::confirmation,
                                                am::localized(QStringLiteral("kl_delete_file_ensure")),
                                                [&confirmed](bool ok) { confirmed = ok; });
-    if (!confirmed || row >= m_videoLists.size() || m_videoLists.at(row).fileName != name)
+    if (!confirmed || row >= m_videoLists.size() || m_videoLists.at(row).fileName != name ||
+        m_pendingDeletes.contains(name))
         return;
+    m_pendingDeletes << name;
     QPointer<VideoListViewController> self(this);
     insSocket()->sendInsWithType(
         insDeleteVideo, tail(row),
@@ -258,6 +260,7 @@ void VideoListViewController::deleteRow(int row)
             am::MainAsync([self, name] {
                 if (!self)
                     return;
+                self->m_pendingDeletes.removeOne(name);
                 // The rows may have changed since: remove the file by its name.
                 for (int r = 0; r < self->m_videoLists.size(); ++r) {
                     if (self->m_videoLists.at(r).fileName == name) {
@@ -269,8 +272,12 @@ void VideoListViewController::deleteRow(int row)
                 }
             });
         },
-        [](const KVOperation&, int code, const KVResult&) {
+        [self, name](const KVOperation&, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("delete video failed: %1").arg(code));
+            am::MainAsync([self, name] {
+                if (self)
+                    self->m_pendingDeletes.removeOne(name);
+            });
         });
 }
 

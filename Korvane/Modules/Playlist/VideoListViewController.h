@@ -68,6 +68,8 @@ private:
     std::shared_ptr<NetworkingDevice> m_device;
     QList<KVQFileInfo> m_videoLists;
     VideoSelection m_selection;
+    // Files whose delete waits for the device: a second delete of one would hit its successor.
+    QStringList m_pendingDeletes;
     bool m_isSelecting = false;
     QPointer<QListWidget> m_listTable;
     QPointer<QCheckBox> m_checkBox;
