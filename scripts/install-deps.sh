@@ -15,6 +15,7 @@ packages=(
   dbus dbus-x11 gnome-keyring libsecret-tools python3-dbusmock
   clang libclang-rt-14-dev
   socat
+  tzdata
   fonts-noto-cjk fonts-noto-core
   xvfb xauth imagemagick xdotool
 )

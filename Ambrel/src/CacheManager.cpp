@@ -189,7 +189,8 @@ QStringList nonFolderFilesAtCachesPath()
     const QStringList names =
         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString& name : names) {
-        if (name != keptFileName)
+        // The play list, and any damaged copy of it kept aside for inspection.
+        if (name != keptFileName && !name.startsWith(keptFileName + QStringLiteral(".unreadable")))
             files.append(folder + QLatin1Char('/') + name);
     }
     return files;

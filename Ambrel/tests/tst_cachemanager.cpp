@@ -157,6 +157,7 @@ void TestCacheManager::sizeAndClean()
     // Loose files of the cache folder: a cache file, and line control's play list (data).
     writeBytes(cache + QStringLiteral("/loose.bin"), 10);
     writeBytes(cache + QStringLiteral("/line_control_playlist.json"), 3);
+    writeBytes(cache + QStringLiteral("/line_control_playlist.json.unreadable.1"), 2); // a damaged copy kept aside
     writeBytes(cache + QStringLiteral("/sub/kept.bin"), 4); // folders of the cache folder stay
     const QString temporary = am::CacheManager::temporaryPath();
     writeBytes(temporary + QStringLiteral("/work/part.tmp"), 20);
@@ -191,6 +192,7 @@ void TestCacheManager::sizeAndClean()
     QVERIFY(QFileInfo(temporary).isDir());
     // What is not the application's disposable data is all still there.
     QCOMPARE(readAll(cache + QStringLiteral("/line_control_playlist.json")).size(), 3);
+    QCOMPARE(readAll(cache + QStringLiteral("/line_control_playlist.json.unreadable.1")).size(), 2);
     QVERIFY(QFileInfo::exists(cache + QStringLiteral("/sub/kept.bin")));
     QCOMPARE(readAll(home + QStringLiteral("/keep.txt")).size(), 7000);
     QCOMPARE(readAll(home + QStringLiteral("/keepdir/inner.txt")).size(), 9000);

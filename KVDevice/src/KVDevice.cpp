@@ -91,6 +91,10 @@ ReplyParse KVDevice::configStatusWithData(QByteArrayView reply)
         return result;
     }
     QMutexLocker lock(&m_mutex);
+    // The reply does not carry the playing state: the application keeps it (play, pause
+    // and play-entry successes set it), so it survives a new status.
+    if (m_status)
+        status.setIsPlaying(m_status->isPlaying());
     m_status = status;
     return result;
 }

@@ -170,9 +170,13 @@ void TestDevice::refusedStatusKeepsPrevious()
     QCOMPARE(device->status().functionSet(), quint64(0x1EFFFF));
     QVERIFY(device->status().isPlaying());
 
-    // A good reply replaces the record wholesale.
+    // A good reply replaces every field it carries; the playing state, which no reply
+    // carries, is kept.
     QCOMPARE(device->configStatusWithData(fullStatusReply().left(20)), ReplyParse::Ok);
     QCOMPARE(device->status().functionSet(), quint64(0));
+    QVERIFY(device->status().isPlaying());
+    device->updateStatus([](KVDeviceStatus& s) { s.setIsPlaying(false); });
+    QCOMPARE(device->configStatusWithData(fullStatusReply()), ReplyParse::Ok);
     QVERIFY(!device->status().isPlaying());
 }
 

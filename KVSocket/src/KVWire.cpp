@@ -369,6 +369,45 @@ std::optional<Announcement> parseAnnouncement(QByteArrayView datagram)
     return a;
 }
 
+QString listNameNFC(const QString& name)
+{
+    return name.normalized(QString::NormalizationForm_C);
+}
+
+bool isValidListName(const QString& name)
+{
+    const QString nfc = listNameNFC(name);
+    const QString suffix = QStringLiteral(".txt");
+    if (!nfc.endsWith(suffix) || nfc.toUtf8().size() > kMaxListNameBytes)
+        return false;
+    const QList<uint> stem = nfc.left(nfc.size() - suffix.size()).toUcs4();
+    if (stem.isEmpty() || stem.size() > kMaxListStemCodePoints || stem.first() == '.')
+        return false;
+    bool afterBase = false; // the previous code point was a letter, digit or mark on one
+    for (const uint c : stem) {
+        switch (QChar::category(char32_t(c))) {
+        case QChar::Letter_Uppercase:
+        case QChar::Letter_Lowercase:
+        case QChar::Letter_Titlecase:
+        case QChar::Letter_Modifier:
+        case QChar::Letter_Other:
+        case QChar::Number_DecimalDigit:
+            afterBase = true;
+            continue;
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+            if (!afterBase)
+                return false;
+            continue;
+        default:
+            if (c != '-' && c != '_' && c != '.')
+                return false;
+            afterBase = false;
+        }
+    }
+    return true;
+}
+
 bool isValidDeviceName(const QString& name)
 {
     if (name.isEmpty() || name.size() > 64)

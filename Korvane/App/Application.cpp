@@ -6,6 +6,8 @@
 #include "App/MainWindowContent.h"
 #include "App/MasterWindowController.h"
 #include "App/ScreenRegistry.h"
+#include "Modules/LineControl/LineControlRegistration.h"
+#include "Modules/Playlist/PlaylistViewController.h"
 #include "Modules/Settings/FunctionConfigViewController.h"
 #include "Modules/Union/UnionScreens.h"
 
@@ -31,6 +33,12 @@ int runApplication(int argc, char* argv[])
     Language::installAtStart();
     QApplication::setWindowIcon(appIcon());
 
+    registerLineControl();
+    registerScreen(HomeViewController::kPlaylistIdentifier, [](ContentChildDelegate* home) {
+        auto* playlist = new PlaylistViewController;
+        playlist->setDelegate(home);
+        return playlist;
+    });
     registerScreen(HomeViewController::kFunctionConfigIdentifier, [](ContentChildDelegate* home) {
         auto* screen = new FunctionConfigViewController;
         screen->functionDelegate = home;

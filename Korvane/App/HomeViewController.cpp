@@ -210,7 +210,7 @@ void HomeViewController::initViewController()
     m_connectViewController = new ConnectViewController;
     m_connectViewController->setConnectDelegate(this);
 
-    QWidget* playlist = makeRegisteredScreen(kPlaylistIdentifier, nullptr);
+    QWidget* playlist = makeRegisteredScreen(kPlaylistIdentifier, this);
     m_playlistNavi = new NSNavigationController(playlist ? playlist : unavailable(homeRowPlaylist));
 
     m_configVC = makeRegisteredScreen(kFunctionConfigIdentifier, this);
@@ -220,12 +220,21 @@ void HomeViewController::initViewController()
     m_materialVC = new MaterialCenterViewController;
 
     // The gate runs its action whenever it is (or becomes) authorized: the line-control
-    // screen is pushed a quarter of a second later, without a slide.
+    // screen is pushed a quarter of a second later, without a slide. One screen per pass:
+    // nothing is pushed while one is shown or a push is pending (a second screen would
+    // drive the same line with its own view model and timer).
     QPointer<HomeViewController> self(this);
     QWidget* gate =
         makeAuthorizeGate(AppSettings::lineControlSaveKey, AppSettings::lineControlPasswordDigest(), [self] {
-            am::MainAfter(0.25, [self] {
-                if (!self || !self->m_toolVC)
+            auto onlyTheGate = [self] { return !self->m_toolVC || self->m_toolVC->viewControllers().size() <= 1; };
+            if (!self || self->m_lineControlPushPending || !onlyTheGate())
+                return;
+            self->m_lineControlPushPending = true;
+            am::MainAfter(0.25, [self, onlyTheGate] {
+                if (!self)
+                    return;
+                self->m_lineControlPushPending = false;
+                if (!self->m_toolVC || !onlyTheGate())
                     return;
                 if (QWidget* lineControl = makeRegisteredScreen(kLineControlIdentifier, self))
                     self->m_toolVC->pushViewController(lineControl, false);

@@ -139,6 +139,8 @@ private:
     QWidget* m_configVC = nullptr;
     MaterialCenterViewController* m_materialVC = nullptr;
     NSNavigationController* m_toolVC = nullptr;
+    // The gate's push of the line-control screen is waiting its quarter second.
+    bool m_lineControlPushPending = false;
     NSNavigationController* m_unionNavi = nullptr;
 
     QWidget* m_controlView = nullptr;

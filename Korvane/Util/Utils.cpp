@@ -10,7 +10,9 @@
 #include <KVSocket/KVCodes.h>
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QSaveFile>
@@ -199,6 +201,8 @@ bool Utils::saveFileListToStorage(const QByteArray& data)
         QStringLiteral("存储地址:%1").arg(fileListPath.isEmpty() ? QStringLiteral("(null)") : fileListPath));
     if (fileListPath.isEmpty())
         return false;
+    // A fresh account may have no Documents folder yet.
+    QDir().mkpath(QFileInfo(fileListPath).absolutePath());
     QSaveFile file(fileListPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
         AM_LOG_WARNING(QStringLiteral("the play-list copy %1 could not be written: %2")

@@ -5,92 +5,18 @@
 #include <Ambrel/Log.h>
 #include <Spindra/SerialPort.h>
 
+#include <SpindraTestSupport/PseudoTerminal.h>
+
 #include <QtTest>
 
 #include <cerrno>
 #include <optional>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
-
 using namespace spindra;
+using spindratest::adaptorListing;
+using spindratest::PseudoTerminal;
 
 namespace {
-
-// A pseudo-terminal pair: `path` is the end handed to the port, `device` the end the
-// test reads, standing for the display device.
-class PseudoTerminal {
-public:
-    PseudoTerminal()
-    {
-        int terminal = -1;
-        char name[128] = {};
-        if (::openpty(&m_device, &terminal, name, nullptr, nullptr) != 0)
-            return;
-        m_path = QString::fromLocal8Bit(name);
-        // The port opens the terminal by its path, like a real adaptor.
-        ::close(terminal);
-    }
-    ~PseudoTerminal() { unplug(); }
-    PseudoTerminal(const PseudoTerminal&) = delete;
-    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
-
-    bool isValid() const { return m_device >= 0; }
-    QString path() const { return m_path; }
-    // Closing the device end hangs the terminal up and removes it, as unplugging does.
-    void unplug()
-    {
-        if (m_device >= 0)
-            ::close(m_device);
-        m_device = -1;
-    }
-
-    // Up to `count` bytes, waiting at most `timeoutMs` for them.
-    QByteArray read(int count, int timeoutMs = 2000) const
-    {
-        QByteArray out;
-        QDeadlineTimer deadline(timeoutMs);
-        while (out.size() < count && !deadline.hasExpired()) {
-            pollfd pfd{m_device, POLLIN, 0};
-            if (::poll(&pfd, 1, int(deadline.remainingTime())) <= 0)
-                break;
-            char buffer[4096];
-            const ssize_t n =
-                ::read(m_device, buffer, size_t(qMin<qsizetype>(count - out.size(), sizeof buffer)));
-            if (n <= 0)
-                break;
-            out.append(buffer, n);
-        }
-        return out;
-    }
-
-    // Everything that arrives until the line has been quiet for `quietMs`.
-    QByteArray drain(int quietMs) const
-    {
-        QByteArray out;
-        for (;;) {
-            const QByteArray part = read(1 << 16, quietMs);
-            if (part.isEmpty())
-                return out;
-            out += part;
-        }
-    }
-
-private:
-    int m_device = -1;
-    QString m_path;
-};
-
-// USB vendor id of a common serial adaptor: the terminal is listed as a plugged-in one.
-constexpr quint16 adaptorVendor = 0x0403;
-
-SerialPortListing adaptorListing(const QString& path)
-{
-    return {path.mid(int(qstrlen("/dev/"))), path, adaptorVendor};
-}
 
 template <typename F> std::optional<SerialPortError> errorOf(F&& call)
 {

@@ -7,7 +7,8 @@
 // without "." or ".." parts and without symbolic links below the cache folder; anything
 // else is refused. Cleaning removes the registered locations, everything inside the
 // private temporary folder and the loose files directly inside the cache folder (never
-// the line-control play list, which is kept there as data), and never follows a link.
+// the line-control play list, which is kept there as data, nor a damaged copy of it kept
+// aside as "line_control_playlist.json.unreadable", ".unreadable.1", ...), and never follows a link.
 //
 // The registered locations survive restarts in "cachePathes.json" in the application's
 // data folder (SupportPath): a JSON array of paths relative to the home folder, each

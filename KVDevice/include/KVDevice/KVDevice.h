@@ -53,8 +53,9 @@ public:
     // Gives the identity the new type; the socket settings are kept.
     void updateTypeID(qint64 typeID);
 
-    // Replaces the status by one parsed from a status reply. A refused reply keeps the
-    // previous status (or none) and is logged.
+    // Replaces the status by one parsed from a status reply, keeping isPlaying (which the
+    // reply does not carry). A refused reply keeps the previous status (or none) and is
+    // logged.
     ReplyParse configStatusWithData(QByteArrayView reply);
     // Replaces the mask by one parsed from a mask reply. A refused reply keeps the previous
     // mask and is logged.

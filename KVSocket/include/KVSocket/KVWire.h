@@ -155,6 +155,16 @@ std::optional<Announcement> parseAnnouncement(QByteArrayView datagram);
 // [A-Za-z0-9_.-]{1,64}
 bool isValidDeviceName(const QString& name);
 
+// The rule for play-list names, which become file names on the device: "<stem>.txt" where
+// the stem, in Unicode normal form C, is 1 to 64 code points, each a letter of any script, a
+// decimal digit, a combining mark following one of those, or "-", "_", "."; the stem does
+// not start with "."; the whole name is at most 200 UTF-8 bytes. No control, separator,
+// path or shell character passes. Check and send the NFC form (listNameNFC).
+constexpr int kMaxListStemCodePoints = 64;
+constexpr int kMaxListNameBytes = 200;
+QString listNameNFC(const QString& name);
+bool isValidListName(const QString& name);
+
 // The "xxh3_128" checksum of an upload (libxxhash), fed on both ends as the bytes pass.
 class Xxh3_128 {
 public:

@@ -20,8 +20,16 @@
         <translation>إضافة</translation>
     </message>
     <message id="kl_add_file_fail">
-        <source>The union list could not be saved.</source>
-        <translation>تعذّر حفظ قائمة الاتحادات.</translation>
+        <source>Adding the file failed</source>
+        <translation>فشلت إضافة الملف</translation>
+    </message>
+    <message id="kl_add_file_success">
+        <source>Files added</source>
+        <translation>تمت إضافة الملفات</translation>
+    </message>
+    <message id="kl_add_file_to_list">
+        <source>Add pictures and videos to the list</source>
+        <translation>إضافة صور ومقاطع فيديو إلى القائمة</translation>
     </message>
     <message id="kl_advanced">
         <source>Advanced settings</source>
@@ -86,6 +94,18 @@
     <message id="kl_change_password_confirm">
         <source>Change the hotspot password?</source>
         <translation>هل تريد تغيير كلمة مرور نقطة الاتصال؟</translation>
+    </message>
+    <message id="kl_clear">
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message id="kl_clear_list_tip">
+        <source>Remove every file from the list?</source>
+        <translation>هل تريد إزالة كل الملفات من القائمة؟</translation>
+    </message>
+    <message id="kl_clear_playlist">
+        <source>Clear the play list</source>
+        <translation>مسح قائمة التشغيل</translation>
     </message>
     <message id="kl_clear_video">
         <source>Clear videos</source>
@@ -171,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>فشل الاتصال.</translation>
     </message>
+    <message id="kl_copy">
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
     <message id="kl_cover_length">
         <source>Outer mask distance</source>
         <translation>مسافة القناع الخارجية</translation>
@@ -207,6 +231,14 @@
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
+    <message id="kl_delete_file_ensure">
+        <source>Delete this file from the list?</source>
+        <translation>هل تريد حذف هذا الملف من القائمة؟</translation>
+    </message>
+    <message id="kl_delete_list_ensure">
+        <source>Delete this play list from the device?</source>
+        <translation>هل تريد حذف قائمة التشغيل هذه من الجهاز؟</translation>
+    </message>
     <message id="kl_delete_video">
         <source>Delete a video</source>
         <translation>حذف فيديو</translation>
@@ -214,6 +246,10 @@
     <message id="kl_delete_video_tip">
         <source>Delete the video with a given number from every device</source>
         <translation>حذف الفيديو ذي الرقم المحدد من كل جهاز</translation>
+    </message>
+    <message id="kl_detail">
+        <source>Details</source>
+        <translation>التفاصيل</translation>
     </message>
     <message id="kl_device_background_color">
         <source>Background colour</source>
@@ -263,6 +299,10 @@
         <source>Edit</source>
         <translation>تعديل</translation>
     </message>
+    <message id="kl_edit_list">
+        <source>Edit list</source>
+        <translation>تعديل القائمة</translation>
+    </message>
     <message id="kl_edit_union_tip">
         <source>Change the name, the size and the devices of this union</source>
         <translation>تغيير اسم هذا الاتحاد وحجمه وأجهزته</translation>
@@ -279,9 +319,17 @@
         <source>File name</source>
         <translation>اسم الملف</translation>
     </message>
+    <message id="kl_file_name_duplicate">
+        <source>The name already exists</source>
+        <translation>الاسم موجود بالفعل</translation>
+    </message>
     <message id="kl_file_size">
         <source>Size</source>
         <translation>الحجم</translation>
+    </message>
+    <message id="kl_files_left_out">
+        <source>Not sent (chosen after a firmware package): %1</source>
+        <translation>لم تُرسل (اختيرت بعد حزمة البرنامج الثابت): %1</translation>
     </message>
     <message id="kl_forbidden_close_4g">
         <source>4G cannot be switched off while the hotspot is in this state.</source>
@@ -331,6 +379,14 @@
         <source>Hotspot password</source>
         <translation>كلمة مرور نقطة الاتصال</translation>
     </message>
+    <message id="kl_input_list_name">
+        <source>Name of the new list</source>
+        <translation>اسم القائمة الجديدة</translation>
+    </message>
+    <message id="kl_invalid_file">
+        <source>Unsupported file</source>
+        <translation>ملف غير مدعوم</translation>
+    </message>
     <message id="kl_language_switch_busy">
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>لا يزال هناك عمل قيد التنفيذ (رفع أو تحويل ترميز أو تحكم سلكي). تغيير اللغة الآن سيوقفه. هل تريد تغيير اللغة على أي حال؟</translation>
@@ -347,9 +403,101 @@
         <source>Brightness</source>
         <translation>السطوع</translation>
     </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>إضافة ملفات</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>إغلاق القائمة</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>رقم الجهاز</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>الرقم</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>التحكم السلكي</translation>
+    </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>أدخل كلمة مرور التحكم السلكي</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>لم يتم تعيين كلمة مرور للتحكم السلكي.</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>كلمة المرور غير صحيحة.</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>الفاصل الزمني</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>تحميل القائمة</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>إيقاف المحرك</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>تشغيل المحرك</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>اختيار الملفات</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>تشغيل الرقم</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>المنفذ التسلسلي</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>السابق</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>حفظ القائمة</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>نقل لأسفل</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>نقل لأعلى</translation>
+    </message>
+    <message id="kl_list_name_rule">
+        <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
+        <translation>استخدم من 1 إلى 64 حرفًا أو رقمًا أو "-" أو "_" أو "." (ليس في البداية)</translation>
     </message>
     <message id="kl_log_out">
         <source>Log out</source>
@@ -375,6 +523,22 @@
         <source>Master</source>
         <translation>رئيسي</translation>
     </message>
+    <message id="kl_multi_list">
+        <source>Lists</source>
+        <translation>القوائم</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>تعذّر تشغيل أي ملف في القائمة. توقف التشغيل.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>ملف هذا العنصر غير موجود.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>لا يمكن تشغيل ملف هذا العنصر.</translation>
+    </message>
     <message id="kl_no_mask">
         <source>No mask</source>
         <translation>بلا قناع</translation>
@@ -394,6 +558,10 @@
     <message id="kl_now_status">
         <source>Role</source>
         <translation>الدور</translation>
+    </message>
+    <message id="kl_old_list_not_deleted">
+        <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
+        <translation>تم حفظ القائمة باسمها الجديد، لكن القائمة القديمة %1 لم تُحذف. احفظ مرة أخرى لإعادة المحاولة.</translation>
     </message>
     <message id="kl_only_open_mask">
         <source>Masks on</source>
@@ -435,6 +603,10 @@
         <source>The device refused the password.</source>
         <translation>رفض الجهاز كلمة المرور.</translation>
     </message>
+    <message id="kl_path_nospace_tip">
+        <source>The name must not contain spaces</source>
+        <translation>يجب ألا يحتوي الاسم على مسافات</translation>
+    </message>
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>قائمة التشغيل</translation>
@@ -462,6 +634,10 @@
     <message id="kl_refresh">
         <source>Refresh</source>
         <translation>تحديث</translation>
+    </message>
+    <message id="kl_refresh_current_list">
+        <source>Load the device's current list again</source>
+        <translation>إعادة تحميل القائمة الحالية للجهاز</translation>
     </message>
     <message id="kl_refresh_ip">
         <source>Refresh addresses</source>
@@ -503,6 +679,10 @@
         <source>Right mask length</source>
         <translation>طول القناع الأيمن</translation>
     </message>
+    <message id="kl_row_cannot_delete">
+        <source>Files after the 256th cannot be deleted from here.</source>
+        <translation>لا يمكن حذف الملفات بعد الملف رقم 256 من هنا.</translation>
+    </message>
     <message id="kl_rows">
         <source>Rows</source>
         <translation>الصفوف</translation>
@@ -535,9 +715,21 @@
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
+    <message id="kl_save_changed_content">
+        <source>Save the changed list on the device</source>
+        <translation>حفظ القائمة المعدلة على الجهاز</translation>
+    </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
         <translation>تعذّر حفظ الفيديو النموذجي هنا:</translation>
+    </message>
+    <message id="kl_save_first">
+        <source>Save the list first: the rows differ from the device's list.</source>
+        <translation>احفظ القائمة أولاً: الصفوف تختلف عن قائمة الجهاز.</translation>
+    </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>تم الحفظ.</translation>
     </message>
     <message id="kl_screen_movex">
         <source>Picture offset, horizontal</source>
@@ -599,6 +791,10 @@
         <source>Slave</source>
         <translation>تابع</translation>
     </message>
+    <message id="kl_spec_chars_tip">
+        <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
+        <translation>يجب ألا يحتوي الاسم على ( ) &amp; ' ` ; أو ,</translation>
+    </message>
     <message id="kl_speed_fast">
         <source>Fast</source>
         <translation>سريع</translation>
@@ -642,6 +838,30 @@
     <message id="kl_time_stop">
         <source>Switch off at</source>
         <translation>الإيقاف عند</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>إيقاف المؤقت</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>هذا الوقت ليس وقتًا كاملًا من اليوم: %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>تشغيل المؤقت</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>البدء</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>الإيقاف</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>المؤقت اليومي</translation>
     </message>
     <message id="kl_times">
         <source>Plays</source>
@@ -703,6 +923,10 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>أنت تستخدم الإصدار %1. لا ينزّل Korvane التحديثات بنفسه؛ احصل على الإصدار الجديد من المورّد.</translation>
     </message>
+    <message id="kl_update_success">
+        <source>Update sent. The device restarts.</source>
+        <translation>تم إرسال التحديث. سيُعاد تشغيل الجهاز.</translation>
+    </message>
     <message id="kl_upload_cutted">
         <source>Upload cut parts</source>
         <translation>رفع الأجزاء المقطّعة</translation>
@@ -710,6 +934,10 @@
     <message id="kl_upload_cutted_tip">
         <source>Upload the parts of a video that was cut earlier</source>
         <translation>رفع أجزاء فيديو تم تقطيعه من قبل</translation>
+    </message>
+    <message id="kl_upload_partly_failed">
+        <source>%1 of %2 files failed</source>
+        <translation>فشل %1 من %2 ملفات</translation>
     </message>
     <message id="kl_upload_same">
         <source>Upload to all</source>
@@ -719,9 +947,17 @@
         <source>Upload the same file to every device of the union</source>
         <translation>رفع الملف نفسه إلى كل أجهزة الاتحاد</translation>
     </message>
+    <message id="kl_use">
+        <source>Use</source>
+        <translation>استخدام</translation>
+    </message>
     <message id="kl_username">
         <source>User name</source>
         <translation>اسم المستخدم</translation>
+    </message>
+    <message id="kl_using">
+        <source>In use</source>
+        <translation>قيد الاستخدام</translation>
     </message>
     <message id="kl_version_b">
         <source>Base version</source>
@@ -735,6 +971,10 @@
         <source>FPGA version</source>
         <translation>إصدار FPGA</translation>
     </message>
+    <message id="kl_video_list">
+        <source>Video list</source>
+        <translation>قائمة الفيديو</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>مقاطع فيديو نموذجية</translation>
@@ -746,6 +986,10 @@
     <message id="kl_volume_adj">
         <source>Volume</source>
         <translation>مستوى الصوت</translation>
+    </message>
+    <message id="kl_wait_for_upload">
+        <source>Please wait until the current upload has finished.</source>
+        <translation>يرجى الانتظار حتى ينتهي الرفع الحالي.</translation>
     </message>
     <message id="kl_wifi_name">
         <source>Network</source>

@@ -20,8 +20,16 @@
         <translation>Hinzufügen</translation>
     </message>
     <message id="kl_add_file_fail">
-        <source>The union list could not be saved.</source>
-        <translation>Die Liste der Verbünde konnte nicht gespeichert werden.</translation>
+        <source>Adding the file failed</source>
+        <translation>Hinzufügen der Datei fehlgeschlagen</translation>
+    </message>
+    <message id="kl_add_file_success">
+        <source>Files added</source>
+        <translation>Dateien hinzugefügt</translation>
+    </message>
+    <message id="kl_add_file_to_list">
+        <source>Add pictures and videos to the list</source>
+        <translation>Bilder und Videos zur Liste hinzufügen</translation>
     </message>
     <message id="kl_advanced">
         <source>Advanced settings</source>
@@ -86,6 +94,18 @@
     <message id="kl_change_password_confirm">
         <source>Change the hotspot password?</source>
         <translation>Hotspot-Passwort ändern?</translation>
+    </message>
+    <message id="kl_clear">
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message id="kl_clear_list_tip">
+        <source>Remove every file from the list?</source>
+        <translation>Alle Dateien aus der Liste entfernen?</translation>
+    </message>
+    <message id="kl_clear_playlist">
+        <source>Clear the play list</source>
+        <translation>Wiedergabeliste leeren</translation>
     </message>
     <message id="kl_clear_video">
         <source>Clear videos</source>
@@ -171,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>Verbindung fehlgeschlagen.</translation>
     </message>
+    <message id="kl_copy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
     <message id="kl_cover_length">
         <source>Outer mask distance</source>
         <translation>Äußerer Maskenabstand</translation>
@@ -207,6 +231,14 @@
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message id="kl_delete_file_ensure">
+        <source>Delete this file from the list?</source>
+        <translation>Diese Datei aus der Liste löschen?</translation>
+    </message>
+    <message id="kl_delete_list_ensure">
+        <source>Delete this play list from the device?</source>
+        <translation>Diese Wiedergabeliste vom Gerät löschen?</translation>
+    </message>
     <message id="kl_delete_video">
         <source>Delete a video</source>
         <translation>Ein Video löschen</translation>
@@ -214,6 +246,10 @@
     <message id="kl_delete_video_tip">
         <source>Delete the video with a given number from every device</source>
         <translation>Das Video mit einer Nummer von jedem Gerät löschen</translation>
+    </message>
+    <message id="kl_detail">
+        <source>Details</source>
+        <translation>Einzelheiten</translation>
     </message>
     <message id="kl_device_background_color">
         <source>Background colour</source>
@@ -263,6 +299,10 @@
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
+    <message id="kl_edit_list">
+        <source>Edit list</source>
+        <translation>Liste bearbeiten</translation>
+    </message>
     <message id="kl_edit_union_tip">
         <source>Change the name, the size and the devices of this union</source>
         <translation>Name, Größe und Geräte dieses Verbunds ändern</translation>
@@ -279,9 +319,17 @@
         <source>File name</source>
         <translation>Dateiname</translation>
     </message>
+    <message id="kl_file_name_duplicate">
+        <source>The name already exists</source>
+        <translation>Der Name existiert bereits</translation>
+    </message>
     <message id="kl_file_size">
         <source>Size</source>
         <translation>Größe</translation>
+    </message>
+    <message id="kl_files_left_out">
+        <source>Not sent (chosen after a firmware package): %1</source>
+        <translation>Nicht gesendet (nach einem Firmware-Paket gewählt): %1</translation>
     </message>
     <message id="kl_forbidden_close_4g">
         <source>4G cannot be switched off while the hotspot is in this state.</source>
@@ -331,6 +379,14 @@
         <source>Hotspot password</source>
         <translation>Hotspot-Passwort</translation>
     </message>
+    <message id="kl_input_list_name">
+        <source>Name of the new list</source>
+        <translation>Name der neuen Liste</translation>
+    </message>
+    <message id="kl_invalid_file">
+        <source>Unsupported file</source>
+        <translation>Nicht unterstützte Datei</translation>
+    </message>
     <message id="kl_language_switch_busy">
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>Es läuft noch ein Vorgang (ein Upload, eine Umwandlung oder die Kabelsteuerung). Ein Sprachwechsel bricht ihn jetzt ab. Sprache trotzdem wechseln?</translation>
@@ -347,9 +403,101 @@
         <source>Brightness</source>
         <translation>Helligkeit</translation>
     </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>Liste schließen</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>Gerätenr.</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>Fortsetzen</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>Kabelsteuerung</translation>
+    </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>Geben Sie das Passwort der Kabelsteuerung ein</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>Es ist kein Passwort für die Kabelsteuerung festgelegt.</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>Falsches Passwort.</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>Abstand</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>Liste laden</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>Motor aus</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>Motor ein</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>Dateien wählen</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>Nummer abspielen</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>Liste speichern</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message id="kl_list_name_rule">
+        <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
+        <translation>Verwenden Sie 1 bis 64 Buchstaben, Ziffern, „-“, „_“ oder „.“ (nicht am Anfang)</translation>
     </message>
     <message id="kl_log_out">
         <source>Log out</source>
@@ -375,6 +523,22 @@
         <source>Master</source>
         <translation>Hauptgerät</translation>
     </message>
+    <message id="kl_multi_list">
+        <source>Lists</source>
+        <translation>Listen</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>Keine Datei der Liste konnte abgespielt werden. Die Wiedergabe wurde beendet.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>Die Datei dieses Eintrags fehlt.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>Die Datei dieses Eintrags kann nicht abgespielt werden.</translation>
+    </message>
     <message id="kl_no_mask">
         <source>No mask</source>
         <translation>Keine Maske</translation>
@@ -394,6 +558,10 @@
     <message id="kl_now_status">
         <source>Role</source>
         <translation>Rolle</translation>
+    </message>
+    <message id="kl_old_list_not_deleted">
+        <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
+        <translation>Die Liste wurde unter dem neuen Namen gespeichert, die alte Liste %1 aber nicht gelöscht. Erneut speichern, um es noch einmal zu versuchen.</translation>
     </message>
     <message id="kl_only_open_mask">
         <source>Masks on</source>
@@ -435,6 +603,10 @@
         <source>The device refused the password.</source>
         <translation>Das Gerät hat das Passwort abgelehnt.</translation>
     </message>
+    <message id="kl_path_nospace_tip">
+        <source>The name must not contain spaces</source>
+        <translation>Der Name darf keine Leerzeichen enthalten</translation>
+    </message>
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>Wiedergabeliste</translation>
@@ -462,6 +634,10 @@
     <message id="kl_refresh">
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
+    </message>
+    <message id="kl_refresh_current_list">
+        <source>Load the device's current list again</source>
+        <translation>Aktuelle Liste des Geräts neu laden</translation>
     </message>
     <message id="kl_refresh_ip">
         <source>Refresh addresses</source>
@@ -503,6 +679,10 @@
         <source>Right mask length</source>
         <translation>Länge der rechten Maske</translation>
     </message>
+    <message id="kl_row_cannot_delete">
+        <source>Files after the 256th cannot be deleted from here.</source>
+        <translation>Dateien nach der 256. können hier nicht gelöscht werden.</translation>
+    </message>
     <message id="kl_rows">
         <source>Rows</source>
         <translation>Zeilen</translation>
@@ -535,9 +715,21 @@
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
+    <message id="kl_save_changed_content">
+        <source>Save the changed list on the device</source>
+        <translation>Geänderte Liste auf dem Gerät speichern</translation>
+    </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
         <translation>Das Beispielvideo konnte hier nicht gespeichert werden:</translation>
+    </message>
+    <message id="kl_save_first">
+        <source>Save the list first: the rows differ from the device's list.</source>
+        <translation>Speichern Sie zuerst die Liste: Die Zeilen weichen von der Liste des Geräts ab.</translation>
+    </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>Gespeichert.</translation>
     </message>
     <message id="kl_screen_movex">
         <source>Picture offset, horizontal</source>
@@ -599,6 +791,10 @@
         <source>Slave</source>
         <translation>Nebengerät</translation>
     </message>
+    <message id="kl_spec_chars_tip">
+        <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
+        <translation>Der Name darf weder ( ) &amp; ' ` ; noch , enthalten</translation>
+    </message>
     <message id="kl_speed_fast">
         <source>Fast</source>
         <translation>Schnell</translation>
@@ -642,6 +838,30 @@
     <message id="kl_time_stop">
         <source>Switch off at</source>
         <translation>Ausschalten um</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>Zeitschaltung aus</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>Diese Uhrzeit ist unvollständig: %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>Zeitschaltung ein</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>Ende</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>Tägliche Zeitschaltung</translation>
     </message>
     <message id="kl_times">
         <source>Plays</source>
@@ -703,6 +923,10 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>Sie verwenden Version %1. Korvane lädt Updates nicht selbst herunter; Sie erhalten die neue Version bei Ihrem Lieferanten.</translation>
     </message>
+    <message id="kl_update_success">
+        <source>Update sent. The device restarts.</source>
+        <translation>Update gesendet. Das Gerät startet neu.</translation>
+    </message>
     <message id="kl_upload_cutted">
         <source>Upload cut parts</source>
         <translation>Zerteilte Teile hochladen</translation>
@@ -710,6 +934,10 @@
     <message id="kl_upload_cutted_tip">
         <source>Upload the parts of a video that was cut earlier</source>
         <translation>Die Teile eines früher zerteilten Videos hochladen</translation>
+    </message>
+    <message id="kl_upload_partly_failed">
+        <source>%1 of %2 files failed</source>
+        <translation>%1 von %2 Dateien fehlgeschlagen</translation>
     </message>
     <message id="kl_upload_same">
         <source>Upload to all</source>
@@ -719,9 +947,17 @@
         <source>Upload the same file to every device of the union</source>
         <translation>Dieselbe Datei auf jedes Gerät des Verbunds laden</translation>
     </message>
+    <message id="kl_use">
+        <source>Use</source>
+        <translation>Verwenden</translation>
+    </message>
     <message id="kl_username">
         <source>User name</source>
         <translation>Benutzername</translation>
+    </message>
+    <message id="kl_using">
+        <source>In use</source>
+        <translation>In Verwendung</translation>
     </message>
     <message id="kl_version_b">
         <source>Base version</source>
@@ -735,6 +971,10 @@
         <source>FPGA version</source>
         <translation>FPGA-Version</translation>
     </message>
+    <message id="kl_video_list">
+        <source>Video list</source>
+        <translation>Videoliste</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>Beispielvideos</translation>
@@ -746,6 +986,10 @@
     <message id="kl_volume_adj">
         <source>Volume</source>
         <translation>Lautstärke</translation>
+    </message>
+    <message id="kl_wait_for_upload">
+        <source>Please wait until the current upload has finished.</source>
+        <translation>Bitte warten Sie, bis der laufende Upload beendet ist.</translation>
     </message>
     <message id="kl_wifi_name">
         <source>Network</source>

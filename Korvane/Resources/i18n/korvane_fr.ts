@@ -20,8 +20,16 @@
         <translation>Ajouter</translation>
     </message>
     <message id="kl_add_file_fail">
-        <source>The union list could not be saved.</source>
-        <translation>La liste des unions n’a pas pu être enregistrée.</translation>
+        <source>Adding the file failed</source>
+        <translation>Échec de l'ajout du fichier</translation>
+    </message>
+    <message id="kl_add_file_success">
+        <source>Files added</source>
+        <translation>Fichiers ajoutés</translation>
+    </message>
+    <message id="kl_add_file_to_list">
+        <source>Add pictures and videos to the list</source>
+        <translation>Ajouter des images et des vidéos à la liste</translation>
     </message>
     <message id="kl_advanced">
         <source>Advanced settings</source>
@@ -86,6 +94,18 @@
     <message id="kl_change_password_confirm">
         <source>Change the hotspot password?</source>
         <translation>Modifier le mot de passe du point d'accès ?</translation>
+    </message>
+    <message id="kl_clear">
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message id="kl_clear_list_tip">
+        <source>Remove every file from the list?</source>
+        <translation>Retirer tous les fichiers de la liste ?</translation>
+    </message>
+    <message id="kl_clear_playlist">
+        <source>Clear the play list</source>
+        <translation>Vider la liste de lecture</translation>
     </message>
     <message id="kl_clear_video">
         <source>Clear videos</source>
@@ -171,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>Échec de la connexion.</translation>
     </message>
+    <message id="kl_copy">
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
     <message id="kl_cover_length">
         <source>Outer mask distance</source>
         <translation>Distance extérieure du masque</translation>
@@ -207,6 +231,14 @@
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message id="kl_delete_file_ensure">
+        <source>Delete this file from the list?</source>
+        <translation>Supprimer ce fichier de la liste ?</translation>
+    </message>
+    <message id="kl_delete_list_ensure">
+        <source>Delete this play list from the device?</source>
+        <translation>Supprimer cette liste de lecture de l'appareil ?</translation>
+    </message>
     <message id="kl_delete_video">
         <source>Delete a video</source>
         <translation>Supprimer une vidéo</translation>
@@ -214,6 +246,10 @@
     <message id="kl_delete_video_tip">
         <source>Delete the video with a given number from every device</source>
         <translation>Supprimer la vidéo d’un numéro donné de chaque appareil</translation>
+    </message>
+    <message id="kl_detail">
+        <source>Details</source>
+        <translation>Détails</translation>
     </message>
     <message id="kl_device_background_color">
         <source>Background colour</source>
@@ -263,6 +299,10 @@
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
+    <message id="kl_edit_list">
+        <source>Edit list</source>
+        <translation>Modifier la liste</translation>
+    </message>
     <message id="kl_edit_union_tip">
         <source>Change the name, the size and the devices of this union</source>
         <translation>Modifier le nom, la taille et les appareils de cette union</translation>
@@ -279,9 +319,17 @@
         <source>File name</source>
         <translation>Nom du fichier</translation>
     </message>
+    <message id="kl_file_name_duplicate">
+        <source>The name already exists</source>
+        <translation>Le nom existe déjà</translation>
+    </message>
     <message id="kl_file_size">
         <source>Size</source>
         <translation>Taille</translation>
+    </message>
+    <message id="kl_files_left_out">
+        <source>Not sent (chosen after a firmware package): %1</source>
+        <translation>Non envoyés (choisis après un paquet de micrologiciel) : %1</translation>
     </message>
     <message id="kl_forbidden_close_4g">
         <source>4G cannot be switched off while the hotspot is in this state.</source>
@@ -331,6 +379,14 @@
         <source>Hotspot password</source>
         <translation>Mot de passe du point d'accès</translation>
     </message>
+    <message id="kl_input_list_name">
+        <source>Name of the new list</source>
+        <translation>Nom de la nouvelle liste</translation>
+    </message>
+    <message id="kl_invalid_file">
+        <source>Unsupported file</source>
+        <translation>Fichier non pris en charge</translation>
+    </message>
     <message id="kl_language_switch_busy">
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>Une tâche est encore en cours (un envoi, un transcodage ou le contrôle filaire). Changer de langue maintenant l'arrêtera. Changer de langue quand même ?</translation>
@@ -347,9 +403,101 @@
         <source>Brightness</source>
         <translation>Luminosité</translation>
     </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>Fermer la liste</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>Actif</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>N° appareil</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>Reprendre</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>Contrôle filaire</translation>
+    </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>Saisissez le mot de passe du contrôle filaire</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>Aucun mot de passe de contrôle filaire n’est défini.</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>Mot de passe incorrect.</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>Délai</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>Charger la liste</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>Moteur arrêt</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>Moteur marche</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>Mettre en pause</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>Choisir des fichiers</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>Lire le numéro</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>Port série</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>Enregistrer la liste</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message id="kl_list_name_rule">
+        <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
+        <translation>Utilisez de 1 à 64 lettres, chiffres, « - », « _ » ou « . » (pas en premier)</translation>
     </message>
     <message id="kl_log_out">
         <source>Log out</source>
@@ -375,6 +523,22 @@
         <source>Master</source>
         <translation>Maître</translation>
     </message>
+    <message id="kl_multi_list">
+        <source>Lists</source>
+        <translation>Listes</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>Aucun fichier de la liste n’a pu être lu. La lecture est arrêtée.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>Le fichier de cette entrée est introuvable.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>Le fichier de cette entrée ne peut pas être lu.</translation>
+    </message>
     <message id="kl_no_mask">
         <source>No mask</source>
         <translation>Sans masque</translation>
@@ -394,6 +558,10 @@
     <message id="kl_now_status">
         <source>Role</source>
         <translation>Rôle</translation>
+    </message>
+    <message id="kl_old_list_not_deleted">
+        <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
+        <translation>La liste a été enregistrée sous son nouveau nom, mais l'ancienne liste %1 n'a pas été supprimée. Enregistrez à nouveau pour réessayer.</translation>
     </message>
     <message id="kl_only_open_mask">
         <source>Masks on</source>
@@ -435,6 +603,10 @@
         <source>The device refused the password.</source>
         <translation>L'appareil a refusé le mot de passe.</translation>
     </message>
+    <message id="kl_path_nospace_tip">
+        <source>The name must not contain spaces</source>
+        <translation>Le nom ne doit pas contenir d'espaces</translation>
+    </message>
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>Liste de lecture</translation>
@@ -462,6 +634,10 @@
     <message id="kl_refresh">
         <source>Refresh</source>
         <translation>Actualiser</translation>
+    </message>
+    <message id="kl_refresh_current_list">
+        <source>Load the device's current list again</source>
+        <translation>Recharger la liste actuelle de l'appareil</translation>
     </message>
     <message id="kl_refresh_ip">
         <source>Refresh addresses</source>
@@ -503,6 +679,10 @@
         <source>Right mask length</source>
         <translation>Longueur du masque droit</translation>
     </message>
+    <message id="kl_row_cannot_delete">
+        <source>Files after the 256th cannot be deleted from here.</source>
+        <translation>Les fichiers après le 256e ne peuvent pas être supprimés d'ici.</translation>
+    </message>
     <message id="kl_rows">
         <source>Rows</source>
         <translation>Lignes</translation>
@@ -535,9 +715,21 @@
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
+    <message id="kl_save_changed_content">
+        <source>Save the changed list on the device</source>
+        <translation>Enregistrer la liste modifiée sur l'appareil</translation>
+    </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
         <translation>Impossible d’enregistrer la vidéo d’exemple ici :</translation>
+    </message>
+    <message id="kl_save_first">
+        <source>Save the list first: the rows differ from the device's list.</source>
+        <translation>Enregistrez d'abord la liste : les lignes diffèrent de la liste de l'appareil.</translation>
+    </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>Enregistré.</translation>
     </message>
     <message id="kl_screen_movex">
         <source>Picture offset, horizontal</source>
@@ -599,6 +791,10 @@
         <source>Slave</source>
         <translation>Esclave</translation>
     </message>
+    <message id="kl_spec_chars_tip">
+        <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
+        <translation>Le nom ne doit contenir ni ( ) &amp; ' ` ; ni ,</translation>
+    </message>
     <message id="kl_speed_fast">
         <source>Fast</source>
         <translation>Rapide</translation>
@@ -642,6 +838,30 @@
     <message id="kl_time_stop">
         <source>Switch off at</source>
         <translation>Éteindre à</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>Désactiver la minuterie</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>Cette heure est incomplète : %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>Activer la minuterie</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>Fin</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>Minuterie quotidienne</translation>
     </message>
     <message id="kl_times">
         <source>Plays</source>
@@ -703,6 +923,10 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>Vous utilisez la version %1. Korvane ne télécharge pas les mises à jour lui-même : procurez-vous la nouvelle version auprès de votre fournisseur.</translation>
     </message>
+    <message id="kl_update_success">
+        <source>Update sent. The device restarts.</source>
+        <translation>Mise à jour envoyée. L'appareil redémarre.</translation>
+    </message>
     <message id="kl_upload_cutted">
         <source>Upload cut parts</source>
         <translation>Envoyer les parties découpées</translation>
@@ -710,6 +934,10 @@
     <message id="kl_upload_cutted_tip">
         <source>Upload the parts of a video that was cut earlier</source>
         <translation>Envoyer les parties d’une vidéo découpée auparavant</translation>
+    </message>
+    <message id="kl_upload_partly_failed">
+        <source>%1 of %2 files failed</source>
+        <translation>%1 fichiers sur %2 ont échoué</translation>
     </message>
     <message id="kl_upload_same">
         <source>Upload to all</source>
@@ -719,9 +947,17 @@
         <source>Upload the same file to every device of the union</source>
         <translation>Envoyer le même fichier à chaque appareil de l’union</translation>
     </message>
+    <message id="kl_use">
+        <source>Use</source>
+        <translation>Utiliser</translation>
+    </message>
     <message id="kl_username">
         <source>User name</source>
         <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message id="kl_using">
+        <source>In use</source>
+        <translation>En cours d'utilisation</translation>
     </message>
     <message id="kl_version_b">
         <source>Base version</source>
@@ -735,6 +971,10 @@
         <source>FPGA version</source>
         <translation>Version FPGA</translation>
     </message>
+    <message id="kl_video_list">
+        <source>Video list</source>
+        <translation>Liste des vidéos</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>Vidéos d'exemple</translation>
@@ -746,6 +986,10 @@
     <message id="kl_volume_adj">
         <source>Volume</source>
         <translation>Volume sonore</translation>
+    </message>
+    <message id="kl_wait_for_upload">
+        <source>Please wait until the current upload has finished.</source>
+        <translation>Veuillez attendre la fin du téléversement en cours.</translation>
     </message>
     <message id="kl_wifi_name">
         <source>Network</source>

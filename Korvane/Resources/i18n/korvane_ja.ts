@@ -20,8 +20,16 @@
         <translation>追加</translation>
     </message>
     <message id="kl_add_file_fail">
-        <source>The union list could not be saved.</source>
-        <translation>ユニオンの一覧を保存できませんでした。</translation>
+        <source>Adding the file failed</source>
+        <translation>ファイルの追加に失敗しました</translation>
+    </message>
+    <message id="kl_add_file_success">
+        <source>Files added</source>
+        <translation>ファイルを追加しました</translation>
+    </message>
+    <message id="kl_add_file_to_list">
+        <source>Add pictures and videos to the list</source>
+        <translation>リストに画像と動画を追加</translation>
     </message>
     <message id="kl_advanced">
         <source>Advanced settings</source>
@@ -86,6 +94,18 @@
     <message id="kl_change_password_confirm">
         <source>Change the hotspot password?</source>
         <translation>ホットスポットのパスワードを変更しますか?</translation>
+    </message>
+    <message id="kl_clear">
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message id="kl_clear_list_tip">
+        <source>Remove every file from the list?</source>
+        <translation>リストからすべてのファイルを削除しますか？</translation>
+    </message>
+    <message id="kl_clear_playlist">
+        <source>Clear the play list</source>
+        <translation>再生リストをクリア</translation>
     </message>
     <message id="kl_clear_video">
         <source>Clear videos</source>
@@ -171,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>接続に失敗しました。</translation>
     </message>
+    <message id="kl_copy">
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
     <message id="kl_cover_length">
         <source>Outer mask distance</source>
         <translation>外側マスクの距離</translation>
@@ -207,6 +231,14 @@
         <source>Delete</source>
         <translation>削除</translation>
     </message>
+    <message id="kl_delete_file_ensure">
+        <source>Delete this file from the list?</source>
+        <translation>このファイルをリストから削除しますか？</translation>
+    </message>
+    <message id="kl_delete_list_ensure">
+        <source>Delete this play list from the device?</source>
+        <translation>この再生リストをデバイスから削除しますか？</translation>
+    </message>
     <message id="kl_delete_video">
         <source>Delete a video</source>
         <translation>動画を削除</translation>
@@ -214,6 +246,10 @@
     <message id="kl_delete_video_tip">
         <source>Delete the video with a given number from every device</source>
         <translation>指定した番号の動画をすべてのデバイスから削除します</translation>
+    </message>
+    <message id="kl_detail">
+        <source>Details</source>
+        <translation>詳細</translation>
     </message>
     <message id="kl_device_background_color">
         <source>Background colour</source>
@@ -263,6 +299,10 @@
         <source>Edit</source>
         <translation>編集</translation>
     </message>
+    <message id="kl_edit_list">
+        <source>Edit list</source>
+        <translation>リストを編集</translation>
+    </message>
     <message id="kl_edit_union_tip">
         <source>Change the name, the size and the devices of this union</source>
         <translation>このユニオンの名前、サイズ、デバイスを変更します</translation>
@@ -279,9 +319,17 @@
         <source>File name</source>
         <translation>ファイル名</translation>
     </message>
+    <message id="kl_file_name_duplicate">
+        <source>The name already exists</source>
+        <translation>その名前は既に存在します</translation>
+    </message>
     <message id="kl_file_size">
         <source>Size</source>
         <translation>サイズ</translation>
+    </message>
+    <message id="kl_files_left_out">
+        <source>Not sent (chosen after a firmware package): %1</source>
+        <translation>送信されませんでした（ファームウェアパッケージの後に選択）：%1</translation>
     </message>
     <message id="kl_forbidden_close_4g">
         <source>4G cannot be switched off while the hotspot is in this state.</source>
@@ -331,6 +379,14 @@
         <source>Hotspot password</source>
         <translation>ホットスポットのパスワード</translation>
     </message>
+    <message id="kl_input_list_name">
+        <source>Name of the new list</source>
+        <translation>新しいリストの名前</translation>
+    </message>
+    <message id="kl_invalid_file">
+        <source>Unsupported file</source>
+        <translation>対応していないファイル</translation>
+    </message>
     <message id="kl_language_switch_busy">
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>処理を実行中です（アップロード、変換、または有線制御）。今言語を切り替えると処理は停止します。それでも言語を切り替えますか？</translation>
@@ -347,9 +403,101 @@
         <source>Brightness</source>
         <translation>明るさ</translation>
     </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>リストを閉じる</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>有効</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>デバイス番号</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>再開</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>有線制御</translation>
+    </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>有線制御のパスワードを入力してください</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>有線制御のパスワードが設定されていません。</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>パスワードが違います。</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>リストを読み込む</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>モーターオフ</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>モーターオン</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>番号を再生</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>シリアルポート</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>リストを保存</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message id="kl_list_name_rule">
+        <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
+        <translation>1～64 文字の文字・数字・「-」「_」「.」（先頭以外）を使用してください</translation>
     </message>
     <message id="kl_log_out">
         <source>Log out</source>
@@ -375,6 +523,22 @@
         <source>Master</source>
         <translation>マスター</translation>
     </message>
+    <message id="kl_multi_list">
+        <source>Lists</source>
+        <translation>リスト</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>リストのどのファイルも再生できませんでした。再生を停止しました。</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>この項目のファイルが見つかりません。</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>この項目のファイルは再生できません。</translation>
+    </message>
     <message id="kl_no_mask">
         <source>No mask</source>
         <translation>マスクなし</translation>
@@ -394,6 +558,10 @@
     <message id="kl_now_status">
         <source>Role</source>
         <translation>役割</translation>
+    </message>
+    <message id="kl_old_list_not_deleted">
+        <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
+        <translation>リストは新しい名前で保存されましたが、古いリスト %1 は削除されませんでした。もう一度保存して再試行してください。</translation>
     </message>
     <message id="kl_only_open_mask">
         <source>Masks on</source>
@@ -435,6 +603,10 @@
         <source>The device refused the password.</source>
         <translation>デバイスがパスワードを拒否しました。</translation>
     </message>
+    <message id="kl_path_nospace_tip">
+        <source>The name must not contain spaces</source>
+        <translation>名前に空白を含めることはできません</translation>
+    </message>
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>プレイリスト</translation>
@@ -462,6 +634,10 @@
     <message id="kl_refresh">
         <source>Refresh</source>
         <translation>更新</translation>
+    </message>
+    <message id="kl_refresh_current_list">
+        <source>Load the device's current list again</source>
+        <translation>デバイスの現在のリストを再読み込み</translation>
     </message>
     <message id="kl_refresh_ip">
         <source>Refresh addresses</source>
@@ -503,6 +679,10 @@
         <source>Right mask length</source>
         <translation>右マスクの長さ</translation>
     </message>
+    <message id="kl_row_cannot_delete">
+        <source>Files after the 256th cannot be deleted from here.</source>
+        <translation>256 番目以降のファイルはここから削除できません。</translation>
+    </message>
     <message id="kl_rows">
         <source>Rows</source>
         <translation>行数</translation>
@@ -535,9 +715,21 @@
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message id="kl_save_changed_content">
+        <source>Save the changed list on the device</source>
+        <translation>変更したリストをデバイスに保存</translation>
+    </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
         <translation>サンプル動画を次の場所に保存できませんでした:</translation>
+    </message>
+    <message id="kl_save_first">
+        <source>Save the list first: the rows differ from the device's list.</source>
+        <translation>先にリストを保存してください。行がデバイスのリストと異なります。</translation>
+    </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>保存しました。</translation>
     </message>
     <message id="kl_screen_movex">
         <source>Picture offset, horizontal</source>
@@ -599,6 +791,10 @@
         <source>Slave</source>
         <translation>スレーブ</translation>
     </message>
+    <message id="kl_spec_chars_tip">
+        <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
+        <translation>名前に ( ) &amp; ' ` ; , を含めることはできません</translation>
+    </message>
     <message id="kl_speed_fast">
         <source>Fast</source>
         <translation>高速</translation>
@@ -642,6 +838,30 @@
     <message id="kl_time_stop">
         <source>Switch off at</source>
         <translation>オフ時刻</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>タイマーをオフ</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>この時刻は正しい時刻ではありません: %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>タイマーをオン</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>終了</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>毎日のタイマー</translation>
     </message>
     <message id="kl_times">
         <source>Plays</source>
@@ -703,6 +923,10 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>現在のバージョンは %1 です。Korvane は更新を自動でダウンロードしません。新しいバージョンは販売元から入手してください。</translation>
     </message>
+    <message id="kl_update_success">
+        <source>Update sent. The device restarts.</source>
+        <translation>アップデートを送信しました。デバイスが再起動します。</translation>
+    </message>
     <message id="kl_upload_cutted">
         <source>Upload cut parts</source>
         <translation>分割済みをアップロード</translation>
@@ -710,6 +934,10 @@
     <message id="kl_upload_cutted_tip">
         <source>Upload the parts of a video that was cut earlier</source>
         <translation>以前に分割した動画のパーツをアップロードします</translation>
+    </message>
+    <message id="kl_upload_partly_failed">
+        <source>%1 of %2 files failed</source>
+        <translation>%2 個中 %1 個のファイルが失敗しました</translation>
     </message>
     <message id="kl_upload_same">
         <source>Upload to all</source>
@@ -719,9 +947,17 @@
         <source>Upload the same file to every device of the union</source>
         <translation>ユニオンのすべてのデバイスに同じファイルをアップロードします</translation>
     </message>
+    <message id="kl_use">
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
     <message id="kl_username">
         <source>User name</source>
         <translation>ユーザー名</translation>
+    </message>
+    <message id="kl_using">
+        <source>In use</source>
+        <translation>使用中</translation>
     </message>
     <message id="kl_version_b">
         <source>Base version</source>
@@ -735,6 +971,10 @@
         <source>FPGA version</source>
         <translation>FPGAバージョン</translation>
     </message>
+    <message id="kl_video_list">
+        <source>Video list</source>
+        <translation>動画リスト</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>サンプル動画</translation>
@@ -746,6 +986,10 @@
     <message id="kl_volume_adj">
         <source>Volume</source>
         <translation>音量</translation>
+    </message>
+    <message id="kl_wait_for_upload">
+        <source>Please wait until the current upload has finished.</source>
+        <translation>現在のアップロードが終わるまでお待ちください。</translation>
     </message>
     <message id="kl_wifi_name">
         <source>Network</source>

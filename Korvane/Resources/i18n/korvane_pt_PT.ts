@@ -20,8 +20,16 @@
         <translation>Adicionar</translation>
     </message>
     <message id="kl_add_file_fail">
-        <source>The union list could not be saved.</source>
-        <translation>Não foi possível guardar a lista de uniões.</translation>
+        <source>Adding the file failed</source>
+        <translation>Falha ao adicionar o ficheiro</translation>
+    </message>
+    <message id="kl_add_file_success">
+        <source>Files added</source>
+        <translation>Ficheiros adicionados</translation>
+    </message>
+    <message id="kl_add_file_to_list">
+        <source>Add pictures and videos to the list</source>
+        <translation>Adicionar imagens e vídeos à lista</translation>
     </message>
     <message id="kl_advanced">
         <source>Advanced settings</source>
@@ -86,6 +94,18 @@
     <message id="kl_change_password_confirm">
         <source>Change the hotspot password?</source>
         <translation>Alterar a palavra-passe do ponto de acesso?</translation>
+    </message>
+    <message id="kl_clear">
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message id="kl_clear_list_tip">
+        <source>Remove every file from the list?</source>
+        <translation>Remover todos os ficheiros da lista?</translation>
+    </message>
+    <message id="kl_clear_playlist">
+        <source>Clear the play list</source>
+        <translation>Limpar a lista de reprodução</translation>
     </message>
     <message id="kl_clear_video">
         <source>Clear videos</source>
@@ -171,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>Falha na ligação.</translation>
     </message>
+    <message id="kl_copy">
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
     <message id="kl_cover_length">
         <source>Outer mask distance</source>
         <translation>Distância exterior da máscara</translation>
@@ -207,6 +231,14 @@
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message id="kl_delete_file_ensure">
+        <source>Delete this file from the list?</source>
+        <translation>Eliminar este ficheiro da lista?</translation>
+    </message>
+    <message id="kl_delete_list_ensure">
+        <source>Delete this play list from the device?</source>
+        <translation>Eliminar esta lista de reprodução do dispositivo?</translation>
+    </message>
     <message id="kl_delete_video">
         <source>Delete a video</source>
         <translation>Eliminar um vídeo</translation>
@@ -214,6 +246,10 @@
     <message id="kl_delete_video_tip">
         <source>Delete the video with a given number from every device</source>
         <translation>Eliminar o vídeo com um número indicado de todos os dispositivos</translation>
+    </message>
+    <message id="kl_detail">
+        <source>Details</source>
+        <translation>Detalhes</translation>
     </message>
     <message id="kl_device_background_color">
         <source>Background colour</source>
@@ -263,6 +299,10 @@
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
+    <message id="kl_edit_list">
+        <source>Edit list</source>
+        <translation>Editar lista</translation>
+    </message>
     <message id="kl_edit_union_tip">
         <source>Change the name, the size and the devices of this union</source>
         <translation>Alterar o nome, o tamanho e os dispositivos desta união</translation>
@@ -279,9 +319,17 @@
         <source>File name</source>
         <translation>Nome do ficheiro</translation>
     </message>
+    <message id="kl_file_name_duplicate">
+        <source>The name already exists</source>
+        <translation>O nome já existe</translation>
+    </message>
     <message id="kl_file_size">
         <source>Size</source>
         <translation>Tamanho</translation>
+    </message>
+    <message id="kl_files_left_out">
+        <source>Not sent (chosen after a firmware package): %1</source>
+        <translation>Não enviados (escolhidos depois de um pacote de firmware): %1</translation>
     </message>
     <message id="kl_forbidden_close_4g">
         <source>4G cannot be switched off while the hotspot is in this state.</source>
@@ -331,6 +379,14 @@
         <source>Hotspot password</source>
         <translation>Palavra-passe do ponto de acesso</translation>
     </message>
+    <message id="kl_input_list_name">
+        <source>Name of the new list</source>
+        <translation>Nome da nova lista</translation>
+    </message>
+    <message id="kl_invalid_file">
+        <source>Unsupported file</source>
+        <translation>Ficheiro não suportado</translation>
+    </message>
     <message id="kl_language_switch_busy">
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>Ainda há trabalho em curso (um envio, uma conversão ou o controlo por cabo). Mudar de idioma agora interrompe-o. Mudar de idioma mesmo assim?</translation>
@@ -347,9 +403,101 @@
         <source>Brightness</source>
         <translation>Brilho</translation>
     </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>Adicionar ficheiros</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>Fechar lista</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>Ativo</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>N.º no aparelho</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>Controlo por cabo</translation>
+    </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>Introduza a palavra-passe do controlo por cabo</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>Não está definida nenhuma palavra-passe do controlo por cabo.</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>Palavra-passe incorreta.</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>Intervalo de tempo</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>Carregar lista</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>Motor desligado</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>Motor ligado</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>Escolher ficheiros</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>Reproduzir número</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>Porta série</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>Guardar lista</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message id="kl_list_name_rule">
+        <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
+        <translation>Use de 1 a 64 letras, algarismos, "-", "_" ou "." (não no início)</translation>
     </message>
     <message id="kl_log_out">
         <source>Log out</source>
@@ -375,6 +523,22 @@
         <source>Master</source>
         <translation>Principal</translation>
     </message>
+    <message id="kl_multi_list">
+        <source>Lists</source>
+        <translation>Listas</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>Não foi possível reproduzir nenhum ficheiro da lista. A reprodução parou.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>O ficheiro desta entrada não existe.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>Não é possível reproduzir o ficheiro desta entrada.</translation>
+    </message>
     <message id="kl_no_mask">
         <source>No mask</source>
         <translation>Sem máscara</translation>
@@ -394,6 +558,10 @@
     <message id="kl_now_status">
         <source>Role</source>
         <translation>Função</translation>
+    </message>
+    <message id="kl_old_list_not_deleted">
+        <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
+        <translation>A lista foi guardada com o novo nome, mas a lista antiga %1 não foi eliminada. Guarde novamente para tentar outra vez.</translation>
     </message>
     <message id="kl_only_open_mask">
         <source>Masks on</source>
@@ -435,6 +603,10 @@
         <source>The device refused the password.</source>
         <translation>O dispositivo recusou a palavra-passe.</translation>
     </message>
+    <message id="kl_path_nospace_tip">
+        <source>The name must not contain spaces</source>
+        <translation>O nome não pode conter espaços</translation>
+    </message>
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>Lista de reprodução</translation>
@@ -462,6 +634,10 @@
     <message id="kl_refresh">
         <source>Refresh</source>
         <translation>Atualizar</translation>
+    </message>
+    <message id="kl_refresh_current_list">
+        <source>Load the device's current list again</source>
+        <translation>Voltar a carregar a lista atual do dispositivo</translation>
     </message>
     <message id="kl_refresh_ip">
         <source>Refresh addresses</source>
@@ -503,6 +679,10 @@
         <source>Right mask length</source>
         <translation>Comprimento da máscara direita</translation>
     </message>
+    <message id="kl_row_cannot_delete">
+        <source>Files after the 256th cannot be deleted from here.</source>
+        <translation>Os ficheiros depois do 256.º não podem ser eliminados aqui.</translation>
+    </message>
     <message id="kl_rows">
         <source>Rows</source>
         <translation>Linhas</translation>
@@ -535,9 +715,21 @@
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message id="kl_save_changed_content">
+        <source>Save the changed list on the device</source>
+        <translation>Guardar a lista alterada no dispositivo</translation>
+    </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
         <translation>Não foi possível guardar o vídeo de exemplo aqui:</translation>
+    </message>
+    <message id="kl_save_first">
+        <source>Save the list first: the rows differ from the device's list.</source>
+        <translation>Guarde primeiro a lista: as linhas diferem da lista do dispositivo.</translation>
+    </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>Guardado.</translation>
     </message>
     <message id="kl_screen_movex">
         <source>Picture offset, horizontal</source>
@@ -599,6 +791,10 @@
         <source>Slave</source>
         <translation>Secundário</translation>
     </message>
+    <message id="kl_spec_chars_tip">
+        <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
+        <translation>O nome não pode conter ( ) &amp; ' ` ; nem ,</translation>
+    </message>
     <message id="kl_speed_fast">
         <source>Fast</source>
         <translation>Rápida</translation>
@@ -642,6 +838,30 @@
     <message id="kl_time_stop">
         <source>Switch off at</source>
         <translation>Desligar às</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>Desativar temporizador</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>Esta hora não está completa: %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>Ativar temporizador</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>Fim</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>Temporizador diário</translation>
     </message>
     <message id="kl_times">
         <source>Plays</source>
@@ -703,6 +923,10 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>Está a utilizar a versão %1. O Korvane não transfere atualizações por si: obtenha a nova versão junto do seu fornecedor.</translation>
     </message>
+    <message id="kl_update_success">
+        <source>Update sent. The device restarts.</source>
+        <translation>Atualização enviada. O dispositivo reinicia.</translation>
+    </message>
     <message id="kl_upload_cutted">
         <source>Upload cut parts</source>
         <translation>Carregar partes cortadas</translation>
@@ -710,6 +934,10 @@
     <message id="kl_upload_cutted_tip">
         <source>Upload the parts of a video that was cut earlier</source>
         <translation>Carregar as partes de um vídeo cortado anteriormente</translation>
+    </message>
+    <message id="kl_upload_partly_failed">
+        <source>%1 of %2 files failed</source>
+        <translation>Falharam %1 de %2 ficheiros</translation>
     </message>
     <message id="kl_upload_same">
         <source>Upload to all</source>
@@ -719,9 +947,17 @@
         <source>Upload the same file to every device of the union</source>
         <translation>Carregar o mesmo ficheiro em todos os dispositivos da união</translation>
     </message>
+    <message id="kl_use">
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
     <message id="kl_username">
         <source>User name</source>
         <translation>Nome de utilizador</translation>
+    </message>
+    <message id="kl_using">
+        <source>In use</source>
+        <translation>Em uso</translation>
     </message>
     <message id="kl_version_b">
         <source>Base version</source>
@@ -735,6 +971,10 @@
         <source>FPGA version</source>
         <translation>Versão FPGA</translation>
     </message>
+    <message id="kl_video_list">
+        <source>Video list</source>
+        <translation>Lista de vídeos</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>Vídeos de exemplo</translation>
@@ -746,6 +986,10 @@
     <message id="kl_volume_adj">
         <source>Volume</source>
         <translation>Volume sonoro</translation>
+    </message>
+    <message id="kl_wait_for_upload">
+        <source>Please wait until the current upload has finished.</source>
+        <translation>Aguarde até o envio atual terminar.</translation>
     </message>
     <message id="kl_wifi_name">
         <source>Network</source>

@@ -20,8 +20,16 @@
         <translation>Добавить</translation>
     </message>
     <message id="kl_add_file_fail">
-        <source>The union list could not be saved.</source>
-        <translation>Не удалось сохранить список объединений.</translation>
+        <source>Adding the file failed</source>
+        <translation>Не удалось добавить файл</translation>
+    </message>
+    <message id="kl_add_file_success">
+        <source>Files added</source>
+        <translation>Файлы добавлены</translation>
+    </message>
+    <message id="kl_add_file_to_list">
+        <source>Add pictures and videos to the list</source>
+        <translation>Добавить изображения и видео в список</translation>
     </message>
     <message id="kl_advanced">
         <source>Advanced settings</source>
@@ -86,6 +94,18 @@
     <message id="kl_change_password_confirm">
         <source>Change the hotspot password?</source>
         <translation>Изменить пароль точки доступа?</translation>
+    </message>
+    <message id="kl_clear">
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message id="kl_clear_list_tip">
+        <source>Remove every file from the list?</source>
+        <translation>Удалить все файлы из списка?</translation>
+    </message>
+    <message id="kl_clear_playlist">
+        <source>Clear the play list</source>
+        <translation>Очистить список воспроизведения</translation>
     </message>
     <message id="kl_clear_video">
         <source>Clear videos</source>
@@ -171,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>Не удалось подключиться.</translation>
     </message>
+    <message id="kl_copy">
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
     <message id="kl_cover_length">
         <source>Outer mask distance</source>
         <translation>Внешнее расстояние маски</translation>
@@ -207,6 +231,14 @@
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
+    <message id="kl_delete_file_ensure">
+        <source>Delete this file from the list?</source>
+        <translation>Удалить этот файл из списка?</translation>
+    </message>
+    <message id="kl_delete_list_ensure">
+        <source>Delete this play list from the device?</source>
+        <translation>Удалить этот список воспроизведения с устройства?</translation>
+    </message>
     <message id="kl_delete_video">
         <source>Delete a video</source>
         <translation>Удалить видео</translation>
@@ -214,6 +246,10 @@
     <message id="kl_delete_video_tip">
         <source>Delete the video with a given number from every device</source>
         <translation>Удалить видео с указанным номером со всех устройств</translation>
+    </message>
+    <message id="kl_detail">
+        <source>Details</source>
+        <translation>Подробнее</translation>
     </message>
     <message id="kl_device_background_color">
         <source>Background colour</source>
@@ -263,6 +299,10 @@
         <source>Edit</source>
         <translation>Изменить</translation>
     </message>
+    <message id="kl_edit_list">
+        <source>Edit list</source>
+        <translation>Изменить список</translation>
+    </message>
     <message id="kl_edit_union_tip">
         <source>Change the name, the size and the devices of this union</source>
         <translation>Изменить название, размер и устройства объединения</translation>
@@ -279,9 +319,17 @@
         <source>File name</source>
         <translation>Имя файла</translation>
     </message>
+    <message id="kl_file_name_duplicate">
+        <source>The name already exists</source>
+        <translation>Такое имя уже существует</translation>
+    </message>
     <message id="kl_file_size">
         <source>Size</source>
         <translation>Размер</translation>
+    </message>
+    <message id="kl_files_left_out">
+        <source>Not sent (chosen after a firmware package): %1</source>
+        <translation>Не отправлено (выбрано после пакета прошивки): %1</translation>
     </message>
     <message id="kl_forbidden_close_4g">
         <source>4G cannot be switched off while the hotspot is in this state.</source>
@@ -331,6 +379,14 @@
         <source>Hotspot password</source>
         <translation>Пароль точки доступа</translation>
     </message>
+    <message id="kl_input_list_name">
+        <source>Name of the new list</source>
+        <translation>Имя нового списка</translation>
+    </message>
+    <message id="kl_invalid_file">
+        <source>Unsupported file</source>
+        <translation>Неподдерживаемый файл</translation>
+    </message>
     <message id="kl_language_switch_busy">
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>Ещё выполняется работа (загрузка, перекодирование или проводной режим). Смена языка сейчас её прервёт. Всё равно сменить язык?</translation>
@@ -347,9 +403,101 @@
         <source>Brightness</source>
         <translation>Яркость</translation>
     </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>Добавить файлы</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>Закрыть список</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>№ на устройстве</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>Проводной режим</translation>
+    </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>Введите пароль проводного режима</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>Пароль проводного режима не задан.</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>Неверный пароль.</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>Загрузить список</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>Мотор выкл.</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>Мотор вкл.</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>Следующий</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>Выбрать файлы</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>Играть номер</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>Предыдущий</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>Сохранить список</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message id="kl_list_name_rule">
+        <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
+        <translation>Используйте от 1 до 64 букв, цифр, «-», «_» или «.» (не в начале)</translation>
     </message>
     <message id="kl_log_out">
         <source>Log out</source>
@@ -375,6 +523,22 @@
         <source>Master</source>
         <translation>Ведущий</translation>
     </message>
+    <message id="kl_multi_list">
+        <source>Lists</source>
+        <translation>Списки</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>Не удалось воспроизвести ни один файл списка. Воспроизведение остановлено.</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>Файл этого элемента отсутствует.</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>Файл этого элемента невозможно воспроизвести.</translation>
+    </message>
     <message id="kl_no_mask">
         <source>No mask</source>
         <translation>Без маски</translation>
@@ -394,6 +558,10 @@
     <message id="kl_now_status">
         <source>Role</source>
         <translation>Роль</translation>
+    </message>
+    <message id="kl_old_list_not_deleted">
+        <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
+        <translation>Список сохранён под новым именем, но старый список %1 не удалён. Сохраните ещё раз, чтобы повторить.</translation>
     </message>
     <message id="kl_only_open_mask">
         <source>Masks on</source>
@@ -435,6 +603,10 @@
         <source>The device refused the password.</source>
         <translation>Устройство отклонило пароль.</translation>
     </message>
+    <message id="kl_path_nospace_tip">
+        <source>The name must not contain spaces</source>
+        <translation>Имя не должно содержать пробелов</translation>
+    </message>
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>Плейлист</translation>
@@ -462,6 +634,10 @@
     <message id="kl_refresh">
         <source>Refresh</source>
         <translation>Обновить</translation>
+    </message>
+    <message id="kl_refresh_current_list">
+        <source>Load the device's current list again</source>
+        <translation>Снова загрузить текущий список устройства</translation>
     </message>
     <message id="kl_refresh_ip">
         <source>Refresh addresses</source>
@@ -503,6 +679,10 @@
         <source>Right mask length</source>
         <translation>Длина правой маски</translation>
     </message>
+    <message id="kl_row_cannot_delete">
+        <source>Files after the 256th cannot be deleted from here.</source>
+        <translation>Файлы после 256-го нельзя удалить отсюда.</translation>
+    </message>
     <message id="kl_rows">
         <source>Rows</source>
         <translation>Строки</translation>
@@ -535,9 +715,21 @@
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
+    <message id="kl_save_changed_content">
+        <source>Save the changed list on the device</source>
+        <translation>Сохранить изменённый список на устройстве</translation>
+    </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
         <translation>Не удалось сохранить пример видео сюда:</translation>
+    </message>
+    <message id="kl_save_first">
+        <source>Save the list first: the rows differ from the device's list.</source>
+        <translation>Сначала сохраните список: строки отличаются от списка устройства.</translation>
+    </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>Сохранено.</translation>
     </message>
     <message id="kl_screen_movex">
         <source>Picture offset, horizontal</source>
@@ -599,6 +791,10 @@
         <source>Slave</source>
         <translation>Ведомый</translation>
     </message>
+    <message id="kl_spec_chars_tip">
+        <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
+        <translation>Имя не должно содержать ( ) &amp; ' ` ; или ,</translation>
+    </message>
     <message id="kl_speed_fast">
         <source>Fast</source>
         <translation>Быстрая</translation>
@@ -642,6 +838,30 @@
     <message id="kl_time_stop">
         <source>Switch off at</source>
         <translation>Выключить в</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>Выключить таймер</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>Это время указано не полностью: %1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>Включить таймер</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>Конец</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>Ежедневный таймер</translation>
     </message>
     <message id="kl_times">
         <source>Plays</source>
@@ -703,6 +923,10 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>У вас установлена версия %1. Korvane не загружает обновления сам: получите новую версию у своего поставщика.</translation>
     </message>
+    <message id="kl_update_success">
+        <source>Update sent. The device restarts.</source>
+        <translation>Обновление отправлено. Устройство перезапускается.</translation>
+    </message>
     <message id="kl_upload_cutted">
         <source>Upload cut parts</source>
         <translation>Загрузить нарезанные части</translation>
@@ -710,6 +934,10 @@
     <message id="kl_upload_cutted_tip">
         <source>Upload the parts of a video that was cut earlier</source>
         <translation>Загрузить части ранее разрезанного видео</translation>
+    </message>
+    <message id="kl_upload_partly_failed">
+        <source>%1 of %2 files failed</source>
+        <translation>Не удалось: %1 из %2 файлов</translation>
     </message>
     <message id="kl_upload_same">
         <source>Upload to all</source>
@@ -719,9 +947,17 @@
         <source>Upload the same file to every device of the union</source>
         <translation>Загрузить один и тот же файл на все устройства объединения</translation>
     </message>
+    <message id="kl_use">
+        <source>Use</source>
+        <translation>Использовать</translation>
+    </message>
     <message id="kl_username">
         <source>User name</source>
         <translation>Имя пользователя</translation>
+    </message>
+    <message id="kl_using">
+        <source>In use</source>
+        <translation>Используется</translation>
     </message>
     <message id="kl_version_b">
         <source>Base version</source>
@@ -735,6 +971,10 @@
         <source>FPGA version</source>
         <translation>Версия FPGA</translation>
     </message>
+    <message id="kl_video_list">
+        <source>Video list</source>
+        <translation>Список видео</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>Примеры видео</translation>
@@ -746,6 +986,10 @@
     <message id="kl_volume_adj">
         <source>Volume</source>
         <translation>Громкость</translation>
+    </message>
+    <message id="kl_wait_for_upload">
+        <source>Please wait until the current upload has finished.</source>
+        <translation>Дождитесь окончания текущей загрузки.</translation>
     </message>
     <message id="kl_wifi_name">
         <source>Network</source>

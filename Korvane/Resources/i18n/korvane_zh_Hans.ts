@@ -20,8 +20,16 @@
         <translation>添加</translation>
     </message>
     <message id="kl_add_file_fail">
-        <source>The union list could not be saved.</source>
-        <translation>无法保存拼接列表。</translation>
+        <source>Adding the file failed</source>
+        <translation>添加文件失败</translation>
+    </message>
+    <message id="kl_add_file_success">
+        <source>Files added</source>
+        <translation>文件已添加</translation>
+    </message>
+    <message id="kl_add_file_to_list">
+        <source>Add pictures and videos to the list</source>
+        <translation>向列表添加图片和视频</translation>
     </message>
     <message id="kl_advanced">
         <source>Advanced settings</source>
@@ -86,6 +94,18 @@
     <message id="kl_change_password_confirm">
         <source>Change the hotspot password?</source>
         <translation>要修改热点密码吗?</translation>
+    </message>
+    <message id="kl_clear">
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message id="kl_clear_list_tip">
+        <source>Remove every file from the list?</source>
+        <translation>确定清空列表中的所有文件吗？</translation>
+    </message>
+    <message id="kl_clear_playlist">
+        <source>Clear the play list</source>
+        <translation>清空播放列表</translation>
     </message>
     <message id="kl_clear_video">
         <source>Clear videos</source>
@@ -171,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>连接失败。</translation>
     </message>
+    <message id="kl_copy">
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
     <message id="kl_cover_length">
         <source>Outer mask distance</source>
         <translation>外遮罩距离</translation>
@@ -207,6 +231,14 @@
         <source>Delete</source>
         <translation>删除</translation>
     </message>
+    <message id="kl_delete_file_ensure">
+        <source>Delete this file from the list?</source>
+        <translation>确定从列表中删除此文件吗？</translation>
+    </message>
+    <message id="kl_delete_list_ensure">
+        <source>Delete this play list from the device?</source>
+        <translation>确定从设备删除此播放列表吗？</translation>
+    </message>
     <message id="kl_delete_video">
         <source>Delete a video</source>
         <translation>删除视频</translation>
@@ -214,6 +246,10 @@
     <message id="kl_delete_video_tip">
         <source>Delete the video with a given number from every device</source>
         <translation>从每台设备删除指定序号的视频</translation>
+    </message>
+    <message id="kl_detail">
+        <source>Details</source>
+        <translation>详情</translation>
     </message>
     <message id="kl_device_background_color">
         <source>Background colour</source>
@@ -263,6 +299,10 @@
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
+    <message id="kl_edit_list">
+        <source>Edit list</source>
+        <translation>编辑列表</translation>
+    </message>
     <message id="kl_edit_union_tip">
         <source>Change the name, the size and the devices of this union</source>
         <translation>修改此拼接的名称、尺寸和设备</translation>
@@ -279,9 +319,17 @@
         <source>File name</source>
         <translation>文件名</translation>
     </message>
+    <message id="kl_file_name_duplicate">
+        <source>The name already exists</source>
+        <translation>名称已存在</translation>
+    </message>
     <message id="kl_file_size">
         <source>Size</source>
         <translation>大小</translation>
+    </message>
+    <message id="kl_files_left_out">
+        <source>Not sent (chosen after a firmware package): %1</source>
+        <translation>未发送（在固件包之后选择）：%1</translation>
     </message>
     <message id="kl_forbidden_close_4g">
         <source>4G cannot be switched off while the hotspot is in this state.</source>
@@ -331,6 +379,14 @@
         <source>Hotspot password</source>
         <translation>热点密码</translation>
     </message>
+    <message id="kl_input_list_name">
+        <source>Name of the new list</source>
+        <translation>新列表的名称</translation>
+    </message>
+    <message id="kl_invalid_file">
+        <source>Unsupported file</source>
+        <translation>不支持的文件</translation>
+    </message>
     <message id="kl_language_switch_busy">
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>仍有任务正在进行（上传、转码或有线控制）。现在切换语言会中断它。仍要切换语言吗？</translation>
@@ -347,9 +403,101 @@
         <source>Brightness</source>
         <translation>亮度</translation>
     </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>添加文件</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>关闭列表</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>启用</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>设备编号</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>有线控制</translation>
+    </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>请输入有线控制密码</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>尚未设置有线控制密码。</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>密码错误。</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>加载列表</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>电机关</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>电机开</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>选择文件</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>播放编号</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>串口</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>保存列表</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message id="kl_list_name_rule">
+        <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
+        <translation>请使用 1 到 64 个字母、数字、“-”、“_”或“.”（不能开头）</translation>
     </message>
     <message id="kl_log_out">
         <source>Log out</source>
@@ -375,6 +523,22 @@
         <source>Master</source>
         <translation>主机</translation>
     </message>
+    <message id="kl_multi_list">
+        <source>Lists</source>
+        <translation>多列表</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>列表中没有可播放的文件。播放已停止。</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>此条目的文件不存在。</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>无法播放此条目的文件。</translation>
+    </message>
     <message id="kl_no_mask">
         <source>No mask</source>
         <translation>无遮罩</translation>
@@ -394,6 +558,10 @@
     <message id="kl_now_status">
         <source>Role</source>
         <translation>角色</translation>
+    </message>
+    <message id="kl_old_list_not_deleted">
+        <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
+        <translation>列表已以新名称保存，但旧列表 %1 未被删除。请再次保存以重试。</translation>
     </message>
     <message id="kl_only_open_mask">
         <source>Masks on</source>
@@ -435,6 +603,10 @@
         <source>The device refused the password.</source>
         <translation>设备拒绝了密码。</translation>
     </message>
+    <message id="kl_path_nospace_tip">
+        <source>The name must not contain spaces</source>
+        <translation>名称不能包含空格</translation>
+    </message>
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>播放列表</translation>
@@ -462,6 +634,10 @@
     <message id="kl_refresh">
         <source>Refresh</source>
         <translation>刷新</translation>
+    </message>
+    <message id="kl_refresh_current_list">
+        <source>Load the device's current list again</source>
+        <translation>重新加载设备的当前列表</translation>
     </message>
     <message id="kl_refresh_ip">
         <source>Refresh addresses</source>
@@ -503,6 +679,10 @@
         <source>Right mask length</source>
         <translation>右遮罩长度</translation>
     </message>
+    <message id="kl_row_cannot_delete">
+        <source>Files after the 256th cannot be deleted from here.</source>
+        <translation>第 256 个之后的文件无法在此删除。</translation>
+    </message>
     <message id="kl_rows">
         <source>Rows</source>
         <translation>行数</translation>
@@ -535,9 +715,21 @@
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message id="kl_save_changed_content">
+        <source>Save the changed list on the device</source>
+        <translation>将修改后的列表保存到设备</translation>
+    </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
         <translation>无法将示例视频保存到此处：</translation>
+    </message>
+    <message id="kl_save_first">
+        <source>Save the list first: the rows differ from the device's list.</source>
+        <translation>请先保存列表：行与设备的列表不同。</translation>
+    </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>已保存。</translation>
     </message>
     <message id="kl_screen_movex">
         <source>Picture offset, horizontal</source>
@@ -599,6 +791,10 @@
         <source>Slave</source>
         <translation>从机</translation>
     </message>
+    <message id="kl_spec_chars_tip">
+        <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
+        <translation>名称不能包含 ( ) &amp; ' ` ; 或 ,</translation>
+    </message>
     <message id="kl_speed_fast">
         <source>Fast</source>
         <translation>快速</translation>
@@ -642,6 +838,30 @@
     <message id="kl_time_stop">
         <source>Switch off at</source>
         <translation>关闭时间</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>关闭定时</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>此时间不完整：%1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>开启定时</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>结束</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>每日定时</translation>
     </message>
     <message id="kl_times">
         <source>Plays</source>
@@ -703,6 +923,10 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>您当前使用的是 %1 版。Korvane 不会自行下载更新，请向供应商获取新版本。</translation>
     </message>
+    <message id="kl_update_success">
+        <source>Update sent. The device restarts.</source>
+        <translation>更新已发送，设备将重新启动。</translation>
+    </message>
     <message id="kl_upload_cutted">
         <source>Upload cut parts</source>
         <translation>上传已切割文件</translation>
@@ -710,6 +934,10 @@
     <message id="kl_upload_cutted_tip">
         <source>Upload the parts of a video that was cut earlier</source>
         <translation>上传之前切割好的视频各部分</translation>
+    </message>
+    <message id="kl_upload_partly_failed">
+        <source>%1 of %2 files failed</source>
+        <translation>%2 个文件中有 %1 个失败</translation>
     </message>
     <message id="kl_upload_same">
         <source>Upload to all</source>
@@ -719,9 +947,17 @@
         <source>Upload the same file to every device of the union</source>
         <translation>把同一个文件上传到拼接的所有设备</translation>
     </message>
+    <message id="kl_use">
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
     <message id="kl_username">
         <source>User name</source>
         <translation>用户名</translation>
+    </message>
+    <message id="kl_using">
+        <source>In use</source>
+        <translation>使用中</translation>
     </message>
     <message id="kl_version_b">
         <source>Base version</source>
@@ -735,6 +971,10 @@
         <source>FPGA version</source>
         <translation>FPGA版本</translation>
     </message>
+    <message id="kl_video_list">
+        <source>Video list</source>
+        <translation>视频列表</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>示例视频</translation>
@@ -746,6 +986,10 @@
     <message id="kl_volume_adj">
         <source>Volume</source>
         <translation>音量</translation>
+    </message>
+    <message id="kl_wait_for_upload">
+        <source>Please wait until the current upload has finished.</source>
+        <translation>请等待当前上传完成。</translation>
     </message>
     <message id="kl_wifi_name">
         <source>Network</source>

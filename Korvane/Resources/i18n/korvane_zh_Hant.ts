@@ -20,8 +20,16 @@
         <translation>新增</translation>
     </message>
     <message id="kl_add_file_fail">
-        <source>The union list could not be saved.</source>
-        <translation>無法儲存拼接列表。</translation>
+        <source>Adding the file failed</source>
+        <translation>新增檔案失敗</translation>
+    </message>
+    <message id="kl_add_file_success">
+        <source>Files added</source>
+        <translation>檔案已新增</translation>
+    </message>
+    <message id="kl_add_file_to_list">
+        <source>Add pictures and videos to the list</source>
+        <translation>向列表新增圖片和影片</translation>
     </message>
     <message id="kl_advanced">
         <source>Advanced settings</source>
@@ -86,6 +94,18 @@
     <message id="kl_change_password_confirm">
         <source>Change the hotspot password?</source>
         <translation>要修改熱點密碼嗎?</translation>
+    </message>
+    <message id="kl_clear">
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message id="kl_clear_list_tip">
+        <source>Remove every file from the list?</source>
+        <translation>確定清空列表中的所有檔案嗎？</translation>
+    </message>
+    <message id="kl_clear_playlist">
+        <source>Clear the play list</source>
+        <translation>清空播放列表</translation>
     </message>
     <message id="kl_clear_video">
         <source>Clear videos</source>
@@ -171,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>連線失敗。</translation>
     </message>
+    <message id="kl_copy">
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
     <message id="kl_cover_length">
         <source>Outer mask distance</source>
         <translation>外遮罩距離</translation>
@@ -207,6 +231,14 @@
         <source>Delete</source>
         <translation>刪除</translation>
     </message>
+    <message id="kl_delete_file_ensure">
+        <source>Delete this file from the list?</source>
+        <translation>確定從列表中刪除此檔案嗎？</translation>
+    </message>
+    <message id="kl_delete_list_ensure">
+        <source>Delete this play list from the device?</source>
+        <translation>確定從裝置刪除此播放列表嗎？</translation>
+    </message>
     <message id="kl_delete_video">
         <source>Delete a video</source>
         <translation>刪除影片</translation>
@@ -214,6 +246,10 @@
     <message id="kl_delete_video_tip">
         <source>Delete the video with a given number from every device</source>
         <translation>從每台裝置刪除指定序號的影片</translation>
+    </message>
+    <message id="kl_detail">
+        <source>Details</source>
+        <translation>詳情</translation>
     </message>
     <message id="kl_device_background_color">
         <source>Background colour</source>
@@ -263,6 +299,10 @@
         <source>Edit</source>
         <translation>編輯</translation>
     </message>
+    <message id="kl_edit_list">
+        <source>Edit list</source>
+        <translation>編輯列表</translation>
+    </message>
     <message id="kl_edit_union_tip">
         <source>Change the name, the size and the devices of this union</source>
         <translation>修改此拼接的名稱、尺寸和裝置</translation>
@@ -279,9 +319,17 @@
         <source>File name</source>
         <translation>檔案名稱</translation>
     </message>
+    <message id="kl_file_name_duplicate">
+        <source>The name already exists</source>
+        <translation>名稱已存在</translation>
+    </message>
     <message id="kl_file_size">
         <source>Size</source>
         <translation>大小</translation>
+    </message>
+    <message id="kl_files_left_out">
+        <source>Not sent (chosen after a firmware package): %1</source>
+        <translation>未傳送（在韌體套件之後選擇）：%1</translation>
     </message>
     <message id="kl_forbidden_close_4g">
         <source>4G cannot be switched off while the hotspot is in this state.</source>
@@ -331,6 +379,14 @@
         <source>Hotspot password</source>
         <translation>熱點密碼</translation>
     </message>
+    <message id="kl_input_list_name">
+        <source>Name of the new list</source>
+        <translation>新列表的名稱</translation>
+    </message>
+    <message id="kl_invalid_file">
+        <source>Unsupported file</source>
+        <translation>不支援的檔案</translation>
+    </message>
     <message id="kl_language_switch_busy">
         <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
         <translation>仍有工作正在進行（上傳、轉檔或有線控制）。現在切換語言會中斷它。仍要切換語言嗎？</translation>
@@ -347,9 +403,101 @@
         <source>Brightness</source>
         <translation>亮度</translation>
     </message>
+    <message id="kl_line_add_files">
+        <source>Add files</source>
+        <translation>新增檔案</translation>
+    </message>
+    <message id="kl_line_close">
+        <source>Close list</source>
+        <translation>關閉列表</translation>
+    </message>
+    <message id="kl_line_column_enabled">
+        <source>On</source>
+        <translation>啟用</translation>
+    </message>
+    <message id="kl_line_column_index">
+        <source>Device no.</source>
+        <translation>裝置編號</translation>
+    </message>
+    <message id="kl_line_column_row">
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message id="kl_line_continue">
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
     <message id="kl_line_control">
         <source>Line control</source>
         <translation>有線控制</translation>
+    </message>
+    <message id="kl_line_control_password_prompt">
+        <source>Enter the line-control password</source>
+        <translation>請輸入有線控制密碼</translation>
+    </message>
+    <message id="kl_line_control_password_unset">
+        <source>No line-control password is set.</source>
+        <translation>尚未設定有線控制密碼。</translation>
+    </message>
+    <message id="kl_line_control_password_wrong">
+        <source>Wrong password.</source>
+        <translation>密碼錯誤。</translation>
+    </message>
+    <message id="kl_line_interval">
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message id="kl_line_load">
+        <source>Load list</source>
+        <translation>載入列表</translation>
+    </message>
+    <message id="kl_line_motor_off">
+        <source>Motor off</source>
+        <translation>馬達關</translation>
+    </message>
+    <message id="kl_line_motor_on">
+        <source>Motor on</source>
+        <translation>馬達開</translation>
+    </message>
+    <message id="kl_line_next">
+        <source>Next</source>
+        <translation>下一個</translation>
+    </message>
+    <message id="kl_line_pause">
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message id="kl_line_pick_files">
+        <source>Choose files</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message id="kl_line_play_number">
+        <source>Play number</source>
+        <translation>播放編號</translation>
+    </message>
+    <message id="kl_line_port">
+        <source>Serial port</source>
+        <translation>序列埠</translation>
+    </message>
+    <message id="kl_line_previous">
+        <source>Previous</source>
+        <translation>上一個</translation>
+    </message>
+    <message id="kl_line_save">
+        <source>Save list</source>
+        <translation>儲存列表</translation>
+    </message>
+    <message id="kl_line_sort_down">
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message id="kl_line_sort_up">
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message id="kl_list_name_rule">
+        <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
+        <translation>請使用 1 到 64 個字母、數字、「-」、「_」或「.」（不能開頭）</translation>
     </message>
     <message id="kl_log_out">
         <source>Log out</source>
@@ -375,6 +523,22 @@
         <source>Master</source>
         <translation>主機</translation>
     </message>
+    <message id="kl_multi_list">
+        <source>Lists</source>
+        <translation>多列表</translation>
+    </message>
+    <message id="kl_music_all_failed">
+        <source>No file of the list could be played. Playback has stopped.</source>
+        <translation>列表中沒有可播放的檔案。播放已停止。</translation>
+    </message>
+    <message id="kl_music_gone">
+        <source>The file of this entry is missing.</source>
+        <translation>此項目的檔案不存在。</translation>
+    </message>
+    <message id="kl_music_unplayable">
+        <source>The file of this entry cannot be played.</source>
+        <translation>無法播放此項目的檔案。</translation>
+    </message>
     <message id="kl_no_mask">
         <source>No mask</source>
         <translation>無遮罩</translation>
@@ -394,6 +558,10 @@
     <message id="kl_now_status">
         <source>Role</source>
         <translation>角色</translation>
+    </message>
+    <message id="kl_old_list_not_deleted">
+        <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
+        <translation>列表已以新名稱儲存，但舊列表 %1 未被刪除。請再次儲存以重試。</translation>
     </message>
     <message id="kl_only_open_mask">
         <source>Masks on</source>
@@ -435,6 +603,10 @@
         <source>The device refused the password.</source>
         <translation>裝置拒絕了密碼。</translation>
     </message>
+    <message id="kl_path_nospace_tip">
+        <source>The name must not contain spaces</source>
+        <translation>名稱不能包含空格</translation>
+    </message>
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>播放清單</translation>
@@ -462,6 +634,10 @@
     <message id="kl_refresh">
         <source>Refresh</source>
         <translation>重新整理</translation>
+    </message>
+    <message id="kl_refresh_current_list">
+        <source>Load the device's current list again</source>
+        <translation>重新載入裝置的目前列表</translation>
     </message>
     <message id="kl_refresh_ip">
         <source>Refresh addresses</source>
@@ -503,6 +679,10 @@
         <source>Right mask length</source>
         <translation>右遮罩長度</translation>
     </message>
+    <message id="kl_row_cannot_delete">
+        <source>Files after the 256th cannot be deleted from here.</source>
+        <translation>第 256 個之後的檔案無法在此刪除。</translation>
+    </message>
     <message id="kl_rows">
         <source>Rows</source>
         <translation>列數</translation>
@@ -535,9 +715,21 @@
         <source>Save</source>
         <translation>儲存</translation>
     </message>
+    <message id="kl_save_changed_content">
+        <source>Save the changed list on the device</source>
+        <translation>將修改後的列表儲存到裝置</translation>
+    </message>
     <message id="kl_save_failed">
         <source>The sample video could not be saved here:</source>
         <translation>無法將範例影片儲存到此處：</translation>
+    </message>
+    <message id="kl_save_first">
+        <source>Save the list first: the rows differ from the device's list.</source>
+        <translation>請先儲存列表：行與裝置的列表不同。</translation>
+    </message>
+    <message id="kl_save_success">
+        <source>Saved.</source>
+        <translation>已儲存。</translation>
     </message>
     <message id="kl_screen_movex">
         <source>Picture offset, horizontal</source>
@@ -599,6 +791,10 @@
         <source>Slave</source>
         <translation>從機</translation>
     </message>
+    <message id="kl_spec_chars_tip">
+        <source>The name must not contain ( ) &amp; ' ` ; or ,</source>
+        <translation>名稱不能包含 ( ) &amp; ' ` ; 或 ,</translation>
+    </message>
     <message id="kl_speed_fast">
         <source>Fast</source>
         <translation>快速</translation>
@@ -642,6 +838,30 @@
     <message id="kl_time_stop">
         <source>Switch off at</source>
         <translation>關閉時間</translation>
+    </message>
+    <message id="kl_timer_close">
+        <source>Turn timer off</source>
+        <translation>關閉定時</translation>
+    </message>
+    <message id="kl_timer_incomplete">
+        <source>This time is not a complete time of day: %1</source>
+        <translation>此時間不完整：%1</translation>
+    </message>
+    <message id="kl_timer_open">
+        <source>Turn timer on</source>
+        <translation>開啟定時</translation>
+    </message>
+    <message id="kl_timer_start">
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message id="kl_timer_stop">
+        <source>Stop</source>
+        <translation>結束</translation>
+    </message>
+    <message id="kl_timer_title">
+        <source>Daily timer</source>
+        <translation>每日定時</translation>
     </message>
     <message id="kl_times">
         <source>Plays</source>
@@ -703,6 +923,10 @@
         <source>You are using version %1. Korvane does not download updates itself: get the new version from your supplier.</source>
         <translation>您目前使用的是 %1 版。Korvane 不會自行下載更新，請向供應商取得新版本。</translation>
     </message>
+    <message id="kl_update_success">
+        <source>Update sent. The device restarts.</source>
+        <translation>更新已傳送，裝置將重新啟動。</translation>
+    </message>
     <message id="kl_upload_cutted">
         <source>Upload cut parts</source>
         <translation>上傳已切割檔案</translation>
@@ -710,6 +934,10 @@
     <message id="kl_upload_cutted_tip">
         <source>Upload the parts of a video that was cut earlier</source>
         <translation>上傳之前切割好的影片各部分</translation>
+    </message>
+    <message id="kl_upload_partly_failed">
+        <source>%1 of %2 files failed</source>
+        <translation>%2 個檔案中有 %1 個失敗</translation>
     </message>
     <message id="kl_upload_same">
         <source>Upload to all</source>
@@ -719,9 +947,17 @@
         <source>Upload the same file to every device of the union</source>
         <translation>把同一個檔案上傳到拼接的所有裝置</translation>
     </message>
+    <message id="kl_use">
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
     <message id="kl_username">
         <source>User name</source>
         <translation>使用者名稱</translation>
+    </message>
+    <message id="kl_using">
+        <source>In use</source>
+        <translation>使用中</translation>
     </message>
     <message id="kl_version_b">
         <source>Base version</source>
@@ -735,6 +971,10 @@
         <source>FPGA version</source>
         <translation>FPGA版本</translation>
     </message>
+    <message id="kl_video_list">
+        <source>Video list</source>
+        <translation>影片列表</translation>
+    </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
         <translation>範例影片</translation>
@@ -746,6 +986,10 @@
     <message id="kl_volume_adj">
         <source>Volume</source>
         <translation>音量</translation>
+    </message>
+    <message id="kl_wait_for_upload">
+        <source>Please wait until the current upload has finished.</source>
+        <translation>請等待目前的上傳完成。</translation>
     </message>
     <message id="kl_wifi_name">
         <source>Network</source>

@@ -1,5 +1,6 @@
 #include "Widget/Basic/MakeLabel.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 
 namespace korvane {
@@ -23,6 +24,11 @@ QLabel* makeLabel(const std::optional<QString>& string, const std::optional<QCol
     if (font)
         label->setFont(*font);
     return label;
+}
+
+Qt::Alignment leadingAlignment()
+{
+    return Qt::AlignAbsolute | Qt::AlignVCenter | (QGuiApplication::isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft);
 }
 
 } // namespace korvane

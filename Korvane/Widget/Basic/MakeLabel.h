@@ -16,4 +16,9 @@ QLabel* makeLabel(const std::optional<QString>& string = std::nullopt,
                   const std::optional<QColor>& textColor = std::nullopt,
                   const std::optional<QFont>& font = std::nullopt);
 
+// The reading start of the interface (left, or right in a right-to-left language) as an
+// absolute alignment, vertically centred: a label of device text (often Latin names) then
+// starts where the interface's texts start.
+Qt::Alignment leadingAlignment();
+
 } // namespace korvane

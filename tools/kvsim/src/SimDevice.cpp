@@ -361,16 +361,26 @@ SimDevice::Answer SimDevice::handleRequest(quint16 op, const QByteArray& payload
             }
             case wire::op::ListPut: {
                 const QString name = o ? o->value(QStringLiteral("name")).toString() : QString();
-                if (!o || !validUploadName(name) || !o->value(QStringLiteral("content")).isString())
+                if (!o || !wire::isValidListName(name) || !o->value(QStringLiteral("content")).isString())
                     return refused();
                 const QString text =
                     simJoinLines(simListLines(o->value(QStringLiteral("content")).toString()));
                 auto it = std::find_if(s.lists.begin(), s.lists.end(),
                                        [&](const auto& l) { return l.first == name; });
-                if (it != s.lists.end())
+                if (it != s.lists.end()) {
                     it->second = text;
-                else
+                } else if (m_faults.sortedListNames) {
+                    // "playlist.txt" stays first; a new list goes where its name sorts, and
+                    // the lists after it move up by one index.
+                    qsizetype at = 1;
+                    while (at < s.lists.size() && s.lists.at(at).first < name)
+                        ++at;
+                    s.lists.insert(at, {name, text});
+                    if (s.currentList >= at)
+                        ++s.currentList;
+                } else {
                     s.lists.append({name, text});
+                }
                 return ok(text.toUtf8());
             }
             default:
@@ -576,6 +586,8 @@ SimDevice::Answer SimDevice::beginUpload(const QString& name, qint64 size, const
     QMutexLocker lock(&m_mutex);
     if (!validUploadName(name))
         return refused(QStringLiteral("bad name"));
+    if (m_faults.refuseUploadNames.contains(name))
+        return refused(QStringLiteral("refused"));
     const qint64 free = m_state.storageBytes - m_state.usedBytes();
     if (m_faults.storageFull || (kind == QLatin1String("media") && size > free))
         return refused(QStringLiteral("storage full"));

@@ -1,5 +1,7 @@
 #include "KVSimulator/SimFaults.h"
 
+#include <QJsonArray>
+
 #include <QJsonValue>
 
 int statusLength(SimProfile profile)
@@ -127,6 +129,12 @@ bool faultsFromJson(const QJsonObject& json, SimDeviceFaults* f, QString* error)
             f->progressEveryBytes = qMax<qint64>(1, qint64(v.toDouble(1 << 20)));
         } else if (key == QLatin1String("storageFull")) {
             f->storageFull = v.toBool();
+        } else if (key == QLatin1String("sortedListNames")) {
+            f->sortedListNames = v.toBool();
+        } else if (key == QLatin1String("refuseUploadNames")) {
+            f->refuseUploadNames.clear();
+            for (const QJsonValue& name : v.toArray())
+                f->refuseUploadNames << name.toString();
         } else {
             return fail(QStringLiteral("unknown fault %1").arg(key));
         }

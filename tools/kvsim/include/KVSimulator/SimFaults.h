@@ -16,12 +16,16 @@
 //   broken upload         failUploadAfterBytes
 //   damaged upload        damageUploadAtByte (one bit of that byte flips on the way in)
 //   storage full          storageFull
+//   refused upload        refuseUploadNames (uploads of these stored names get 300)
+//   re-sorting lists      sortedListNames (a new list goes where its name sorts after
+//                         "playlist.txt", moving the later lists' indexes)
 //   odd status reply      profile, statusTruncateTo, statusBadPrefix
 //   odd mask reply        maskLengthByte, maskTruncateTo
 
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -60,6 +64,8 @@ struct SimDeviceFaults {
     qint64 progressEveryBytes = 1 << 20;
     bool storageFull = false;
     int handshakeDelayMs = 0; // answer the password check this late (a connection step that takes time)
+    QStringList refuseUploadNames;
+    bool sortedListNames = false;
 
     SimOpFault op(quint16 op) const { return ops.value(op); }
 };

@@ -1,0 +1,82 @@
+#include "Modules/LineControl/SerialPortComboBox.h"
+
+#include <Ambrel/Localized.h>
+
+#include <QFileInfo>
+
+namespace korvane {
+
+SerialPortComboBox::SerialPortComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    setMinimumContentsLength(12);
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        const QString location = itemData(index).toString();
+        SerialPortPtr chosen;
+        if (!location.isEmpty()) {
+            for (const SerialPortPtr& port : spindra::SerialPort::available()) {
+                if (port->path() == location) {
+                    chosen = port;
+                    break;
+                }
+            }
+        }
+        m_inUse = chosen ? chosen->path() : QString();
+        reloadSerialPorts();
+        emit portChosen(chosen);
+    });
+}
+
+void SerialPortComboBox::reloadSerialPorts()
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    for (const SerialPortPtr& port : spindra::SerialPort::available())
+        addItem(port->name(), port->path());
+    if (count() == 0)
+        addItem(am::localized(QStringLiteral("kl_select_port")), QString());
+    selectInUse();
+}
+
+void SerialPortComboBox::selectInUse()
+{
+    const int found = m_inUse.isEmpty() ? -1 : findData(m_inUse);
+    if (found >= 0) {
+        setCurrentIndex(found);
+        return;
+    }
+    if (!m_inUse.isEmpty()) {
+        // The port in use has gone: it stays shown, since commands still go to it.
+        insertItem(0, QFileInfo(m_inUse).fileName(), m_inUse);
+        setCurrentIndex(0);
+        return;
+    }
+    // No port in use: the placeholder, first in the list.
+    const int placeholder = findData(QString());
+    if (placeholder < 0)
+        insertItem(0, am::localized(QStringLiteral("kl_select_port")), QString());
+    setCurrentIndex(findData(QString()));
+}
+
+SerialPortComboBox::SerialPortPtr SerialPortComboBox::selectFirstPort()
+{
+    const QList<SerialPortPtr> ports = spindra::SerialPort::available();
+    const SerialPortPtr first = ports.isEmpty() ? nullptr : ports.first();
+    m_inUse = first ? first->path() : QString();
+    reloadSerialPorts();
+    return first;
+}
+
+void SerialPortComboBox::showPortInUse(const SerialPortPtr& port)
+{
+    m_inUse = port ? port->path() : QString();
+    reloadSerialPorts();
+}
+
+void SerialPortComboBox::showPopup()
+{
+    reloadSerialPorts();
+    QComboBox::showPopup();
+}
+
+} // namespace korvane

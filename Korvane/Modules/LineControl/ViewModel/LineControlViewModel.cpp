@@ -1,0 +1,486 @@
+#include "LineControlViewModel.h"
+
+#include <Ambrel/Localized.h>
+#include <Ambrel/Log.h>
+
+#include <QDebug>
+#include <QPointer>
+
+#include <algorithm>
+#include <limits>
+
+namespace korvane {
+
+using spindra::CommandType;
+using spindra::SerialPortError;
+
+namespace {
+
+constexpr qint64 largestCount = std::numeric_limits<qint64>::max();
+
+QString describe(CommandType type)
+{
+    QString text;
+    QDebug(&text).noquote().nospace() << type;
+    return text;
+}
+
+QString describe(const std::optional<LineControlPlayItem>& item)
+{
+    if (!item)
+        return QStringLiteral("none");
+    return QStringLiteral("%1 index %2 count %3 %4")
+        .arg(item->url.fileName())
+        .arg(item->index)
+        .arg(item->repeatCount)
+        .arg(item->isEnabled ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+}
+
+// A local date and time read as plain numbers, so that a daylight-saving change shows as
+// the wall clock's jump.
+QDateTime wallTime(const QDateTime& time)
+{
+    const QDateTime local = time.toLocalTime();
+    return QDateTime(local.date(), local.time(), Qt::UTC);
+}
+
+} // namespace
+
+LineControlViewModel::LineControlViewModel(am::SchedulerPtr scheduler, std::shared_ptr<WallClock> clock,
+                                           QString playlistPath, QObject* parent)
+    : QObject(parent),
+      m_scheduler(std::move(scheduler)),
+      m_clock(std::move(clock)),
+      m_playlistPath(std::move(playlistPath)),
+      m_strategy(std::make_shared<spindra::DefaultCommandStrategy>())
+{
+}
+
+LineControlViewModel::~LineControlViewModel()
+{
+    cancelWaiting();
+    cancelStartWaits();
+    m_timerTicks.dispose();
+    m_timerStartWait.dispose();
+}
+
+bool LineControlViewModel::shouldSendCommand(CommandType type, bool isPlaying)
+{
+    switch (type.kind()) {
+    case CommandType::Case::motorOn:
+    case CommandType::Case::motorOff:
+    case CommandType::Case::pause:
+    case CommandType::Case::continue_:
+        return true;
+    case CommandType::Case::playAtIndex:
+    case CommandType::Case::emergencyOff:
+    case CommandType::Case::playNext:
+    case CommandType::Case::playPrevious:
+        return !isPlaying;
+    }
+    return false;
+}
+
+std::optional<LineControlPlayItem> LineControlViewModel::itemAt(qint64 row) const
+{
+    if (row < 0 || row >= m_playlist.size())
+        return std::nullopt;
+    return m_playlist.at(qsizetype(row));
+}
+
+void LineControlViewModel::setPlaylist(const LineControlPlaylist& list)
+{
+    const bool wasPlaying = isPlaying();
+    m_playlist = list;
+    emit playlistChanged(m_playlist);
+    if (wasPlaying != isPlaying())
+        emit isPlayingChanged(isPlaying());
+}
+
+// --- inputs -------------------------------------------------------------------------
+
+void LineControlViewModel::setPort(const SerialPortPtr& port)
+{
+    m_port = port;
+    emit portChanged(m_port);
+}
+
+void LineControlViewModel::setCommandStrategy(const StrategyPtr& strategy)
+{
+    if (strategy)
+        m_strategy = strategy;
+}
+
+void LineControlViewModel::command(CommandType type)
+{
+    // First the filter and the send ...
+    if (shouldSendCommand(type, isPlaying()))
+        send(type);
+    // ... then the sequencing.
+    switch (type.kind()) {
+    case CommandType::Case::continue_: {
+        // A step held by pause or stop starts its preview now, in step with the device.
+        if (m_heldRow) {
+            const qint64 row = *m_heldRow;
+            m_heldRow.reset();
+            emit playingIndexChanged(row);
+        }
+        QPointer<LineControlViewModel> self(this);
+        m_startWaits.append(m_scheduler->scheduleAfter(startDelay, [self] {
+            if (self && self->m_playingRow < 0)
+                self->start();
+        }));
+        break;
+    }
+    case CommandType::Case::pause:
+    case CommandType::Case::motorOff:
+        holdWaitingSteps();
+        cancelStartWaits();
+        break;
+    case CommandType::Case::playNext:
+        m_playedTimes = largestCount;
+        nextStep();
+        break;
+    case CommandType::Case::playPrevious:
+        previousStep();
+        break;
+    case CommandType::Case::playAtIndex:
+        playIndex(type.index());
+        break;
+    case CommandType::Case::motorOn:
+    case CommandType::Case::emergencyOff:
+        break;
+    }
+}
+
+void LineControlViewModel::load()
+{
+    const linecontrol::PlaylistLoad loaded = linecontrol::loadPlaylist(m_playlistPath);
+    if (loaded.status == linecontrol::PlaylistLoad::loaded)
+        setPlaylist(loaded.list);
+    else if (loaded.status == linecontrol::PlaylistLoad::refused)
+        emit message(am::localized(QStringLiteral("kl_operation_failed")));
+    armTimer(linecontrol::readTimerSetting());
+}
+
+void LineControlViewModel::replace(const QList<QUrl>& urls)
+{
+    setPlaylist(linecontrol::replaceItems(urls));
+}
+
+void LineControlViewModel::append(const QList<QUrl>& urls)
+{
+    setPlaylist(linecontrol::appendItems(urls, m_playlist));
+}
+
+void LineControlViewModel::deleteItem(qint64 row)
+{
+    const bool inRange = row >= 0 && row < m_playlist.size();
+    setPlaylist(linecontrol::deleteItem(m_playlist, row));
+    if (!inRange)
+        return;
+    if (row == m_playingRow) {
+        // The entry that moves into the playing row (or the new last one) plays from its
+        // first time on.
+        m_playedTimes = 0;
+        step(std::min<qint64>(row, m_playlist.size() - 1));
+        return;
+    }
+    followRows([row](qint64 r) { return r > row ? r - 1 : r; });
+}
+
+void LineControlViewModel::update(qint64 row, const LineControlPlayItem& item)
+{
+    setPlaylist(linecontrol::updateItem(m_playlist, row, item));
+}
+
+void LineControlViewModel::save()
+{
+    QString reason;
+    const bool saved = linecontrol::savePlaylist(m_playlist, m_playlistPath, &reason);
+    if (!saved)
+        AM_LOG_AT(am::LogLevel::Error,
+                  QStringLiteral("Line-control play list not saved to %1: %2").arg(m_playlistPath, reason));
+    emit message(am::localized(saved ? QStringLiteral("kl_save_success") : QStringLiteral("kl_operation_failed")));
+    if (m_timerInput)
+        linecontrol::writeTimerSetting(*m_timerInput);
+}
+
+void LineControlViewModel::close()
+{
+    setPlaylist({});
+    m_timerStartWait.dispose();
+    step(-1);
+    armTimer(std::nullopt);
+}
+
+void LineControlViewModel::playDidEnd()
+{
+    if (m_playedTimes < largestCount)
+        ++m_playedTimes;
+    nextStep();
+}
+
+void LineControlViewModel::playIndex(qint64 row)
+{
+    const qint64 chosen = row >= 0 && row < m_playlist.size() ? row : 0;
+    AM_LOG_AT(am::LogLevel::Debug, QStringLiteral("Playing Index: %1").arg(chosen));
+    step(chosen);
+}
+
+void LineControlViewModel::setInterval(am::DispatchTimeInterval interval)
+{
+    m_interval = std::max(interval, am::DispatchTimeInterval::zero());
+}
+
+void LineControlViewModel::sort(bool isUp, qint64 row)
+{
+    const qint64 target = linecontrol::sortTarget(m_playlist.size(), isUp, row);
+    setPlaylist(linecontrol::sortItem(m_playlist, isUp, row));
+    if (target < 0)
+        return;
+    followRows([row, target](qint64 r) { return r == row ? target : r == target ? row : r; });
+}
+
+void LineControlViewModel::setTimer(const std::optional<TimerSetting>& timer)
+{
+    m_timerInput = timer;
+    armTimer(timer);
+}
+
+void LineControlViewModel::stop()
+{
+    send(CommandType::motorOff);
+    m_timerStartWait.dispose();
+    step(-1);
+}
+
+// --- command path -------------------------------------------------------------------
+
+void LineControlViewModel::send(CommandType type)
+{
+    AM_LOG_AT(am::LogLevel::Debug, QStringLiteral("Send Command: %1").arg(describe(type)));
+    const spindra::CommandPtr command = m_strategy->commandWithType(type);
+    if (!m_port) {
+        emit error(SerialPortError::noPort());
+        return;
+    }
+    try {
+        m_port->sendCommand(command);
+    } catch (const SerialPortError& failure) {
+        emit error(failure);
+    }
+}
+
+// --- sequencing ---------------------------------------------------------------------
+
+void LineControlViewModel::step(qint64 row)
+{
+    if (row != m_playingRow)
+        m_playedTimes = 0;
+    m_playingRow = row;
+    m_heldRow.reset();
+
+    const std::optional<LineControlPlayItem> item = itemAt(row);
+    AM_LOG_AT(am::LogLevel::Debug, QStringLiteral("Playing Item: %1").arg(describe(item)));
+    emit playingItemChanged(item);
+    bool deviceFollows = true;
+    if (item) {
+        if (item->index >= 0 && item->index <= 255) {
+            send(CommandType::playAtIndex(quint8(item->index)));
+        } else {
+            // One byte cannot carry this number: the device is told nothing for this
+            // entry, and its preview still runs so the list moves on.
+            deviceFollows = false;
+            const QString key = item->url.toString() + QLatin1Char('#') + QString::number(item->index);
+            if (!m_reportedIndexes.contains(key)) {
+                m_reportedIndexes.insert(key);
+                AM_LOG_AT(am::LogLevel::Warning,
+                          QStringLiteral("Line control: entry %1 has the device number %2, outside 1 to 256; "
+                                         "nothing is sent for it")
+                              .arg(item->url.fileName())
+                              .arg(item->index + 1));
+            }
+        }
+    }
+    emit pauseSignal();
+
+    if (row < 0) {
+        // Nothing plays: nothing waits either, and the device gets no continue.
+        cancelWaiting();
+        cancelStartWaits();
+        emit playingIndexChanged(row);
+        return;
+    }
+    WaitingStep waiting;
+    waiting.id = ++m_nextStepId;
+    waiting.row = row;
+    waiting.sendContinue = deviceFollows;
+    QPointer<LineControlViewModel> self(this);
+    const quint64 id = waiting.id;
+    waiting.wait = m_scheduler->scheduleAfter(m_interval, [self, id] {
+        if (self)
+            self->stepDue(id);
+    });
+    m_waiting.append(std::move(waiting));
+}
+
+void LineControlViewModel::stepDue(quint64 id)
+{
+    const auto it = std::find_if(m_waiting.begin(), m_waiting.end(), [id](const auto& w) { return w.id == id; });
+    if (it == m_waiting.end())
+        return;
+    const WaitingStep due = *it;
+    m_waiting.erase(it);
+    // The device continues first: a preview that ends at once (a missing file) then
+    // moves the list on after this step's frames.
+    if (due.sendContinue) {
+        AM_LOG_AT(am::LogLevel::Debug, QStringLiteral("Playing Continue: %1").arg(due.row));
+        send(CommandType::continue_);
+    }
+    emit playingIndexChanged(due.row);
+}
+
+void LineControlViewModel::start()
+{
+    const qint64 row = linecontrol::startIndex(m_playlist);
+    m_playedTimes = 0;
+    step(row < 0 ? 0 : row);
+    m_playedTimes = 0;
+}
+
+void LineControlViewModel::nextStep()
+{
+    const qint64 r = m_playingRow;
+    const qint64 row = r < 0 || r >= m_playlist.size()
+                           ? 0
+                           : linecontrol::nextIndex(r, m_playlist.at(qsizetype(r)), m_playedTimes, m_playlist);
+    AM_LOG_AT(am::LogLevel::Debug, QStringLiteral("Playing Index: %1").arg(row));
+    step(row);
+}
+
+void LineControlViewModel::previousStep()
+{
+    const qint64 r = m_playingRow;
+    const qint64 row = r < 0 || r >= m_playlist.size()
+                           ? 0
+                           : linecontrol::previousIndex(r, m_playlist.at(qsizetype(r)), m_playlist);
+    AM_LOG_AT(am::LogLevel::Debug, QStringLiteral("Playing Index: %1").arg(row));
+    step(row);
+}
+
+void LineControlViewModel::holdWaitingSteps()
+{
+    if (m_waiting.isEmpty())
+        return;
+    m_heldRow = m_waiting.last().row;
+    cancelWaiting();
+}
+
+void LineControlViewModel::cancelWaiting()
+{
+    const QList<WaitingStep> waiting = std::exchange(m_waiting, {});
+    for (const WaitingStep& w : waiting)
+        w.wait.dispose();
+    if (m_playingRow < 0)
+        m_heldRow.reset();
+}
+
+void LineControlViewModel::cancelStartWaits()
+{
+    const QList<am::Disposable> waits = std::exchange(m_startWaits, {});
+    for (const am::Disposable& wait : waits)
+        wait.dispose();
+}
+
+void LineControlViewModel::followRows(const std::function<qint64(qint64)>& map)
+{
+    for (WaitingStep& w : m_waiting)
+        w.row = map(w.row);
+    if (m_heldRow)
+        m_heldRow = map(*m_heldRow);
+    const qint64 row = map(m_playingRow);
+    if (m_playingRow >= 0 && row != m_playingRow) {
+        m_playingRow = row;
+        emit playingRowMoved(row);
+    }
+}
+
+// --- daily timer --------------------------------------------------------------------
+
+void LineControlViewModel::armTimer(const std::optional<TimerSetting>& timer)
+{
+    m_loadedTimer = timer;
+    emit loadedTimerChanged(m_loadedTimer);
+    m_timerTicks.dispose();
+    m_timerTicks = {};
+    if (!timer)
+        return;
+    m_lastCheck = m_clock->now();
+    m_startActedOn = {};
+    m_stopActedOn = {};
+    QPointer<LineControlViewModel> self(this);
+    m_timerTicks = m_scheduler->schedulePeriodic(timerCheckPeriod, [self] {
+        if (self)
+            self->timerTick();
+    });
+}
+
+void LineControlViewModel::timerTick()
+{
+    if (!m_loadedTimer)
+        return;
+    const QDateTime now = m_clock->now();
+    const QDateTime previous = wallTime(m_lastCheck);
+    const QDateTime current = wallTime(now);
+    m_lastCheck = now;
+    if (current <= previous)
+        return; // the clock stood still or was set back: nothing passes twice
+
+    // Every moment of a daily time in (previous, current] on the wall clock, at most once
+    // per date; after a long gap only the one that came last acts.
+    struct Passing {
+        QDateTime at;
+        TimerEdge edge;
+    };
+    QList<Passing> passings;
+    const QDate first = std::max(previous.date(), current.date().addDays(-1));
+    for (QDate day = first; day <= current.date(); day = day.addDays(1)) {
+        for (const TimerEdge edge : {TimerEdge::start, TimerEdge::stop}) {
+            const QTime time = edge == TimerEdge::start ? m_loadedTimer->start : m_loadedTimer->stop;
+            QDate& actedOn = edge == TimerEdge::start ? m_startActedOn : m_stopActedOn;
+            const QDateTime at(day, time, Qt::UTC);
+            if (at > previous && at <= current && actedOn != day) {
+                actedOn = day;
+                passings.append({at, edge});
+            }
+        }
+    }
+    if (passings.isEmpty())
+        return;
+    const QDateTime last =
+        std::max_element(passings.begin(), passings.end(), [](const auto& a, const auto& b) { return a.at < b.at; })
+            ->at;
+    const bool starts = std::any_of(passings.begin(), passings.end(),
+                                    [&](const auto& p) { return p.at == last && p.edge == TimerEdge::start; });
+    const bool stops = std::any_of(passings.begin(), passings.end(),
+                                   [&](const auto& p) { return p.at == last && p.edge == TimerEdge::stop; });
+    if (starts) {
+        send(CommandType::motorOn);
+        m_timerStartWait.dispose();
+        QPointer<LineControlViewModel> self(this);
+        m_timerStartWait = m_scheduler->scheduleAfter(timerStartDelay, [self] {
+            if (self)
+                self->timerStart();
+        });
+    }
+    if (stops)
+        stop();
+}
+
+void LineControlViewModel::timerStart()
+{
+    start();
+}
+
+} // namespace korvane

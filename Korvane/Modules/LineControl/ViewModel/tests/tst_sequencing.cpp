@@ -1,0 +1,387 @@
+// Playback sequencing and the command path of the line-control view model, on a
+// pseudo-terminal port with virtual time: every frame is compared byte for byte with the
+// virtual millisecond at which it left.
+
+#include <LineControlTestSupport/LineTestSupport.h>
+
+#include <Ambrel/Environment.h>
+#include <Ambrel/Localized.h>
+#include <Ambrel/Log.h>
+#include <Ambrel/UserDefaults.h>
+
+#include <QtTest>
+
+using namespace korvane;
+using namespace linetest;
+using spindra::CommandType;
+using spindra::SerialPortError;
+
+class TestSequencing : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void script_data();
+    void script();
+    void commandFilter_data();
+    void commandFilter();
+    void constructionSendsNothing();
+    void errorsOnePerFailedSend();
+    void reactionOrder();
+    void playingItemAndPauseSignal();
+    void tracesAreDebugLogEntries();
+
+private:
+    QString m_path;
+    QTemporaryDir m_settings;
+};
+
+void TestSequencing::initTestCase()
+{
+    QVERIFY(QDir().mkpath(am::CachesPath()));
+    // A settings file of this test's own: other tests of the run write theirs.
+    QVERIFY(m_settings.isValid());
+    am::UserDefaults::standard().setFileName(m_settings.filePath("UserDefaults.plist"));
+    m_path = linecontrol::playlistFilePath();
+}
+
+// A script is "ms action; ms action; ...": continue, pause, stop, next, previous, play:N
+// (the play-by-number command), row:N (a row chosen in the table), end (the preview
+// ended), close, delete:N, up:N, down:N, destroy.
+void TestSequencing::script_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("frames");
+    QTest::addColumn<QString>("previews"); // "-": not compared
+
+    // After close the list is empty: the end of a preview then plays row 0 of nothing.
+    QTest::newRow("two entries: counts, pause, held step, close")
+        << "5:2 9:1" << 500
+        << "0 continue; 1600 end; 3000 end; 4000 end; 4200 pause; 6000 continue; 7000 end; 7200 close; 20000 end"
+        << "0 b6050401, 100 b6050605, 600 b6050401, 1600 b6050605, 2100 b6050401, 3000 b6050609, "
+           "3500 b6050401, 4000 b6050605, 4200 b6050301, 6000 b6050401, 7000 b6050605, 20500 b6050401"
+        << "600 0, 2100 0, 3500 1, 6000 0, 7200 -1, 20500 0";
+    QTest::newRow("empty list: next is sent, then continue")
+        << "" << 500 << "0 next" << "0 b6050101, 500 b6050401" << "500 0";
+    QTest::newRow("empty list: previous and play-by-number")
+        << "" << 1000 << "0 previous; 2000 play:7" << "0 b6050201, 1000 b6050401, 2000 b6050607, 3000 b6050401"
+        << "1000 0, 3000 0";
+    QTest::newRow("next on the only playable entry, then its end")
+        << "0:1 d1:1" << 500 << "0 continue; 1000 next; 2000 end; 3000 end"
+        << "0 b6050401, 100 b6050600, 600 b6050401, 1000 b6050600, 1500 b6050401, 2000 b6050600, "
+           "2500 b6050401, 3000 b6050600, 3500 b6050401"
+        << "-";
+    QTest::newRow("disabled and negative entries are skipped")
+        << "d0:0 1:-1 2:1 3:2" << 500 << "0 continue; 1000 end; 2000 end; 3000 end; 4000 previous"
+        << "0 b6050401, 100 b6050602, 600 b6050401, 1000 b6050603, 1500 b6050401, 2000 b6050603, "
+           "2500 b6050401, 3000 b6050602, 3500 b6050401, 4000 b6050603, 4500 b6050401"
+        << "-";
+    QTest::newRow("a disabled row plays when chosen; row 7 of three plays row 0")
+        << "d0:1 1:1 2:1" << 500 << "0 row:0; 1000 play:7; 2000 row:2"
+        << "0 b6050600, 500 b6050401, 1000 b6050600, 1500 b6050401, 2000 b6050602, 2500 b6050401"
+        << "500 0, 1500 0, 2500 2";
+    QTest::newRow("rapid next keeps every continue")
+        << "0:1 1:1 2:1" << 500 << "0 next; 10 next; 20 next"
+        << "0 b6050600, 10 b6050601, 20 b6050602, 500 b6050401, 510 b6050401, 520 b6050401"
+        << "500 0, 510 1, 520 2";
+    QTest::newRow("continue while playing only sends continue")
+        << "0:0 1:1" << 500 << "0 row:1; 1000 continue; 3000 end"
+        << "0 b6050601, 500 b6050401, 1000 b6050401, 3000 b6050600, 3500 b6050401" << "-";
+    QTest::newRow("stop mid-interval: nothing more until continue")
+        << "0:1" << 500 << "0 continue; 300 stop; 5000 continue"
+        << "0 b6050401, 100 b6050600, 300 b6010201, 5000 b6050401" << "5000 0";
+    QTest::newRow("pause cancels the waiting start")
+        << "0:1" << 500 << "0 continue; 50 pause" << "0 b6050401, 50 b6050301" << "";
+    QTest::newRow("close mid-interval") << "0:1 1:1" << 500 << "0 row:1; 200 close; 300 continue"
+                                        << "0 b6050601, 300 b6050401, 900 b6050401"
+                                        << "200 -1, 900 0";
+    QTest::newRow("destroyed 200 ms into an interval")
+        << "0:1" << 500 << "0 continue; 300 destroy" << "0 b6050401, 100 b6050600" << "";
+    QTest::newRow("screen opens: nothing") << "0:1" << 500 << "" << "" << "";
+    QTest::newRow("delete before the playing row: the row follows its entry")
+        << "0:1 1:1 2:2" << 500 << "0 row:2; 1000 delete:0; 2000 end"
+        << "0 b6050602, 500 b6050401, 2000 b6050602, 2500 b6050401" << "500 2, 2500 1";
+    QTest::newRow("delete the playing row: the next entry starts afresh")
+        << "0:1 1:2 2:2" << 500 << "0 row:1; 800 end; 1000 delete:1; 2000 end"
+        << "0 b6050601, 500 b6050401, 800 b6050601, 1000 b6050602, 1300 b6050401, 1500 b6050401, "
+           "2000 b6050602, 2500 b6050401"
+        << "-";
+    QTest::newRow("delete the last playing row") << "0:1 1:1 2:1" << 500 << "0 row:2; 1000 delete:2"
+                                                << "0 b6050602, 500 b6050401, 1000 b6050601, 1500 b6050401"
+                                                << "500 2, 1500 1";
+    QTest::newRow("delete the only row") << "0:1" << 500 << "0 row:0; 100 delete:0"
+                                        << "0 b6050600" << "100 -1";
+    QTest::newRow("sort moves the playing row with its entry")
+        << "0:1 1:1 2:1" << 500 << "0 row:0; 1000 down:0; 2000 end"
+        << "0 b6050600, 500 b6050401, 2000 b6050602, 2500 b6050401" << "500 0, 2500 2";
+    QTest::newRow("an index beyond one byte sends nothing for its entry")
+        << "300:1 1:1" << 500 << "0 continue; 1000 end; 2000 end"
+        << "0 b6050401, 1000 b6050601, 1500 b6050401" << "600 0, 1500 1, 2500 0";
+    QTest::newRow("interval 0") << "4:1" << 0 << "0 continue" << "0 b6050401, 100 b6050604, 100 b6050401"
+                                << "100 0";
+}
+
+void TestSequencing::script()
+{
+    QFETCH(QString, list);
+    QFETCH(int, interval);
+    QFETCH(QString, script);
+    QFETCH(QString, frames);
+    QFETCH(QString, previews);
+
+    Line line(m_path);
+    fill(*line.vm, listOf(list));
+    line.vm->setInterval(std::chrono::milliseconds(interval));
+    for (const QString& event : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = event.trimmed().split(QLatin1Char(' '));
+        line.runTo(parts.at(0).toLongLong());
+        const QStringList action = parts.at(1).split(QLatin1Char(':'));
+        const QString name = action.at(0);
+        const qint64 n = action.value(1).toLongLong();
+        LineControlViewModel* vm = line.vm.get();
+        if (name == "continue")
+            vm->command(CommandType::continue_);
+        else if (name == "pause")
+            vm->command(CommandType::pause);
+        else if (name == "stop")
+            vm->command(CommandType::motorOff);
+        else if (name == "next")
+            vm->command(CommandType::playNext);
+        else if (name == "previous")
+            vm->command(CommandType::playPrevious);
+        else if (name == "play")
+            vm->command(CommandType::playAtIndex(quint8(n)));
+        else if (name == "row")
+            vm->playIndex(n);
+        else if (name == "end")
+            vm->playDidEnd();
+        else if (name == "close")
+            vm->close();
+        else if (name == "delete")
+            vm->deleteItem(n);
+        else if (name == "up" || name == "down")
+            vm->sort(name == "up", n);
+        else if (name == "destroy")
+            line.vm.reset();
+        else
+            QFAIL(qPrintable("unknown action " + name));
+        line.collect();
+    }
+    line.runTo(line.nowMs() + 60000);
+    QCOMPARE(line.pty.drain(20).toHex(), QByteArray()); // nothing else reached the line
+    QCOMPARE(line.frames.join(", "), frames);
+    if (previews != "-")
+        QCOMPARE(line.previews.join(", "), previews);
+    if (line.vm)
+        QCOMPARE(line.time->pendingCount(), 0); // nothing waits once the list stands still
+    else
+        QCOMPARE(line.time->pendingCount(), 0); // the view model's end cancelled its waits
+}
+
+void TestSequencing::commandFilter_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("alwaysSent");
+    using Case = CommandType::Case;
+    QTest::newRow("motorOn") << int(Case::motorOn) << true;
+    QTest::newRow("motorOff") << int(Case::motorOff) << true;
+    QTest::newRow("pause") << int(Case::pause) << true;
+    QTest::newRow("continue") << int(Case::continue_) << true;
+    QTest::newRow("playAtIndex") << int(Case::playAtIndex) << false;
+    QTest::newRow("emergencyOff") << int(Case::emergencyOff) << false;
+    QTest::newRow("playNext") << int(Case::playNext) << false;
+    QTest::newRow("playPrevious") << int(Case::playPrevious) << false;
+}
+
+void TestSequencing::commandFilter()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, alwaysSent);
+    const QList<CommandType> all = {CommandType::playAtIndex(3), CommandType::motorOn,      CommandType::motorOff,
+                                    CommandType::emergencyOff,   CommandType::playNext,     CommandType::playPrevious,
+                                    CommandType::pause,          CommandType::continue_};
+    const CommandType type = all.at(kind);
+    QCOMPARE(LineControlViewModel::shouldSendCommand(type, false), true);
+    QCOMPARE(LineControlViewModel::shouldSendCommand(type, true), alwaysSent);
+}
+
+void TestSequencing::constructionSendsNothing()
+{
+    QFile::remove(m_path);
+    Line line(m_path);
+    QSignalSpy errors(line.vm.get(), &LineControlViewModel::error);
+    line.runTo(10000);
+    QVERIFY(line.frames.isEmpty());
+    QCOMPARE(line.pty.drain(20).toHex(), QByteArray());
+    QCOMPARE(errors.count(), 0);
+    QVERIFY(line.vm->playlist().isEmpty());
+    QCOMPARE(line.vm->playingRow(), -1);
+    QCOMPARE(line.time->pendingCount(), 0);
+}
+
+void TestSequencing::errorsOnePerFailedSend()
+{
+    auto time = std::make_shared<am::VirtualTimeScheduler>();
+    LineControlViewModel vm(time, std::make_shared<TestWallClock>(QDateTime::currentDateTime(), time), m_path);
+    QList<SerialPortError> errors;
+    connect(&vm, &LineControlViewModel::error, &vm, [&](const SerialPortError& e) { errors << e; });
+
+    // No port chosen (the starting value): noPort once per command.
+    vm.command(CommandType::motorOn);
+    vm.command(CommandType::pause);
+    time->advanceBy(10s);
+    QCOMPARE(errors.size(), 2);
+    QVERIFY(errors.at(0) == SerialPortError::noPort() && errors.at(1) == SerialPortError::noPort());
+
+    // A port that cannot be opened: one error per failed send, and the sequencing goes on.
+    const spindra::SerialPortListing gone{"ttyUSB7", "/dev/ttyUSB-korvane-gone", std::nullopt};
+    spindra::SerialPort::setPortList([gone] { return QList<spindra::SerialPortListing>{gone}; });
+    vm.setPort(spindra::SerialPort::available().value(0));
+    spindra::SerialPort::setPortList({});
+    errors.clear();
+    fill(vm, listOf("0:1"));
+    vm.command(CommandType::motorOn);
+    vm.command(CommandType::motorOn);
+    QCOMPARE(errors.size(), 2);
+    QCOMPARE(errors.at(0).kind(), SerialPortError::Kind::openFailed);
+    vm.playIndex(0);
+    time->advanceBy(1s);
+    QCOMPARE(errors.size(), 4); // its playAtIndex and its continue
+    QCOMPARE(vm.playingRow(), 0);
+
+    vm.setPort(nullptr);
+    errors.clear();
+    vm.command(CommandType::continue_);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.at(0).kind(), SerialPortError::Kind::noPort);
+}
+
+void TestSequencing::reactionOrder()
+{
+    QFile::remove(m_path);
+    Line line(m_path);
+    LineControlViewModel* vm = line.vm.get();
+    QStringList seen;
+    connect(vm, &LineControlViewModel::playlistChanged, vm,
+            [&](const LineControlPlaylist& l) { seen << QStringLiteral("list %1").arg(l.size()); });
+    connect(vm, &LineControlViewModel::isPlayingChanged, vm,
+            [&](bool playing) { seen << QStringLiteral("playing %1").arg(playing); });
+    connect(vm, &LineControlViewModel::playingItemChanged, vm, [&](const std::optional<LineControlPlayItem>& item) {
+        seen << (item ? QStringLiteral("item %1").arg(item->index) : QStringLiteral("item none"));
+    });
+    connect(vm, &LineControlViewModel::pauseSignal, vm, [&] { seen << "pause"; });
+    connect(vm, &LineControlViewModel::playingIndexChanged, vm,
+            [&](qint64 row) { seen << QStringLiteral("index %1").arg(row); });
+    connect(vm, &LineControlViewModel::playingRowMoved, vm,
+            [&](qint64 row) { seen << QStringLiteral("moved %1").arg(row); });
+    connect(vm, &LineControlViewModel::loadedTimerChanged, vm,
+            [&](const std::optional<TimerSetting>& t) { seen << (t ? "timer set" : "timer none"); });
+    connect(vm, &LineControlViewModel::message, vm, [&](const QString& text) { seen << "message " + text; });
+
+    // Load: the list, then the timer.
+    QVERIFY(linecontrol::savePlaylist(listOf("4:1 5:1 6:1"), m_path));
+    am::UserDefaults::standard().setValue(linecontrol::timerSettingKey(), "08:00:00-09:00:00");
+    vm->load();
+    QCOMPARE(seen, QStringList({"list 3", "playing 1", "timer set"}));
+
+    // Delete the playing row: delete, then the correction (a step).
+    seen.clear();
+    vm->playIndex(1);
+    line.runTo(1000);
+    seen.clear();
+    vm->deleteItem(1);
+    QCOMPARE(seen, QStringList({"list 2", "item 6", "pause"}));
+    // Delete before it: the row follows without a step.
+    seen.clear();
+    vm->deleteItem(0);
+    QCOMPARE(seen, QStringList({"list 1", "moved 0"}));
+
+    // Save: the list and its message, then the timer input.
+    seen.clear();
+    vm->setTimer(TimerSetting(QTime(7, 0), QTime(8, 0)));
+    vm->save();
+    QCOMPARE(seen, QStringList({"timer set", "message " + am::localized("kl_save_success")}));
+    QCOMPARE(am::UserDefaults::standard().value(linecontrol::timerSettingKey()).toString(),
+             QStringLiteral("07:00:00-08:00:00"));
+
+    // Close: list empty, row -1, timer none.
+    seen.clear();
+    vm->close();
+    QCOMPARE(seen, QStringList({"list 0", "playing 0", "item none", "pause", "index -1", "timer none"}));
+    QVERIFY(!vm->loadedTimer());
+
+    // A damaged file on load: kept aside, the message, the list as it was.
+    fill(*vm, listOf("1:1"));
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[{\"url\":");
+    file.close();
+    seen.clear();
+    vm->load();
+    QCOMPARE(seen, QStringList({"message " + am::localized("kl_operation_failed"), "timer set"}));
+    QCOMPARE(vm->playlist(), listOf("1:1"));
+    QVERIFY(QFile::exists(m_path + ".unreadable"));
+    line.runTo(line.nowMs() + 1000);
+}
+
+void TestSequencing::playingItemAndPauseSignal()
+{
+    Line line(m_path);
+    LineControlViewModel* vm = line.vm.get();
+    fill(*vm, listOf("0:1 1:1 2:1"));
+    QSignalSpy items(vm, &LineControlViewModel::playingItemChanged);
+    QSignalSpy pauses(vm, &LineControlViewModel::pauseSignal);
+
+    vm->playIndex(5); // beyond the list: row 0
+    vm->playIndex(0);
+    QCOMPARE(pauses.count(), 2); // the same row again pauses again
+    QCOMPARE(items.count(), 2);
+    QCOMPARE(vm->playingRow(), 0);
+
+    // A list change alone does not deliver the playing entry again, nor move the row.
+    fill(*vm, listOf("7:1"));
+    vm->append({QUrl::fromLocalFile("/x.mp4")});
+    QCOMPARE(items.count(), 2);
+    QCOMPARE(vm->playingRow(), 0);
+    QCOMPARE(vm->playingItem()->index, 7);
+
+    // A playing row beyond a shorter list gives none, and the next step starts at row 0.
+    vm->playIndex(1);
+    fill(*vm, listOf("3:1"));
+    QVERIFY(!vm->playingItem());
+    vm->playDidEnd();
+    QCOMPARE(vm->playingRow(), 0);
+    QCOMPARE(qvariant_cast<std::optional<LineControlPlayItem>>(items.last().at(0))->index, 3);
+    line.runTo(1000);
+}
+
+void TestSequencing::tracesAreDebugLogEntries()
+{
+    QList<am::LogRecord> log;
+    const int destination = am::log().addDestination([&](const am::LogRecord& r) { log << r; });
+    {
+        Line line(m_path);
+        fill(*line.vm, listOf("2:1"));
+        line.vm->command(CommandType::continue_);
+        line.runTo(1000);
+        line.vm->playDidEnd();
+        line.runTo(2000);
+    }
+    am::log().removeDestination(destination);
+    QStringList names;
+    for (const am::LogRecord& r : log) {
+        for (const char* trace : {"Send Command", "Playing Index", "Playing Item", "Playing Continue"}) {
+            if (r.message.startsWith(QLatin1String(trace))) {
+                QCOMPARE(r.level, am::LogLevel::Debug);
+                if (!names.contains(trace))
+                    names << trace;
+            }
+        }
+    }
+    names.sort();
+    QCOMPARE(names, QStringList({"Playing Continue", "Playing Index", "Playing Item", "Send Command"}));
+}
+
+QTEST_GUILESS_MAIN(TestSequencing)
+#include "tst_sequencing.moc"

@@ -1,0 +1,63 @@
+#include "Modules/Playlist/Model/UploadBatch.h"
+
+#include <Ambrel/Localized.h>
+
+#include <QFileInfo>
+
+namespace korvane {
+
+namespace {
+
+QString refusal(const QString& key, const QString& name)
+{
+    return QStringLiteral("%1：%2").arg(am::localized(key), name);
+}
+
+} // namespace
+
+UploadBatch buildUploadBatch(const QStringList& paths, const QStringList& existingNames,
+                             const std::function<void(const QString& text)>& refuse)
+{
+    UploadBatch batch;
+    QStringList taken = existingNames;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString name = QFileInfo(paths.at(i)).fileName().remove(QLatin1Char(' '));
+        const QString baseName = QFileInfo(name).completeBaseName().isEmpty() ? name
+                                                                              : QFileInfo(name).completeBaseName();
+        const std::shared_ptr<KVFile> file = KVFile::create(paths.at(i), baseName);
+        if (!file || file->type() == fileTypeUnreadable || file->type() == fileTypeUnsupported) {
+            if (refuse)
+                refuse(refusal(QStringLiteral("kl_invalid_file"), name));
+            continue;
+        }
+        if (taken.contains(file->name())) {
+            if (refuse)
+                refuse(refusal(QStringLiteral("kl_file_name_duplicate"), file->name()));
+            continue;
+        }
+        taken.append(file->name());
+        batch.files.append(file);
+        if (file->isFirmware()) {
+            for (qsizetype j = i + 1; j < paths.size(); ++j)
+                batch.leftOut.append(QFileInfo(paths.at(j)).fileName().remove(QLatin1Char(' ')));
+            break;
+        }
+    }
+    return batch;
+}
+
+QString filesLeftOutText(const QStringList& names)
+{
+    return am::localized(QStringLiteral("kl_files_left_out")).arg(names.join(QStringLiteral(", ")));
+}
+
+QString UploadSummary::text() const
+{
+    if (m_failed == 0)
+        return am::localized(QStringLiteral("kl_add_file_success"));
+    if (m_succeeded == 0)
+        return am::localized(QStringLiteral("kl_add_file_fail"));
+    return am::localized(QStringLiteral("kl_upload_partly_failed")).arg(m_failed).arg(m_total);
+}
+
+} // namespace korvane

@@ -1,0 +1,53 @@
+#pragma once
+// Building an upload batch from the files the operator chose, and summing up its results.
+//
+//   UploadBatch batch = buildUploadBatch(paths, namesOnDevice, [](const QString& text) { show(text); });
+//   UploadSummary summary(batch.files.size());
+//   ... summary.record(ok) per result; summary.text() after the last one.
+
+#include <KVSocket/KVFile.h>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace korvane {
+
+struct UploadBatch {
+    QList<std::shared_ptr<KVFile>> files;
+    // Files chosen after a firmware package: not sent (their names, spaces removed).
+    QStringList leftOut;
+};
+
+// Looks at the chosen paths in order: every space is removed from the name; a file that
+// cannot be read or that the device cannot take is refused ("kl_invalid_file"), as is a
+// file whose stored name (KVFile::name) is already among `existingNames` or earlier in the
+// batch ("kl_file_name_duplicate"); a firmware package ends the batch. `refuse` gets each
+// refusal's text before the next path is looked at (the screen shows it modally).
+UploadBatch buildUploadBatch(const QStringList& paths, const QStringList& existingNames,
+                             const std::function<void(const QString& text)>& refuse);
+
+// The text that names the files left out after a firmware package.
+QString filesLeftOutText(const QStringList& names);
+
+// Counts a batch's results; the text after the last one: every file sent
+// "kl_add_file_success", none "kl_add_file_fail", otherwise "kl_upload_partly_failed".
+class UploadSummary {
+public:
+    explicit UploadSummary(int total = 0) : m_total(total) {}
+    void record(bool succeeded) { succeeded ? ++m_succeeded : ++m_failed; }
+    int total() const { return m_total; }
+    int failed() const { return m_failed; }
+    int succeeded() const { return m_succeeded; }
+    QString text() const;
+
+private:
+    int m_total = 0;
+    int m_succeeded = 0;
+    int m_failed = 0;
+};
+
+} // namespace korvane

@@ -1,0 +1,253 @@
+#include "Modules/Playlist/MultyListViewController.h"
+
+#include "App/NavigationController.h"
+#include "App/PageAppearance.h"
+#include "Modules/Playlist/Model/MultyListRules.h"
+#include "Modules/Playlist/PlayListEditViewController.h"
+#include "Modules/Playlist/VideoListViewController.h"
+#include "Widget/Basic/Colors.h"
+#include "Widget/Basic/KVButton.h"
+#include "Widget/Basic/MakeLabel.h"
+
+#include <Ambrel/Dispatch.h>
+#include <Ambrel/LocalizedKey.h>
+#include <Ambrel/Log.h>
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+namespace {
+
+QPushButton* keyedButton(const QString& key, const QString& name)
+{
+    auto* button = new KVButton;
+    button->setObjectName(name);
+    am::setInternationalKey(button, key);
+    button->setMinimumHeight(28);
+    return button;
+}
+
+} // namespace
+
+MultyListViewController::MultyListViewController(QWidget* parent)
+    : QWidget(parent), m_markedIndex(kNoListIndex)
+{
+    setObjectName(QStringLiteral("MultyListViewController"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, globalDark());
+    p.setColor(QPalette::Base, globalDark());
+    setPalette(p);
+
+    QLabel* infoLabel = makeLabel(QString(), globalTextColor());
+    am::setInternationalKey(infoLabel, QStringLiteral("kl_multi_list"));
+    QFont title = infoLabel->font();
+    title.setPointSizeF(15);
+    title.setBold(true);
+    infoLabel->setFont(title);
+    m_backBtn = keyedButton(QStringLiteral("kl_back"), QStringLiteral("backBtn"));
+    m_addBtn = keyedButton(QStringLiteral("kl_add"), QStringLiteral("addBtn"));
+    m_videoBtn = keyedButton(QStringLiteral("kl_video_list"), QStringLiteral("videoBtn"));
+    m_refreshBtn = keyedButton(QStringLiteral("kl_refresh"), QStringLiteral("refreshBtn"));
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(16, 12, 16, 8);
+    top->setSpacing(10);
+    top->addWidget(m_backBtn);
+    top->addWidget(infoLabel, 1);
+    top->addWidget(m_refreshBtn);
+    top->addWidget(m_addBtn);
+    top->addWidget(m_videoBtn);
+
+    auto* header = new QWidget;
+    header->setAutoFillBackground(true);
+    QPalette hp = header->palette();
+    hp.setColor(QPalette::Window, QColor(52, 58, 77));
+    header->setPalette(hp);
+    header->setFixedHeight(32);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(12, 0, 12, 0);
+    QLabel* nameTxt = makeLabel(QString(), globalTextColor());
+    am::setInternationalKey(nameTxt, QStringLiteral("kl_file_name"));
+    QLabel* operationTxt = makeLabel(QString(), globalTextColor());
+    am::setInternationalKey(operationTxt, QStringLiteral("kl_operation"));
+    headerRow->addWidget(nameTxt, 1);
+    headerRow->addWidget(operationTxt);
+    headerRow->addSpacing(200);
+
+    m_listTable = new QListWidget;
+    m_listTable->setObjectName(QStringLiteral("listTable"));
+    m_listTable->setFrameShape(QFrame::NoFrame);
+    m_listTable->setSelectionMode(QAbstractItemView::NoSelection);
+    m_listTable->setFocusPolicy(Qt::NoFocus);
+    m_listTable->setPalette(p);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(top);
+    column->addWidget(header);
+    column->addWidget(m_listTable, 1);
+
+    connect(m_backBtn, &QPushButton::clicked, this, &MultyListViewController::backAction);
+    connect(m_addBtn, &QPushButton::clicked, this, &MultyListViewController::addBtnAction);
+    connect(m_videoBtn, &QPushButton::clicked, this, &MultyListViewController::videoBtnAction);
+    connect(m_refreshBtn, &QPushButton::clicked, this, &MultyListViewController::refreshLists);
+    whenPageAppears(this, [this] { refreshLists(); });
+}
+
+MultyListCell* MultyListViewController::cellAt(int row) const
+{
+    QListWidgetItem* item = m_listTable->item(row);
+    return item ? qobject_cast<MultyListCell*>(m_listTable->itemWidget(item)) : nullptr;
+}
+
+void MultyListViewController::refreshLists()
+{
+    m_refreshBtn->setEnabled(false);
+    const std::shared_ptr<KVInsSocket> ins = insSocket();
+    QPointer<MultyListViewController> self(this);
+    ins->fetchCurrentPlayListIndexWithSuccess(
+        [self](const KVOperation&, int, const KVResult& result) {
+            const auto* index = std::get_if<qint64>(&result);
+            am::MainAsync([self, index = index ? std::optional<qint64>(*index) : std::nullopt] {
+                if (self)
+                    self->m_pendingIndex = index;
+            });
+        },
+        [self](const KVOperation&, int code, const KVResult&) {
+            AM_LOG_DEBUG(QStringLiteral("current list index failed: %1").arg(code));
+            am::MainAsync([self] {
+                if (self)
+                    self->m_pendingIndex.reset();
+            });
+        });
+    ins->fetchPlaylistsWithSuccess(
+        [self](const KVOperation&, int, const KVResult& result) {
+            const auto* text = std::get_if<QString>(&result);
+            std::optional<QStringList> names;
+            if (text)
+                names = readListNames(*text);
+            am::MainAsync([self, names] {
+                if (!self)
+                    return;
+                self->m_refreshBtn->setEnabled(true);
+                if (names) {
+                    self->m_lists = *names;
+                    // An index the names do not hold (or none) leaves the mark as it was.
+                    const std::optional<qint64> index = self->m_pendingIndex;
+                    if (index && *index >= 0 && *index < self->m_lists.size()) {
+                        self->m_markedIndex = *index;
+                        if (const std::shared_ptr<KVDevice> record = self->currentDevice())
+                            record->updateStatus([index](KVDeviceStatus& s) { s.setListIndex(*index); });
+                    }
+                    self->reloadData();
+                }
+                self->m_pendingIndex.reset();
+                emit self->listsRefreshed();
+            });
+        },
+        [self](const KVOperation&, int code, const KVResult&) {
+            AM_LOG_INFO(QStringLiteral("list names failed: %1").arg(code));
+            am::MainAsync([self] {
+                if (!self)
+                    return;
+                self->m_refreshBtn->setEnabled(true);
+                self->m_pendingIndex.reset();
+                emit self->listsRefreshed();
+            });
+        });
+}
+
+void MultyListViewController::reloadData()
+{
+    m_listTable->clear();
+    for (int row = 0; row < m_lists.size(); ++row) {
+        auto* item = new QListWidgetItem(m_listTable);
+        item->setSizeHint(QSize(0, MultyListCell::kRowHeight));
+        auto* cell = new MultyListCell;
+        cell->setDevice(m_device);
+        const bool isCurrent = row == m_markedIndex;
+        cell->config(row, m_lists.at(row), isCurrent, m_lists.at(row) == kDefaultPlayListName);
+        QPointer<MultyListViewController> self(this);
+        cell->listChangeAction = [self](int index) {
+            if (!self)
+                return;
+            self->m_markedIndex = index;
+            self->reloadData();
+        };
+        cell->listDeleteAction = [self](int index) {
+            if (!self || index < 0 || index >= self->m_lists.size())
+                return;
+            self->m_lists.removeAt(index);
+            self->m_markedIndex = shiftedListIndex(index, self->m_markedIndex);
+            if (const std::shared_ptr<KVDevice> record = self->currentDevice())
+                record->updateStatus(
+                    [index](KVDeviceStatus& s) { s.setListIndex(shiftedListIndex(index, s.listIndex())); });
+            self->reloadData();
+            // The device may renumber its lists otherwise: ask it again.
+            self->refreshLists();
+        };
+        cell->listDetailAction = [self, row](int) {
+            if (self)
+                self->openDetail(row);
+        };
+        m_listTable->setItemWidget(item, cell);
+    }
+}
+
+void MultyListViewController::openDetail(int row)
+{
+    if (row < 0 || row >= m_lists.size())
+        return;
+    NSNavigationController* navi = navigationController(this);
+    if (!navi)
+        return;
+    auto* editor = new PlayListEditViewController;
+    editor->setDevice(m_device);
+    navi->pushViewController(editor, true);
+    EditorConfig config;
+    config.isAdd = false;
+    config.name = m_lists.at(row);
+    config.existingNames = m_lists;
+    config.index = row;
+    config.isCurrent = row == m_markedIndex;
+    editor->configData(config);
+}
+
+void MultyListViewController::addBtnAction()
+{
+    NSNavigationController* navi = navigationController(this);
+    if (!navi)
+        return;
+    auto* editor = new PlayListEditViewController;
+    editor->setDevice(m_device);
+    navi->pushViewController(editor, true);
+    EditorConfig config;
+    config.isAdd = true;
+    config.name = QStringLiteral("demo");
+    config.list = QList<KVQFileInfo>();
+    config.existingNames = m_lists;
+    editor->configData(config);
+}
+
+void MultyListViewController::videoBtnAction()
+{
+    NSNavigationController* navi = navigationController(this);
+    if (!navi)
+        return;
+    auto* videos = new VideoListViewController;
+    videos->setDevice(m_device);
+    navi->pushViewController(videos, true);
+    videos->configWithData(false);
+}
+
+void MultyListViewController::backAction()
+{
+    if (NSNavigationController* navi = navigationController(this))
+        navi->popViewControllerAnimated(true);
+}
+
+} // namespace korvane

@@ -1,0 +1,64 @@
+#pragma once
+// The device's play lists: their names, the one the device plays marked, and the ways to
+// use, delete, open or add a list and to open the device's video list. Every time it
+// appears it fetches the current index and the names again.
+
+#include "Widget/TableCell/MultyListCell.h"
+
+#include <KVConnectManager/KVConnect.h>
+
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+#include <optional>
+
+namespace korvane {
+
+class MultyListViewController : public QWidget, public MultyConnectProtocol, public KVConnect {
+    Q_OBJECT
+
+public:
+    explicit MultyListViewController(QWidget* parent = nullptr);
+
+    std::shared_ptr<NetworkingDevice> device() const override { return m_device; }
+    void setDevice(std::shared_ptr<NetworkingDevice> device) { m_device = std::move(device); }
+
+    const QStringList& lists() const { return m_lists; }
+    // The index the rows are marked by (kNoListIndex: none).
+    qint64 markedIndex() const { return m_markedIndex; }
+
+    void refreshLists();
+    void backAction();
+    void addBtnAction();
+    void videoBtnAction();
+    // The editor for row r.
+    void openDetail(int row);
+
+    QListWidget* listTable() const { return m_listTable; }
+    MultyListCell* cellAt(int row) const;
+    QPushButton* refreshBtn() const { return m_refreshBtn; }
+    QPushButton* addBtn() const { return m_addBtn; }
+    QPushButton* videoBtn() const { return m_videoBtn; }
+    QPushButton* backBtn() const { return m_backBtn; }
+
+signals:
+    // The names reply (or its failure) has been handled.
+    void listsRefreshed();
+
+private:
+    void reloadData();
+
+    std::shared_ptr<NetworkingDevice> m_device;
+    QStringList m_lists;
+    qint64 m_markedIndex;
+    std::optional<qint64> m_pendingIndex;
+    QPointer<QListWidget> m_listTable;
+    QPointer<QPushButton> m_backBtn;
+    QPointer<QPushButton> m_addBtn;
+    QPointer<QPushButton> m_videoBtn;
+    QPointer<QPushButton> m_refreshBtn;
+};
+
+} // namespace korvane

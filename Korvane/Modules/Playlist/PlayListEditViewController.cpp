@@ -1,0 +1,361 @@
+#include "Modules/Playlist/PlayListEditViewController.h"
+
+#include "App/NavigationController.h"
+#include "Modules/Playlist/VideoListViewController.h"
+#include "Util/Utils.h"
+#include "Widget/Basic/Colors.h"
+#include "Widget/Basic/KVButton.h"
+#include "Widget/Basic/MakeLabel.h"
+#include "Widget/TableCell/PlayListHeaderView.h"
+
+#include <Ambrel/Dispatch.h>
+#include <Ambrel/Localized.h>
+#include <Ambrel/LocalizedKey.h>
+#include <Ambrel/Log.h>
+#include <KVSocket/KVWire.h>
+#include <Parvel/Dialog.h>
+
+#include <QHBoxLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+namespace {
+
+const QString kListSuffix = QStringLiteral(".txt");
+
+QPushButton* keyedButton(const QString& key, const QString& name)
+{
+    auto* button = new KVButton;
+    button->setObjectName(name);
+    am::setInternationalKey(button, key);
+    button->setMinimumHeight(28);
+    return button;
+}
+
+QString withSuffix(const QString& name)
+{
+    return name.endsWith(kListSuffix) ? name : name + kListSuffix;
+}
+
+} // namespace
+
+PlayListEditViewController::PlayListEditViewController(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PlayListEditViewController"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, globalDark());
+    setPalette(p);
+    m_rows = new PlayListTableModel(this);
+
+    QLabel* infoLabel = makeLabel(QString(), globalTextColor());
+    am::setInternationalKey(infoLabel, QStringLiteral("kl_edit_list"));
+    QFont title = infoLabel->font();
+    title.setPointSizeF(15);
+    title.setBold(true);
+    infoLabel->setFont(title);
+    m_backBtn = keyedButton(QStringLiteral("kl_back"), QStringLiteral("backBtn"));
+    m_saveBtn = keyedButton(QStringLiteral("kl_save"), QStringLiteral("saveBtn"));
+    m_copyBtn = keyedButton(QStringLiteral("kl_copy"), QStringLiteral("copyBtn"));
+    m_clearBtn = keyedButton(QStringLiteral("kl_clear"), QStringLiteral("clearBtn"));
+    m_addBtn = keyedButton(QStringLiteral("kl_add"), QStringLiteral("addBtn"));
+    m_nameField = new QLineEdit;
+    m_nameField->setObjectName(QStringLiteral("nameField"));
+    m_nameField->setMinimumWidth(220);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(16, 12, 16, 8);
+    top->setSpacing(10);
+    top->addWidget(m_backBtn);
+    top->addWidget(infoLabel);
+    top->addWidget(m_nameField, 1);
+    top->addWidget(m_addBtn);
+    top->addWidget(m_clearBtn);
+    top->addWidget(m_copyBtn);
+    top->addWidget(m_saveBtn);
+
+    m_listTable = new PlayListTableView;
+    m_listTable->setObjectName(QStringLiteral("listTable"));
+    m_listTable->setRowsModel(m_rows);
+    m_listTable->setCellConfigurator([this](PlayListCell* cell, int row) { configureCell(cell, row); });
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(top);
+    column->addWidget(new PlayListHeaderView);
+    column->addWidget(m_listTable, 1);
+
+    connect(m_backBtn, &QPushButton::clicked, this, &PlayListEditViewController::backAction);
+    connect(m_saveBtn, &QPushButton::clicked, this, &PlayListEditViewController::saveAction);
+    connect(m_copyBtn, &QPushButton::clicked, this, &PlayListEditViewController::copyAction);
+    connect(m_clearBtn, &QPushButton::clicked, this, &PlayListEditViewController::clearAction);
+    connect(m_addBtn, &QPushButton::clicked, this, &PlayListEditViewController::addAction);
+    setIsAdd(true);
+}
+
+void PlayListEditViewController::setIsAdd(bool isAdd)
+{
+    m_isAdd = isAdd;
+    applyNameRule();
+    m_copyBtn->setVisible(!isAdd);
+}
+
+void PlayListEditViewController::setIsCurrent(bool isCurrent)
+{
+    m_isCurrent = isCurrent;
+    applyNameRule();
+}
+
+void PlayListEditViewController::applyNameRule()
+{
+    const bool editable = m_isAdd || !m_isCurrent;
+    m_nameField->setReadOnly(!editable);
+    m_nameField->setFrame(editable);
+}
+
+void PlayListEditViewController::configData(const EditorConfig& config)
+{
+    if (config.isAdd)
+        setIsAdd(*config.isAdd);
+    if (config.isCurrent)
+        setIsCurrent(*config.isCurrent);
+    if (config.name) {
+        m_originName = *config.name;
+        m_nameField->setText(*config.name);
+    }
+    if (config.existingNames)
+        m_existingNames = *config.existingNames;
+    switch (config.rows()) {
+    case EditorConfig::Rows::fetch:
+        m_listIndex = *config.index;
+        m_rows->clearRows();
+        fetchList(*config.index);
+        break;
+    case EditorConfig::Rows::replace:
+        m_rows->setRows(*config.list);
+        break;
+    case EditorConfig::Rows::append:
+        appendRows(*config.appendList);
+        break;
+    case EditorConfig::Rows::keep:
+        break;
+    }
+}
+
+void PlayListEditViewController::fetchList(int index)
+{
+    // Until the list is here, saving would store an empty list over the device's.
+    m_fetched = false;
+    m_saveBtn->setEnabled(false);
+    m_copyBtn->setEnabled(false);
+    QPointer<PlayListEditViewController> self(this);
+    insSocket()->fetchListAtIndex(
+        index,
+        [self](const KVOperation&, int, const KVResult& result) {
+            const auto* text = std::get_if<QString>(&result);
+            const std::optional<QList<KVQFileInfo>> rows =
+                text ? std::optional<QList<KVQFileInfo>>(readEditorList(*text)) : std::nullopt;
+            am::MainAsync([self, rows] {
+                if (!self)
+                    return;
+                if (!rows) {
+                    self->showInformation(am::localized(QStringLiteral("kl_conn_fail_tip")));
+                    emit self->fetchFinished(false);
+                    return;
+                }
+                self->m_rows->setRows(*rows);
+                self->m_fetched = true;
+                self->m_saveBtn->setEnabled(true);
+                self->m_copyBtn->setEnabled(true);
+                emit self->fetchFinished(true);
+            });
+        },
+        [self](const KVOperation&, int code, const KVResult&) {
+            AM_LOG_INFO(QStringLiteral("fetch list failed: %1").arg(code));
+            am::MainAsync([self] {
+                if (!self)
+                    return;
+                self->showInformation(am::localized(QStringLiteral("kl_conn_fail_tip")));
+                emit self->fetchFinished(false);
+            });
+        });
+}
+
+bool PlayListEditViewController::checkName(const QString& name, bool skipOrigin)
+{
+    const QString key = checkListName(name, m_originName, m_existingNames, skipOrigin);
+    if (key.isEmpty())
+        return true;
+    if (!isSilentRefusal(key))
+        parvel::Dialog::showAlert(parvel::Dialog::AlertStyle::critical, am::localized(key), std::nullopt, QIcon(),
+                                  {am::localized(QStringLiteral("kl_confirm"))}, window(), {});
+    return false;
+}
+
+void PlayListEditViewController::saveAction()
+{
+    if (!m_fetched)
+        return;
+    const QString name = kv::wire::listNameNFC(withSuffix(m_nameField->text()));
+    const bool unchanged = !m_isAdd && m_originName && name == *m_originName;
+    if (!unchanged && !checkName(name, true))
+        return;
+    const bool renamed = !m_isAdd && m_originName && name != *m_originName && m_listIndex;
+    const QString oldName = m_originName.value_or(QString());
+    QPointer<PlayListEditViewController> self(this);
+    upload(name, [self, renamed, oldName] {
+        if (!self)
+            return;
+        if (renamed)
+            self->deleteOldList(oldName);
+        else
+            self->popLater();
+    });
+}
+
+void PlayListEditViewController::copyAction()
+{
+    if (!m_fetched)
+        return;
+    QPointer<PlayListEditViewController> self(this);
+    parvel::Dialog::showInput(am::localized(QStringLiteral("kl_input_list_name")), std::nullopt, std::nullopt,
+                              parvel::Dialog::ShowStyle::modalWindow, this, [self](std::optional<QString> text) {
+                                  if (!self || !text || text->isEmpty())
+                                      return;
+                                  const QString name = kv::wire::listNameNFC(withSuffix(*text));
+                                  if (!self->checkName(name, false))
+                                      return;
+                                  self->upload(name, [self] {
+                                      if (self)
+                                          self->popLater();
+                                  });
+                              });
+}
+
+void PlayListEditViewController::upload(const QString& name, std::function<void()> done)
+{
+    QString content = QStringLiteral("");
+    for (const KVQFileInfo& row : m_rows->rows())
+        content += row.getString();
+    QPointer<PlayListEditViewController> self(this);
+    fileSocket()->sendListWithName(
+        name, content, {},
+        [done](const KVOperation&, int, const KVResult&) { am::MainAsync(done); },
+        [self](const KVOperation&, int code, const KVResult&) {
+            AM_LOG_INFO(QStringLiteral("store list failed: %1").arg(code));
+            am::MainAsync([self] {
+                if (self)
+                    self->showInformation(am::localized(QStringLiteral("kl_add_file_fail")));
+            });
+        });
+}
+
+void PlayListEditViewController::deleteOldList(const QString& oldName)
+{
+    // The device may have renumbered its lists when it stored the new one: delete the old
+    // list where it stands now.
+    const std::shared_ptr<KVInsSocket> ins = insSocket();
+    QPointer<PlayListEditViewController> self(this);
+    const auto notDeleted = [self, oldName] {
+        am::MainAsync([self, oldName] {
+            if (self)
+                self->showInformation(am::localized(QStringLiteral("kl_old_list_not_deleted")).arg(oldName));
+        });
+    };
+    ins->fetchPlaylistsWithSuccess(
+        [self, ins, oldName, notDeleted](const KVOperation&, int, const KVResult& result) {
+            const auto* text = std::get_if<QString>(&result);
+            const qsizetype index = text ? readListNames(*text).indexOf(oldName) : -1;
+            if (index < 0 || index > std::numeric_limits<qint16>::max()) {
+                notDeleted();
+                return;
+            }
+            ins->sendInsWithType(
+                insDeletePlayList, qint16(index),
+                [self](const KVOperation&, int, const KVResult&) {
+                    am::MainAsync([self] {
+                        if (self)
+                            self->popLater();
+                    });
+                },
+                [notDeleted](const KVOperation&, int, const KVResult&) { notDeleted(); });
+        },
+        [notDeleted](const KVOperation&, int, const KVResult&) { notDeleted(); });
+}
+
+void PlayListEditViewController::popLater()
+{
+    QTimer::singleShot(int(kPopDelaySec * 1000), this, [this] {
+        if (NSNavigationController* navi = navigationController(this))
+            if (navi->topViewController() == this)
+                navi->popViewControllerAnimated(true);
+    });
+}
+
+void PlayListEditViewController::showInformation(const QString& text)
+{
+    Utils::shareInstance()->showDialogWithType(Utils::information, text, Utils::ClickAction());
+}
+
+void PlayListEditViewController::clearAction()
+{
+    bool confirmed = false;
+    Utils::shareInstance()->showDialogWithType(Utils::confirmation, am::localized(QStringLiteral("kl_clear_list_tip")),
+                                               [&confirmed](bool ok) { confirmed = ok; });
+    if (confirmed)
+        m_rows->clearRows();
+}
+
+void PlayListEditViewController::addAction()
+{
+    NSNavigationController* navi = navigationController(this);
+    if (!navi)
+        return;
+    auto* videos = new VideoListViewController;
+    videos->setDevice(m_device);
+    navi->pushViewController(videos, true);
+    videos->configWithData(true);
+}
+
+void PlayListEditViewController::backAction()
+{
+    if (NSNavigationController* navi = navigationController(this))
+        navi->popViewControllerAnimated(true);
+}
+
+void PlayListEditViewController::appendRows(const QList<KVQFileInfo>& rows)
+{
+    m_rows->appendRows(rows);
+}
+
+void PlayListEditViewController::configureCell(PlayListCell* cell, int row)
+{
+    cell->configData(m_rows->rowAt(row), row);
+    cell->setForbidPlay(true);
+    QPointer<PlayListEditViewController> self(this);
+    QPointer<PlayListCell> weakCell(cell);
+    const auto currentRow = [self, weakCell] {
+        return self && weakCell ? self->m_listTable->rowForView(weakCell) : -1;
+    };
+    cell->changeTimesAction = [self, currentRow](qint64 times) {
+        if (self)
+            self->m_rows->setTimes(currentRow(), times);
+    };
+    cell->moveItemAction = [self, currentRow](bool up) {
+        if (!self)
+            return;
+        const int r = currentRow();
+        const int to = up ? r - 1 : r + 1;
+        if (self->m_rows->isValidRow(r) && self->m_rows->isValidRow(to))
+            self->m_rows->swapRows(r, to);
+    };
+    cell->deleteAction = [self, currentRow] {
+        if (self)
+            self->m_rows->removeRowAt(currentRow());
+    };
+}
+
+} // namespace korvane

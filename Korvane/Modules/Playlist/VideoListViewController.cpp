@@ -1,0 +1,360 @@
+#include "Modules/Playlist/VideoListViewController.h"
+
+#include "App/ApplicationHelpers.h"
+#include "App/NavigationController.h"
+#include "App/PageAppearance.h"
+#include "Modules/Playlist/PlayListEditViewController.h"
+#include "Modules/Playlist/PlaylistUpload.h"
+#include "Util/Utils.h"
+#include "Widget/Basic/Colors.h"
+#include "Widget/Basic/KVButton.h"
+#include "Widget/Basic/MakeLabel.h"
+
+#include <Ambrel/Dispatch.h>
+#include <Ambrel/Localized.h>
+#include <Ambrel/LocalizedKey.h>
+#include <Ambrel/Log.h>
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+namespace {
+
+QPushButton* keyedButton(const QString& key, const QString& name)
+{
+    auto* button = new KVButton;
+    button->setObjectName(name);
+    am::setInternationalKey(button, key);
+    button->setMinimumHeight(28);
+    return button;
+}
+
+QByteArray tail(int second)
+{
+    return QByteArray{"\x01", 1} + char(quint8(second));
+}
+
+} // namespace
+
+VideoListViewController::VideoListViewController(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("VideoListViewController"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, globalDark());
+    p.setColor(QPalette::Base, globalDark());
+    setPalette(p);
+
+    QLabel* infoLabel = makeLabel(QString(), globalTextColor());
+    am::setInternationalKey(infoLabel, QStringLiteral("kl_video_list"));
+    QFont title = infoLabel->font();
+    title.setPointSizeF(15);
+    title.setBold(true);
+    infoLabel->setFont(title);
+    m_backBtn = keyedButton(QStringLiteral("kl_back"), QStringLiteral("backBtn"));
+    m_sureBtn = keyedButton(QStringLiteral("kl_confirm"), QStringLiteral("sureBtn"));
+    m_refreshBtn = keyedButton(QStringLiteral("kl_refresh"), QStringLiteral("refreshBtn"));
+    m_clearBtn = keyedButton(QStringLiteral("kl_clear"), QStringLiteral("clearBtn"));
+    m_addBtn = keyedButton(QStringLiteral("kl_add"), QStringLiteral("addBtn"));
+    m_sureBtn->hide();
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(16, 12, 16, 8);
+    top->setSpacing(10);
+    top->addWidget(m_backBtn);
+    top->addWidget(infoLabel, 1);
+    top->addWidget(m_refreshBtn);
+    top->addWidget(m_addBtn);
+    top->addWidget(m_clearBtn);
+    top->addWidget(m_sureBtn);
+
+    auto* header = new QWidget;
+    header->setAutoFillBackground(true);
+    QPalette hp = header->palette();
+    hp.setColor(QPalette::Window, QColor(52, 58, 77));
+    header->setPalette(hp);
+    header->setFixedHeight(32);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(12, 0, 12, 0);
+    headerRow->setSpacing(8);
+    m_checkBox = new QCheckBox;
+    m_checkBox->setObjectName(QStringLiteral("checkBox"));
+    QLabel* nameTxt = makeLabel(QString(), globalTextColor());
+    am::setInternationalKey(nameTxt, QStringLiteral("kl_file_name"));
+    QLabel* sizeTxt = makeLabel(QString(), globalTextColor());
+    am::setInternationalKey(sizeTxt, QStringLiteral("kl_file_size"));
+    headerRow->addWidget(m_checkBox);
+    headerRow->addSpacing(44);
+    headerRow->addWidget(nameTxt, 5);
+    headerRow->addWidget(sizeTxt, 2);
+    headerRow->addSpacing(26);
+
+    m_listTable = new QListWidget;
+    m_listTable->setObjectName(QStringLiteral("listTable"));
+    m_listTable->setFrameShape(QFrame::NoFrame);
+    m_listTable->setSelectionMode(QAbstractItemView::NoSelection);
+    m_listTable->setFocusPolicy(Qt::NoFocus);
+    m_listTable->setPalette(p);
+
+    m_uploadProgress = new parvel::KVProgressView;
+    m_uploadProgress->setFixedHeight(24);
+    m_uploadProgress->hide();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(top);
+    column->addWidget(header);
+    column->addWidget(m_listTable, 1);
+    auto* progressRow = new QHBoxLayout;
+    progressRow->setContentsMargins(16, 6, 16, 10);
+    progressRow->addWidget(m_uploadProgress);
+    column->addLayout(progressRow);
+
+    connect(m_backBtn, &QPushButton::clicked, this, &VideoListViewController::backAction);
+    connect(m_sureBtn, &QPushButton::clicked, this, &VideoListViewController::sureAction);
+    connect(m_refreshBtn, &QPushButton::clicked, this, &VideoListViewController::fetchVideoList);
+    connect(m_clearBtn, &QPushButton::clicked, this, &VideoListViewController::clearAction);
+    connect(m_addBtn, &QPushButton::clicked, this, &VideoListViewController::addAction);
+    connect(m_checkBox, &QCheckBox::clicked, this, &VideoListViewController::checkAction);
+    whenPageAppears(this, [this] {
+        m_selection.clear();
+        m_checkBox->setChecked(false);
+        reloadData();
+        fetchVideoList();
+    });
+}
+
+void VideoListViewController::configWithData(bool isSelecting)
+{
+    m_isSelecting = isSelecting;
+    m_sureBtn->setVisible(isSelecting);
+}
+
+QList<KVQFileInfo> VideoListViewController::selectedList() const
+{
+    QList<KVQFileInfo> rows;
+    for (int row : m_selection.rows())
+        if (row < m_videoLists.size())
+            rows << m_videoLists.at(row);
+    return rows;
+}
+
+VideoListCell* VideoListViewController::cellAt(int row) const
+{
+    QListWidgetItem* item = m_listTable->item(row);
+    return item ? qobject_cast<VideoListCell*>(m_listTable->itemWidget(item)) : nullptr;
+}
+
+void VideoListViewController::reloadData()
+{
+    m_listTable->clear();
+    for (int row = 0; row < m_videoLists.size(); ++row) {
+        auto* item = new QListWidgetItem(m_listTable);
+        item->setSizeHint(QSize(0, VideoListCell::kRowHeight));
+        auto* cell = new VideoListCell;
+        cell->config(m_videoLists.at(row), row, m_selection.isTicked(row));
+        QPointer<VideoListViewController> self(this);
+        cell->checkAction = [self](int r, bool ticked) {
+            if (self)
+                self->tickRow(r, ticked);
+        };
+        cell->deleteAction = [self](int r) {
+            if (self)
+                self->deleteRow(r);
+        };
+        m_listTable->setItemWidget(item, cell);
+    }
+}
+
+void VideoListViewController::fetchVideoList()
+{
+    m_refreshBtn->setEnabled(false);
+    m_selection.clear();
+    QPointer<VideoListViewController> self(this);
+    insSocket()->fetchVideoListWithSuccess(
+        [self](const KVOperation&, int, const KVResult& result) {
+            const auto* text = std::get_if<QString>(&result);
+            const std::optional<QList<KVQFileInfo>> rows =
+                text ? std::optional<QList<KVQFileInfo>>(readVideoList(*text)) : std::nullopt;
+            am::MainAsync([self, rows] {
+                if (!self)
+                    return;
+                self->m_refreshBtn->setEnabled(true);
+                if (rows) {
+                    self->m_videoLists = *rows;
+                    self->m_selection.clear();
+                    self->reloadData();
+                }
+                emit self->fetched();
+            });
+        },
+        [self](const KVOperation&, int, const KVResult&) {
+            AM_LOG_INFO(QStringLiteral("FetchVideoListFail!"));
+            am::MainAsync([self] {
+                if (!self)
+                    return;
+                self->m_refreshBtn->setEnabled(true);
+                emit self->fetched();
+            });
+        });
+}
+
+void VideoListViewController::tickRow(int row, bool ticked)
+{
+    m_selection.setTicked(row, ticked, int(m_videoLists.size()));
+}
+
+void VideoListViewController::checkAction(bool ticked)
+{
+    m_selection.setAll(ticked, int(m_videoLists.size()));
+    reloadData();
+}
+
+void VideoListViewController::sureAction()
+{
+    if (!m_isSelecting)
+        return;
+    auto* editor = qobject_cast<PlayListEditViewController*>(previewsVC(this));
+    if (!editor)
+        return;
+    editor->appendRows(selectedList());
+    if (NSNavigationController* navi = navigationController(this))
+        navi->popViewControllerAnimated(true);
+}
+
+void VideoListViewController::backAction()
+{
+    if (NSNavigationController* navi = navigationController(this))
+        navi->popViewControllerAnimated(true);
+}
+
+void VideoListViewController::showInformation(const QString& text)
+{
+    Utils::shareInstance()->showDialogWithType(Utils::information, text, Utils::ClickAction());
+}
+
+void VideoListViewController::deleteRow(int row)
+{
+    if (row < 0 || row >= m_videoLists.size())
+        return;
+    if (row > kMaxDeletableRow) {
+        showInformation(am::localized(QStringLiteral("kl_row_cannot_delete")));
+        return;
+    }
+    const QString name = m_videoLists.at(row).fileName;
+    bool confirmed = false;
+    Utils::shareInstance()->showDialogWithType(Utils::confirmation,
+                                               am::localized(QStringLiteral("kl_delete_file_ensure")),
+                                               [&confirmed](bool ok) { confirmed = ok; });
+    if (!confirmed || row >= m_videoLists.size() || m_videoLists.at(row).fileName != name ||
+        m_pendingDeletes.contains(name))
+        return;
+    m_pendingDeletes << name;
+    QPointer<VideoListViewController> self(this);
+    insSocket()->sendInsWithType(
+        insDeleteVideo, tail(row),
+        [self, name](const KVOperation&, int, const KVResult&) {
+            am::MainAsync([self, name] {
+                if (!self)
+                    return;
+                self->m_pendingDeletes.removeOne(name);
+                // The rows may have changed since: remove the file by its name.
+                for (int r = 0; r < self->m_videoLists.size(); ++r) {
+                    if (self->m_videoLists.at(r).fileName == name) {
+                        self->m_videoLists.removeAt(r);
+                        self->m_selection.rowRemoved(r);
+                        self->reloadData();
+                        return;
+                    }
+                }
+            });
+        },
+        [self, name](const KVOperation&, int code, const KVResult&) {
+            AM_LOG_INFO(QStringLiteral("delete video failed: %1").arg(code));
+            am::MainAsync([self, name] {
+                if (self)
+                    self->m_pendingDeletes.removeOne(name);
+            });
+        });
+}
+
+void VideoListViewController::clearAction()
+{
+    bool confirmed = false;
+    Utils::shareInstance()->showDialogWithType(Utils::confirmation, am::localized(QStringLiteral("kl_clear_list_tip")),
+                                               [&confirmed](bool ok) { confirmed = ok; });
+    if (!confirmed)
+        return;
+    const std::shared_ptr<KVInsSocket> ins = insSocket();
+    ins->setReadTimeout(kClearReadTimeoutSec);
+    QPointer<VideoListViewController> self(this);
+    ins->sendInsWithType(
+        insClearVideos, tail(0),
+        [self, ins](const KVOperation&, int, const KVResult&) {
+            ins->setReadTimeout(kv::kInsReadTimeoutSec);
+            am::MainAsync([self] {
+                if (!self)
+                    return;
+                self->m_videoLists.clear();
+                self->m_selection.clear();
+                self->reloadData();
+            });
+        },
+        [ins](const KVOperation&, int code, const KVResult&) {
+            ins->setReadTimeout(kv::kInsReadTimeoutSec);
+            AM_LOG_INFO(QStringLiteral("clear videos failed: %1").arg(code));
+        });
+}
+
+void VideoListViewController::addAction()
+{
+    const std::shared_ptr<KVFileSocket> socket = fileSocket();
+    if (socket->currentIns() == kFileSocketBusy) {
+        showInformation(am::localized(QStringLiteral("kl_wait_for_upload")));
+        return;
+    }
+    const QStringList paths = fileChooser()(this, supportedFileTypes());
+    QList<std::shared_ptr<KVFile>> files;
+    QStringList taken;
+    for (const KVQFileInfo& row : std::as_const(m_videoLists))
+        taken << row.fileName;
+    QPointer<VideoListViewController> self(this);
+    for (const QString& path : paths) {
+        const QStringList parts = fileNameParts(path);
+        const std::shared_ptr<KVFile> file = KVFile::create(path, parts.value(0));
+        if (!self)
+            return;
+        if (!file || !file->isMedia()) {
+            showInformation(QStringLiteral("%1:%2").arg(am::localized(QStringLiteral("kl_invalid_file")),
+                                                        parts.join(QLatin1Char('.'))));
+            continue;
+        }
+        if (taken.contains(file->name())) {
+            showInformation(
+                QStringLiteral("%1:%2").arg(am::localized(QStringLiteral("kl_file_name_duplicate")), file->name()));
+            continue;
+        }
+        taken << file->name();
+        files << file;
+    }
+    if (!self || files.isEmpty())
+        return;
+    UploadHandlers handlers;
+    handlers.mediaSent = [self](const std::shared_ptr<KVFile>& file) {
+        const QMap<QString, QString> info = file->information();
+        const KVQFileInfo row(info.value(QStringLiteral("name")), info.value(QStringLiteral("size")),
+                              info.value(QStringLiteral("times")));
+        am::MainAsync([self, row] {
+            if (!self)
+                return;
+            self->m_videoLists.append(row);
+            self->reloadData();
+        });
+    };
+    sendUploadBatch(socket, files, m_uploadProgress, handlers);
+}
+
+} // namespace korvane

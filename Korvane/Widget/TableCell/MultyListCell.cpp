@@ -1,0 +1,187 @@
+#include "Widget/TableCell/MultyListCell.h"
+
+#include "Modules/Playlist/Model/PlaylistRules.h"
+#include "Util/Utils.h"
+#include "Widget/Basic/Colors.h"
+#include "Widget/Basic/KVButton.h"
+#include "Widget/Basic/MakeLabel.h"
+
+#include <Ambrel/Dispatch.h>
+#include <Ambrel/Localized.h>
+#include <Ambrel/LocalizedKey.h>
+#include <Ambrel/Log.h>
+
+#include <QHBoxLayout>
+
+namespace korvane {
+
+MultyListCell::MultyListCell(QWidget* parent) : MouseTrackingCell(parent)
+{
+    setFixedHeight(kRowHeight);
+    m_coverView = new CoverBox(this);
+    m_coverView->hide();
+    m_indexLabel = makeLabel(QString(), globalTextColor());
+    m_indexLabel->setFixedWidth(36);
+    m_indexLabel->setAlignment(Qt::AlignCenter);
+    m_nameLabel = makeLabel(QString(), globalTextColor());
+    m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_nameLabel->setAlignment(leadingAlignment());
+    m_markLabel = makeLabel(QString(), globalThemeColor());
+    am::setInternationalKey(m_markLabel, QStringLiteral("kl_using"));
+    m_useBtn = new KVButton;
+    m_useBtn->setObjectName(QStringLiteral("useBtn"));
+    am::setInternationalKey(m_useBtn, QStringLiteral("kl_use"));
+    m_useBtn->setFixedWidth(80);
+    m_detailBtn = new KVButton;
+    m_detailBtn->setObjectName(QStringLiteral("detailBtn"));
+    am::setInternationalKey(m_detailBtn, QStringLiteral("kl_detail"));
+    m_detailBtn->setFixedWidth(80);
+    m_deleteBtn = new KVButton;
+    m_deleteBtn->setObjectName(QStringLiteral("deleteBtn"));
+    am::setInternationalKey(m_deleteBtn, QStringLiteral("kl_delete"));
+    m_deleteBtn->setFixedWidth(80);
+    m_detailSpacer = new QWidget;
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 12, 0);
+    row->setSpacing(8);
+    row->addWidget(m_indexLabel);
+    row->addWidget(m_nameLabel, 1);
+    row->addWidget(m_markLabel);
+    row->addSpacing(20);
+    row->addWidget(m_useBtn);
+    row->addWidget(m_detailSpacer);
+    row->addWidget(m_detailBtn);
+    row->addWidget(m_deleteBtn);
+    auto* rest = new QWidget;
+    rest->setFixedWidth(80);
+    row->addWidget(rest);
+
+    connect(m_useBtn, &QPushButton::clicked, this, &MultyListCell::useAction);
+    connect(m_detailBtn, &QPushButton::clicked, this, &MultyListCell::detailAction);
+    connect(m_deleteBtn, &QPushButton::clicked, this, &MultyListCell::deleteAction);
+    prepareForReuse();
+}
+
+void MultyListCell::config(int index, const QString& name, bool isCurrent, bool isDefault)
+{
+    m_index = index;
+    m_isCurrent = isCurrent;
+    m_isDefault = isDefault;
+    m_indexLabel->setText(QString::number(index + 1));
+    m_nameLabel->setText(name);
+    m_markLabel->setVisible(isCurrent);
+    m_useBtn->setVisible(!isCurrent);
+    // The detail button takes the hidden use button's place on the current row.
+    m_detailLeading = isCurrent ? 10 : 90;
+    m_detailSpacer->setFixedWidth(isCurrent ? 0 : 2);
+    m_deleteBtn->setVisible(!isCurrent && !isDefault);
+    setPending(false);
+}
+
+void MultyListCell::setPending(bool pending)
+{
+    m_pending = pending;
+    m_useBtn->setEnabled(!pending);
+    m_deleteBtn->setEnabled(!pending);
+}
+
+void MultyListCell::useAction()
+{
+    const int index = m_index;
+    if (m_pending || !fitsInstructionValue(index))
+        return;
+    setPending(true);
+    const std::shared_ptr<KVDevice> record = currentDevice();
+    QPointer<MultyListCell> self(this);
+    insSocket()->sendInsWithType(
+        insUsePlayList, qint16(index),
+        [self, record, index](const KVOperation&, int, const KVResult&) {
+            if (record)
+                record->updateStatus([index](KVDeviceStatus& s) { s.setListIndex(index); });
+            am::MainAsync([self, index] {
+                if (!self)
+                    return;
+                if (self->m_index == index)
+                    self->setPending(false);
+                // The screen rebuilds its rows in the callback: call a copy.
+                const auto action = self->listChangeAction;
+                if (action)
+                    action(index);
+            });
+        },
+        [self, index](const KVOperation&, int code, const KVResult&) {
+            AM_LOG_DEBUG(QStringLiteral("use list %1 failed: %2").arg(index).arg(code));
+            am::MainAsync([self, index] {
+                if (self && self->m_index == index)
+                    self->setPending(false);
+            });
+        });
+}
+
+void MultyListCell::detailAction()
+{
+    const auto action = listDetailAction;
+    if (action)
+        action(m_index);
+}
+
+void MultyListCell::deleteAction()
+{
+    const int index = m_index;
+    if (m_pending || !fitsInstructionValue(index))
+        return;
+    bool confirmed = false;
+    Utils::shareInstance()->showDialogWithType(Utils::confirmation,
+                                               am::localized(QStringLiteral("kl_delete_list_ensure")),
+                                               [&confirmed](bool ok) { confirmed = ok; });
+    // The row may have been reused for another list while the dialog was open.
+    if (!confirmed || m_index != index || m_pending)
+        return;
+    setPending(true);
+    QPointer<MultyListCell> self(this);
+    insSocket()->sendInsWithType(
+        insDeletePlayList, qint16(index),
+        [self, index](const KVOperation&, int, const KVResult&) {
+            am::MainAsync([self, index] {
+                if (!self)
+                    return;
+                if (self->m_index == index)
+                    self->setPending(false);
+                const auto action = self->listDeleteAction;
+                if (action)
+                    action(index);
+            });
+        },
+        [self, index](const KVOperation&, int code, const KVResult&) {
+            AM_LOG_DEBUG(QStringLiteral("delete list %1 failed: %2").arg(index).arg(code));
+            am::MainAsync([self, index] {
+                if (self && self->m_index == index)
+                    self->setPending(false);
+            });
+        });
+}
+
+void MultyListCell::prepareForReuse()
+{
+    m_coverView->hide();
+}
+
+void MultyListCell::mouseEntered(const QPointF&)
+{
+    m_coverView->show();
+}
+
+void MultyListCell::mouseExited(const QPointF&)
+{
+    m_coverView->hide();
+}
+
+void MultyListCell::resizeEvent(QResizeEvent* event)
+{
+    MouseTrackingCell::resizeEvent(event);
+    m_coverView->setGeometry(rect());
+    m_coverView->lower();
+}
+
+} // namespace korvane

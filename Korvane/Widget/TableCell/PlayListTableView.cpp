@@ -1,0 +1,155 @@
+#include "Widget/TableCell/PlayListTableView.h"
+
+#include "Modules/Playlist/Model/PlayListTableModel.h"
+#include "Widget/Basic/Colors.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace korvane {
+
+PlayListTableView::PlayListTableView(QWidget* parent) : QTableView(parent)
+{
+    horizontalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(PlayListCell::kRowHeight);
+    setShowGrid(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDefaultDropAction(Qt::MoveAction);
+    setDragDropOverwriteMode(false);
+    setFrameShape(QFrame::NoFrame);
+    // The cover marks the selected row; the table itself highlights nothing.
+    QPalette p = palette();
+    p.setColor(QPalette::Base, globalDark());
+    p.setColor(QPalette::Highlight, Qt::transparent);
+    p.setColor(QPalette::HighlightedText, globalTextColor());
+    setPalette(p);
+    setStyleSheet(QStringLiteral("QTableView { background-color: rgb(43,45,60); selection-background-color: "
+                                 "transparent; color: transparent; }"));
+}
+
+void PlayListTableView::setRowsModel(PlayListTableModel* model)
+{
+    m_model = model;
+    setModel(model);
+    const auto dirty = [this] {
+        m_dirty = true;
+        layoutCells();
+    };
+    connect(model, &QAbstractItemModel::modelReset, this, dirty);
+    connect(model, &QAbstractItemModel::rowsInserted, this, dirty);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, dirty);
+    connect(model, &QAbstractItemModel::rowsMoved, this, dirty);
+    connect(model, &QAbstractItemModel::dataChanged, this, dirty);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { layoutCells(); });
+}
+
+int PlayListTableView::rowForView(const PlayListCell* cell) const
+{
+    for (auto it = m_byRow.cbegin(); it != m_byRow.cend(); ++it)
+        if (it.value() == cell)
+            return it.key();
+    return -1;
+}
+
+PlayListCell* PlayListTableView::cellForRow(int row) const
+{
+    return m_byRow.value(row, nullptr);
+}
+
+void PlayListTableView::reloadData()
+{
+    m_dirty = true;
+    layoutCells();
+}
+
+int PlayListTableView::selectedRow() const
+{
+    const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void PlayListTableView::selectRow(int row)
+{
+    if (!m_model || !m_model->isValidRow(row))
+        return;
+    QTableView::selectRow(row);
+}
+
+void PlayListTableView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    layoutCells();
+}
+
+void PlayListTableView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    layoutCells();
+}
+
+void PlayListTableView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    layoutCells();
+}
+
+void PlayListTableView::layoutCells()
+{
+    // Every row is kRowHeight tall: the rows in view follow from the scroll offset alone,
+    // also while the header is still catching up with a change of rows.
+    const int count = m_model ? m_model->count() : 0;
+    const int height = PlayListCell::kRowHeight;
+    const int offset = verticalScrollBar()->value();
+    int first = -1;
+    int last = -1;
+    if (count > 0) {
+        first = qBound(0, offset / height, count - 1);
+        last = qBound(first, (offset + std::max(viewport()->height(), 1) - 1) / height, count - 1);
+    }
+    // Cells whose row left the view (or every cell after a change of rows) are free.
+    QHash<int, PlayListCell*> kept;
+    for (auto it = m_byRow.cbegin(); it != m_byRow.cend(); ++it)
+        if (!m_dirty && first >= 0 && it.key() >= first && it.key() <= last)
+            kept.insert(it.key(), it.value());
+    const QList<PlayListCell*> keptCells = kept.values();
+    QList<PlayListCell*> freeCells;
+    for (PlayListCell* cell : std::as_const(m_cells))
+        if (!keptCells.contains(cell))
+            freeCells.append(cell);
+    m_byRow = kept;
+    m_dirty = false;
+    if (first >= 0) {
+        for (int row = first; row <= last; ++row) {
+            PlayListCell* cell = m_byRow.value(row, nullptr);
+            if (!cell) {
+                if (!freeCells.isEmpty()) {
+                    cell = freeCells.takeFirst();
+                } else {
+                    cell = new PlayListCell(viewport());
+                    m_cells.append(cell);
+                }
+                cell->prepareForReuse();
+                if (m_configurator)
+                    m_configurator(cell, row);
+                m_byRow.insert(row, cell);
+            }
+            cell->setGeometry(0, row * height - offset, viewport()->width(), height);
+            cell->show();
+        }
+    }
+    for (PlayListCell* cell : std::as_const(freeCells))
+        cell->hide();
+}
+
+} // namespace korvane

@@ -1,0 +1,59 @@
+#pragma once
+// One row of the video list: index, name and size of a stored file, a check box and a
+// delete button. Its callbacks get the row number (and whether the box is ticked); a row
+// without callbacks does nothing.
+
+#include "Widget/Basic/CoverBox.h"
+#include "Widget/TableCell/MouseTrackingCell.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include <functional>
+
+namespace korvane {
+
+class KVQFileInfo;
+
+class VideoListCell : public MouseTrackingCell {
+    Q_OBJECT
+
+public:
+    static constexpr int kRowHeight = 54;
+
+    explicit VideoListCell(QWidget* parent = nullptr);
+
+    void config(const KVQFileInfo& info, int row, bool ticked);
+    int row() const { return m_row; }
+
+    std::function<void(int row, bool ticked)> checkAction;
+    std::function<void(int row)> deleteAction;
+
+    void prepareForReuse();
+    void mouseEntered(const QPointF& location) override;
+    void mouseExited(const QPointF& location) override;
+
+    QLabel* indexLabel() const { return m_indexLabel; }
+    QLabel* nameLabel() const { return m_nameLabel; }
+    QLabel* sizeLabel() const { return m_sizeLabel; }
+    QCheckBox* checkBox() const { return m_checkBox; }
+    QPushButton* deleteBtn() const { return m_deleteBtn; }
+    CoverBox* coverView() const { return m_coverView; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QPointer<CoverBox> m_coverView;
+    QPointer<QLabel> m_indexLabel;
+    QPointer<QLabel> m_nameLabel;
+    QPointer<QLabel> m_sizeLabel;
+    QPointer<QCheckBox> m_checkBox;
+    QPointer<QPushButton> m_deleteBtn;
+    int m_row = -1;
+    bool m_configuring = false;
+};
+
+} // namespace korvane
