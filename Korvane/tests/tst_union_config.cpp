@@ -255,7 +255,8 @@ private slots:
         QCOMPARE(opened, stranger);
         QCOMPARE(m_answerer->texts(), QStringList{MemberConnector::promptTitle(stranger->name())});
         QCOMPARE(m_manager->pwdOfDevice(stranger->name()), std::optional<QString>(QStringLiteral("12345678")));
-        // The name control opens the play-list screen, which is not part of the application yet.
+        // Without a play-list screen registered, its control says the function is not available.
+        UnionConfigViewController::setPlaylistScreenFactory({});
         cell->nameBtn()->click();
         QTRY_COMPARE(m_answerer->seen.size(), 2);
         QCOMPARE(m_answerer->texts().last(), am::localized("kl_function_unavailable"));

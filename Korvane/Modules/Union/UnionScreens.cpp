@@ -1,6 +1,7 @@
 #include "Modules/Union/UnionScreens.h"
 
 #include "App/ScreenRegistry.h"
+#include "Modules/Playlist/PlaylistViewController.h"
 #include "Modules/Settings/FunctionConfigViewController.h"
 #include "Modules/Union/Controller/UnionConfigViewController.h"
 #include "Modules/Union/Controller/UnionListViewController.h"
@@ -16,8 +17,9 @@ void registerUnionScreens()
     UnionConfigViewController::setSettingsScreenFactory([](std::shared_ptr<NetworkingDevice> device) -> QWidget* {
         return FunctionConfigViewController::instance(std::move(device));
     });
-    // The play-list screen of a member (PlaylistViewController::initWithDevice) is set here
-    // once that screen is part of the application; until then its control says so.
+    UnionConfigViewController::setPlaylistScreenFactory([](std::shared_ptr<NetworkingDevice> device) -> QWidget* {
+        return PlaylistViewController::initWithDevice(std::move(device));
+    });
 }
 
 } // namespace korvane
