@@ -92,8 +92,9 @@ int main(int argc, char* argv[])
             nine << timeFanOut(limiter, connector, members);
         }
         ratio = median(nine) / median(one);
-        std::printf("reply delay %2d ms: one device %.2f ms, nine devices %.2f ms (medians of %d), ratio %.2f\n",
-                    delay, median(one), median(nine), n, ratio);
+        std::printf(
+            "reply delay %2d ms: one device %.2f ms, nine devices %.2f ms (medians of %d), ratio %.2f\n",
+            delay, median(one), median(nine), n, ratio);
     }
     std::printf("fanout: ratio %.2f\n", ratio);
     return 0;

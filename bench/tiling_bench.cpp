@@ -69,14 +69,15 @@ bool runChains(const QList<QList<QStringList>>& chains, int parallel)
         }
         auto* process = new QProcess;
         const QStringList args = chain.takeFirst();
-        QObject::connect(process, &QProcess::finished, [&, process, chain](int code, QProcess::ExitStatus status) {
-            if (code != 0 || status != QProcess::NormalExit) {
-                ok = false;
-                std::fprintf(stderr, "%s\n", process->readAllStandardError().right(400).constData());
-            }
-            process->deleteLater();
-            runChain(chain);
-        });
+        QObject::connect(
+            process, &QProcess::finished, [&, process, chain](int code, QProcess::ExitStatus status) {
+                if (code != 0 || status != QProcess::NormalExit) {
+                    ok = false;
+                    std::fprintf(stderr, "%s\n", process->readAllStandardError().right(400).constData());
+                }
+                process->deleteLater();
+                runChain(chain);
+            });
         process->start(ffmpeg, QStringList{"-hide_banner", "-loglevel", "error", "-nostdin"} + args);
     };
     while (running < parallel && !queue.empty()) {
@@ -97,10 +98,15 @@ bool nineTiles(const QString& folder)
         return false;
     for (const QString& file : files) {
         QProcess p;
-        p.start(ffprobe, {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=width,height", "-of", "json",
-                          QDir(folder).filePath(file)});
+        p.start(ffprobe, {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=width,height",
+                          "-of", "json", QDir(folder).filePath(file)});
         p.waitForFinished(60000);
-        const QJsonObject s = QJsonDocument::fromJson(p.readAllStandardOutput()).object().value("streams").toArray().first().toObject();
+        const QJsonObject s = QJsonDocument::fromJson(p.readAllStandardOutput())
+                                  .object()
+                                  .value("streams")
+                                  .toArray()
+                                  .first()
+                                  .toObject();
         if (s.value("width").toInt() != 720 || s.value("height").toInt() != 720)
             return false;
     }
@@ -125,11 +131,12 @@ int main(int argc, char* argv[])
 
     QTemporaryDir dir;
     const QString clip = dir.filePath("clip.mp4");
-    if (!runChains({{{"-y", "-f", "lavfi", "-i",
-                      QStringLiteral("testsrc2=size=1920x1080:rate=30:duration=%1").arg(parser.value(secondsOption)),
-                      "-f", "lavfi", "-i", QStringLiteral("sine=duration=%1").arg(parser.value(secondsOption)), "-c:v",
-                      "libx264", "-preset", "veryfast", "-c:a", "aac", "-shortest", clip}}},
-                   1))
+    if (!runChains(
+            {{{"-y", "-f", "lavfi", "-i",
+               QStringLiteral("testsrc2=size=1920x1080:rate=30:duration=%1").arg(parser.value(secondsOption)),
+               "-f", "lavfi", "-i", QStringLiteral("sine=duration=%1").arg(parser.value(secondsOption)),
+               "-c:v", "libx264", "-preset", "veryfast", "-c:a", "aac", "-shortest", clip}}},
+            1))
         qFatal("the clip could not be made");
 
     auto data = UnionData::create("bench", 3, 3, false, QString());
@@ -153,18 +160,22 @@ int main(int argc, char* argv[])
                 ok = runChains({{{"-y", "-i", clip, "-vf", plan.padFilter(), padded}}}, 1);
                 QList<QList<QStringList>> chains;
                 for (const auto& t : plan.tiles) {
-                    const QString cropped = QDir(folder).filePath(QStringLiteral("clip_%1_%2.mp4").arg(t.row).arg(t.colomn));
-                    QStringList transcode = kv::transcodeArguments(cropped, tile(t.row, t.colomn), 720, 720, rate);
-                    chains << QList<QStringList>{{"-y", "-i", padded, "-vf",
-                                                  QStringLiteral("crop=%1:%2:%3:%4").arg(plan.T).arg(plan.T).arg(t.x).arg(t.y),
-                                                  cropped},
-                                                 transcode};
+                    const QString cropped =
+                        QDir(folder).filePath(QStringLiteral("clip_%1_%2.mp4").arg(t.row).arg(t.colomn));
+                    QStringList transcode =
+                        kv::transcodeArguments(cropped, tile(t.row, t.colomn), 720, 720, rate);
+                    chains << QList<QStringList>{
+                        {"-y", "-i", padded, "-vf",
+                         QStringLiteral("crop=%1:%2:%3:%4").arg(plan.T).arg(plan.T).arg(t.x).arg(t.y),
+                         cropped},
+                        transcode};
                 }
                 ok = ok && runChains(chains, 9);
             } else if (v == 1) {
                 QList<QList<QStringList>> chains;
                 for (const auto& t : plan.tiles)
-                    chains << QList<QStringList>{TranscodeManager::tileArguments(clip, plan, {t}, {tile(t.row, t.colomn)}, rate)};
+                    chains << QList<QStringList>{
+                        TranscodeManager::tileArguments(clip, plan, {t}, {tile(t.row, t.colomn)}, rate)};
                 ok = runChains(chains, 9);
             } else if (v == 2) {
                 QStringList outputs;
@@ -188,14 +199,17 @@ int main(int argc, char* argv[])
                 qFatal("%s did not write nine 720 x 720 tiles", qPrintable(names.at(v)));
             wall[v] << seconds;
             cpu[v] << used;
-            std::printf("round %d %-15s wall %6.2f s  cpu %7.2f s\n", round + 1, qPrintable(names.at(v)), seconds, used);
+            std::printf("round %d %-15s wall %6.2f s  cpu %7.2f s\n", round + 1, qPrintable(names.at(v)),
+                        seconds, used);
             std::fflush(stdout);
             QDir(folder).removeRecursively();
         }
     }
     for (int v = 0; v < 4; ++v)
-        std::printf("median %-15s wall %6.2f s  cpu %7.2f s\n", qPrintable(names.at(v)), median(wall[v]), median(cpu[v]));
+        std::printf("median %-15s wall %6.2f s  cpu %7.2f s\n", qPrintable(names.at(v)), median(wall[v]),
+                    median(cpu[v]));
     const double best = std::min({median(wall[0]), median(wall[1]), median(wall[2])});
-    std::printf("tiling: wall-ratio %.2f cpu-ratio %.2f\n", median(wall[3]) / best, median(cpu[3]) / median(cpu[2]));
+    std::printf("tiling: wall-ratio %.2f cpu-ratio %.2f\n", median(wall[3]) / best,
+                median(cpu[3]) / median(cpu[2]));
     return 0;
 }

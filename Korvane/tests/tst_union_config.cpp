@@ -4,17 +4,17 @@
 
 #include "AppTestSupport.h"
 
+#include "App/ApplicationHelpers.h"
 #include "Modules/Union/Controller/UnionConfigViewController.h"
 #include "Modules/Union/Controller/UnionListViewController.h"
-#include "App/ApplicationHelpers.h"
 #include "Modules/Union/UnionScreens.h"
 
 #include <Ambrel/Localized.h>
 
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,16 +24,17 @@ namespace {
 
 QByteArray plist(const QString& body)
 {
-    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><array>") + body +
-            QStringLiteral("</array></plist>"))
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><array>") +
+            body + QStringLiteral("</array></plist>"))
         .toUtf8();
 }
 
 QString record(int action, const QString& title, const QString& tip = {})
 {
-    QString text = QStringLiteral("<dict><key>action</key><integer>%1</integer><key>title</key><string>%2</string>")
-                       .arg(action)
-                       .arg(title);
+    QString text =
+        QStringLiteral("<dict><key>action</key><integer>%1</integer><key>title</key><string>%2</string>")
+            .arg(action)
+            .arg(title);
     if (!tip.isEmpty())
         text += QStringLiteral("<key>toolTip</key><string>%1</string>").arg(tip);
     return text + QStringLiteral("</dict>");
@@ -124,10 +125,12 @@ private slots:
         QVERIFY(!groups[0][2]->enabled());
         QVERIFY(groups[1][0]->enabled());
         // One group: no separator at all.
-        const auto one = loadUnionOperations(plist("<array>" + record(1, "kl_edit") + record(2, "kl_cut_upload") + "</array>"));
+        const auto one = loadUnionOperations(
+            plist("<array>" + record(1, "kl_edit") + record(2, "kl_cut_upload") + "</array>"));
         QVERIFY(!separatorAfter(one, 0) && !separatorAfter(one, 1));
         // One bad record: no buttons.
-        QVERIFY(loadUnionOperations(plist("<array>" + record(1, "kl_edit") + record(16, "x") + "</array>")).isEmpty());
+        QVERIFY(loadUnionOperations(plist("<array>" + record(1, "kl_edit") + record(16, "x") + "</array>"))
+                    .isEmpty());
         QVERIFY(loadUnionOperations("not a plist").isEmpty());
         QCOMPARE(operationItemWidth(30), 100);
         QCOMPARE(operationItemWidth(100.2), 141);
@@ -143,14 +146,16 @@ private slots:
         QVERIFY(screen.unionView()->showSettings() && screen.unionView()->canSelectTitle());
         for (qsizetype i = 0; i < 16; ++i) {
             const auto action = screen.allOperations().at(i)->action();
-            const bool sync = action == UnionOperation::Action::openWifiSync || action == UnionOperation::Action::closeWifiSync;
+            const bool sync = action == UnionOperation::Action::openWifiSync ||
+                              action == UnionOperation::Action::closeWifiSync;
             QCOMPARE(screen.operationButton(i)->isEnabled(), !sync);
         }
         // Centred, at least 10 from the edge, 10 from the top; the content never smaller.
         const int viewport = screen.findChild<QScrollArea*>()->viewport()->width();
         const int grid = screen.unionView()->width();
         QCOMPARE(screen.unionView()->pos(), QPoint(std::max(10, (viewport - grid) / 2), 10));
-        QCOMPARE(screen.contentView()->width(), std::max(viewport, screen.unionView()->geometry().right() + 1));
+        QCOMPARE(screen.contentView()->width(),
+                 std::max(viewport, screen.unionView()->geometry().right() + 1));
         screen.layoutUnionView();
         QCOMPARE(screen.unionView()->pos(), QPoint(std::max(10, (viewport - grid) / 2), 10));
     }
@@ -221,7 +226,8 @@ private slots:
         UnionConfigViewController screen(simUnion(1, 2, false), m_manager.get());
         screen.resize(900, 600);
         screen.show();
-        m_answerer->answers << apptest::Answer::typed(QStringLiteral("0")) << apptest::Answer::typed(QStringLiteral("2"));
+        m_answerer->answers << apptest::Answer::typed(QStringLiteral("0"))
+                            << apptest::Answer::typed(QStringLiteral("2"));
         for (int i = 0; i < 2; ++i) {
             screen.perform(screen.allOperations().at(6)); // deleteVideo
             QTRY_COMPARE(m_answerer->seen.size(), i + 1);
@@ -237,13 +243,15 @@ private slots:
     {
         auto data = simUnion(1, 2, false);
         // A member the manager has no password for.
-        const auto stranger = NetworkingDevice::initWithName(QStringLiteral("Korvane_k1002_NEW0001"), m_sim->device(1)->ip());
+        const auto stranger =
+            NetworkingDevice::initWithName(QStringLiteral("Korvane_k1002_NEW0001"), m_sim->device(1)->ip());
         data->devices()[0][1] = stranger;
         std::shared_ptr<NetworkingDevice> opened;
-        UnionConfigViewController::setSettingsScreenFactory([&opened](std::shared_ptr<NetworkingDevice> device) {
-            opened = device;
-            return new QWidget;
-        });
+        UnionConfigViewController::setSettingsScreenFactory(
+            [&opened](std::shared_ptr<NetworkingDevice> device) {
+                opened = device;
+                return new QWidget;
+            });
         UnionConfigViewController screen(data, m_manager.get());
         screen.resize(900, 600);
         screen.show();
@@ -254,7 +262,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(opened, kvtest::scaled(10000));
         QCOMPARE(opened, stranger);
         QCOMPARE(m_answerer->texts(), QStringList{MemberConnector::promptTitle(stranger->name())});
-        QCOMPARE(m_manager->pwdOfDevice(stranger->name()), std::optional<QString>(QStringLiteral("12345678")));
+        QCOMPARE(m_manager->pwdOfDevice(stranger->name()),
+                 std::optional<QString>(QStringLiteral("12345678")));
         // Without a play-list screen registered, its control says the function is not available.
         UnionConfigViewController::setPlaylistScreenFactory({});
         cell->nameBtn()->click();
@@ -271,23 +280,26 @@ private slots:
         const QString clip = dir.filePath(QStringLiteral("wide.mp4"));
         QProcess make;
         make.start(QStringLiteral("/usr/bin/ffmpeg"),
-                   {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=640x360:rate=24:duration=1",
-                    "-c:v", "libx264", "-preset", "ultrafast", clip});
+                   {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                    "testsrc=size=640x360:rate=24:duration=1", "-c:v", "libx264", "-preset", "ultrafast",
+                    clip});
         QVERIFY(make.waitForFinished(60000) && make.exitCode() == 0);
         UnionConfigViewController screen(simUnion(1, 2, false), m_manager.get());
         screen.resize(900, 600);
         screen.show();
         screen.cutAndUpload(clip);
         // Cut, then both tiles uploaded and the upload over.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_sim->device(0)->state().files.isEmpty() && !m_sim->device(1)->state().files.isEmpty() &&
-                                     !screen.uploadFanOut() && !screen.transcoder()->isBusy(),
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sim->device(0)->state().files.isEmpty() &&
+                                     !m_sim->device(1)->state().files.isEmpty() && !screen.uploadFanOut() &&
+                                     !screen.transcoder()->isBusy(),
                                  kvtest::scaled(120000));
         const QString folder =
             TranscodeManager::workFolder(QDir(appSupportDirectory()).filePath("Transcoded"), clip, 1, 2);
         for (int i = 0; i < 2; ++i) {
             const auto files = m_sim->device(i)->state().files;
             QCOMPARE(files.size(), 1);
-            QCOMPARE(files.first().size, QFileInfo(TranscodeManager::tileFile(folder, "wide", 1, i + 1)).size());
+            QCOMPARE(files.first().size,
+                     QFileInfo(TranscodeManager::tileFile(folder, "wide", 1, i + 1)).size());
         }
         // The folder is free again for the next cut.
         QVERIFY(!TranscodeManager::folderInUse(folder));
@@ -295,7 +307,8 @@ private slots:
         // Tiles cut for another grid: asked first, naming both sizes; cancel uploads nothing.
         const QString other = dir.filePath(QStringLiteral("wide_2x2"));
         QVERIFY(QDir().mkpath(other));
-        QFile::copy(TranscodeManager::tileFile(folder, "wide", 1, 1), TranscodeManager::tileFile(other, "wide", 1, 1));
+        QFile::copy(TranscodeManager::tileFile(folder, "wide", 1, 1),
+                    TranscodeManager::tileFile(other, "wide", 1, 1));
         m_sim->host()->clearRequestLog();
         m_answerer->answers << apptest::Answer::cancel();
         screen.uploadTiles(other);

@@ -20,7 +20,8 @@ public:
     ReadResult read(Group, const QString& name) override
     {
         QMutexLocker lock(&m_mutex);
-        return m_items.contains(name) ? ReadResult{Status::Ok, m_items.value(name)} : ReadResult{Status::NotFound, {}};
+        return m_items.contains(name) ? ReadResult{Status::Ok, m_items.value(name)}
+                                      : ReadResult{Status::NotFound, {}};
     }
     Status write(Group, const QString& name, const QString& secret) override
     {
@@ -55,7 +56,9 @@ private:
             const std::optional<QString> typed = m_answers.isEmpty() ? std::nullopt : m_answers.takeFirst();
             QTimer::singleShot(10, [answer, typed] { answer(typed); });
         };
-        hooks.tell = [this](const QString& key, const QString& name) { m_told << key + QLatin1Char(' ') + name; };
+        hooks.tell = [this](const QString& key, const QString& name) {
+            m_told << key + QLatin1Char(' ') + name;
+        };
         return std::make_unique<MemberConnector>(m_manager.get(), hooks);
     }
 
@@ -140,7 +143,8 @@ private slots:
         m_sim->host()->resetCounters();
         FanOutLimiter limiter;
         auto members = connector();
-        const auto results = fanOut([](InstructionFanOut& f) { f.sendIns(insSetBackgroundMode, 1); }, limiter, *members);
+        const auto results =
+            fanOut([](InstructionFanOut& f) { f.sendIns(insSetBackgroundMode, 1); }, limiter, *members);
         QCOMPARE(results.size(), 12);
         for (const MemberResult& result : results)
             QVERIFY(result.success);
@@ -160,7 +164,8 @@ private slots:
         m_sim->device(3)->setOpFault(insClearVideos, SimOpFault{0, 0, 300});
         FanOutLimiter limiter;
         auto members = connector();
-        const auto results = fanOut([](InstructionFanOut& f) { f.sendIns(insClearVideos, 0); }, limiter, *members);
+        const auto results =
+            fanOut([](InstructionFanOut& f) { f.sendIns(insClearVideos, 0); }, limiter, *members);
         int succeeded = 0;
         for (const MemberResult& result : results)
             succeeded += result.success ? 1 : 0;
@@ -175,10 +180,13 @@ private slots:
         QTest::addColumn<std::optional<QString>>("typed");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("told");
-        QTest::newRow("right password") << std::optional<QString>(QStringLiteral("12345678")) << true << QString();
+        QTest::newRow("right password")
+            << std::optional<QString>(QStringLiteral("12345678")) << true << QString();
         QTest::newRow("cancelled") << std::optional<QString>() << false << QString();
-        QTest::newRow("too short") << std::optional<QString>(QStringLiteral("1234")) << false << "kl_psd_wrong";
-        QTest::newRow("wrong") << std::optional<QString>(QStringLiteral("87654321")) << false << "kl_password_refused";
+        QTest::newRow("too short") << std::optional<QString>(QStringLiteral("1234")) << false
+                                   << "kl_psd_wrong";
+        QTest::newRow("wrong") << std::optional<QString>(QStringLiteral("87654321")) << false
+                               << "kl_password_refused";
     }
 
     void aMemberWithoutPasswordIsAskedOnce()
@@ -187,21 +195,23 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QString, told);
         // A fresh member name the manager knows no password for.
-        const auto stranger = NetworkingDevice::initWithName(QStringLiteral("Korvane_k1002_NEW%1").arg(QTest::currentDataTag()),
-                                                             m_sim->device(5)->ip());
+        const auto stranger = NetworkingDevice::initWithName(
+            QStringLiteral("Korvane_k1002_NEW%1").arg(QTest::currentDataTag()), m_sim->device(5)->ip());
         m_sim->device(5)->updateFaults([](SimDeviceFaults&) {});
         m_members[5] = stranger;
         m_answers << typed;
         FanOutLimiter limiter;
         auto members = connector();
-        const auto results = fanOut([](InstructionFanOut& f) { f.sendIns(insSetBackgroundMode, 0); }, limiter, *members);
+        const auto results =
+            fanOut([](InstructionFanOut& f) { f.sendIns(insSetBackgroundMode, 0); }, limiter, *members);
         QCOMPARE(m_prompts, QStringList{MemberConnector::promptTitle(stranger->name())});
         QCOMPARE(results.at(5).success, ok);
         int others = 0;
         for (const MemberResult& result : results)
             others += result.success ? 1 : 0;
         QCOMPARE(others, ok ? 12 : 11);
-        QCOMPARE(m_told, told.isEmpty() ? QStringList() : QStringList{told + QLatin1Char(' ') + stranger->name()});
+        QCOMPARE(m_told,
+                 told.isEmpty() ? QStringList() : QStringList{told + QLatin1Char(' ') + stranger->name()});
         // Accepted: remembered for the next time.
         QCOMPARE(m_manager->pwdOfDevice(stranger->name()), ok ? *typed : QString());
     }
@@ -213,8 +223,11 @@ private slots:
             data->devices()[i / 4][i % 4] = m_members.at(i);
         FanOutLimiter limiter;
         auto members = connector();
-        const auto results = fanOut([&](InstructionFanOut& f) { f.sendInsMaps([&](const auto& d) { return data->maskInstructions(d); }); },
-                                    limiter, *members);
+        const auto results = fanOut(
+            [&](InstructionFanOut& f) {
+                f.sendInsMaps([&](const auto& d) { return data->maskInstructions(d); });
+            },
+            limiter, *members);
         for (const MemberResult& result : results)
             QVERIFY(result.success);
         const auto ops = opsPerDevice();
@@ -247,7 +260,8 @@ private slots:
         auto data = UnionData::create(QStringLiteral("U"), 3, 4, false, QString());
         for (int i = 0; i < 12; ++i) {
             data->devices()[i / 4][i % 4] = m_members.at(i);
-            QFile tile(QDir(folder).filePath(QStringLiteral("my_movie_result_%1_%2.mp4").arg(i / 4 + 1).arg(i % 4 + 1)));
+            QFile tile(QDir(folder).filePath(
+                QStringLiteral("my_movie_result_%1_%2.mp4").arg(i / 4 + 1).arg(i % 4 + 1)));
             QVERIFY(tile.open(QIODevice::WriteOnly));
             tile.write(QByteArray(1000 + i, char('a' + i)));
         }
@@ -275,7 +289,8 @@ private slots:
         QCOMPARE(uploads.size(), 11);
         FanOutLimiter limiter;
         UploadFanOut fan(&limiter, m_manager.get(), uploads);
-        QCOMPARE(fan.rowTitles().first(), QStringLiteral("my_movie_result_1_1.mp4 ") + m_members.at(0)->name());
+        QCOMPARE(fan.rowTitles().first(),
+                 QStringLiteral("my_movie_result_1_1.mp4 ") + m_members.at(0)->name());
         fan.start();
         QTRY_VERIFY_WITH_TIMEOUT(fan.isFinished(), kvtest::scaled(30000));
         for (int i = 0; i < 11; ++i) {
@@ -294,7 +309,8 @@ private slots:
         QCOMPARE(m_prompts.size(), asks ? 1 : 0);
         if (asks) {
             QVERIFY(m_prompts.first().contains(m_members.at(5)->name()));
-            QCOMPARE(m_manager->pwdOfDevice(m_members.at(5)->name()).value_or(QString()), typed.value_or(QString()));
+            QCOMPARE(m_manager->pwdOfDevice(m_members.at(5)->name()).value_or(QString()),
+                     typed.value_or(QString()));
         }
         QVERIFY(limiter.peak() <= FanOutLimiter::kMaxInFlight);
     }
@@ -304,7 +320,8 @@ private slots:
         m_members[2] = NetworkingDevice::initWithName(m_members.at(2)->name(), QString());
         FanOutLimiter limiter;
         auto members = connector();
-        const auto results = fanOut([](InstructionFanOut& f) { f.sendIns(insSetBackgroundMode, 1); }, limiter, *members);
+        const auto results =
+            fanOut([](InstructionFanOut& f) { f.sendIns(insSetBackgroundMode, 1); }, limiter, *members);
         QVERIFY(!results.at(2).success);
         QCOMPARE(results.at(2).code, 0);
         QCOMPARE(opsPerDevice().size(), 11);

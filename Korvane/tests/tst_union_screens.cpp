@@ -123,7 +123,8 @@ struct FileSizeLimit {
     void (*previous)(int) = nullptr;
 };
 
-const QByteArray kThree = "A,1,1,0\na,10.0.0.1\nB,2,2,1\nb,10.0.0.2#,\n,#,\nC,3,4,0\nc,10.0.0.3#,#,#,\n,#,#,#,\n,#,#,#,";
+const QByteArray kThree =
+    "A,1,1,0\na,10.0.0.1\nB,2,2,1\nb,10.0.0.2#,\n,#,\nC,3,4,0\nc,10.0.0.3#,#,#,\n,#,#,#,\n,#,#,#,";
 
 } // namespace
 
@@ -279,10 +280,8 @@ private slots:
         UnionContainer grid(2, 3, 100, false, false, false, devices);
         for (UnionDeviceItemView* item : grid.items())
             QCOMPARE(nameColor(item), QStringLiteral("#74a781"));
-        grid.layoutItems(QList<WifiSyncModel::Slave>{{"synced", "1", 1},
-                                                     {"twice", "1", 2},
-                                                     {"twice", "1", 1},
-                                                     {"off", "1", 0}});
+        grid.layoutItems(QList<WifiSyncModel::Slave>{
+            {"synced", "1", 1}, {"twice", "1", 2}, {"twice", "1", 1}, {"off", "1", 0}});
         const QStringList expected{"#19fb24", "#19fb24", "#d8d8d8", "#d8d8d8", "#d8d8d8", "#d8d8d8"};
         QStringList got;
         for (UnionDeviceItemView* item : grid.items())
@@ -418,7 +417,8 @@ private slots:
         UnionListViewController* list = nullptr;
         auto navi = showList(&list);
         QTRY_COMPARE(m_answerer->seen.size(), 1);
-        QVERIFY(m_answerer->texts().first().startsWith(am::localized(QStringLiteral("kl_union_store_unreadable"))));
+        QVERIFY(m_answerer->texts().first().startsWith(
+            am::localized(QStringLiteral("kl_union_store_unreadable"))));
         QCOMPARE(list->listTable()->rowCount(), 0);
         list->reloadList();
         QTest::qWait(50);
@@ -476,7 +476,8 @@ private slots:
     {
         QVERIFY(!makeRegisteredScreen(QStringLiteral("UnionListViewController"), nullptr));
         registerUnionScreens();
-        std::unique_ptr<QWidget> screen(makeRegisteredScreen(QStringLiteral("UnionListViewController"), nullptr));
+        std::unique_ptr<QWidget> screen(
+            makeRegisteredScreen(QStringLiteral("UnionListViewController"), nullptr));
         QVERIFY(qobject_cast<UnionListViewController*>(screen.get()));
     }
 
@@ -484,9 +485,8 @@ private slots:
 
     void editorSearchPlaceAndSave()
     {
-        m_sim = kvtest::startSim(3, [](SimHostConfig& config) {
-            config.token = apptest::uniqueToken(QStringLiteral("union"));
-        });
+        m_sim = kvtest::startSim(
+            3, [](SimHostConfig& config) { config.token = apptest::uniqueToken(QStringLiteral("union")); });
         QVERIFY(m_sim);
         std::shared_ptr<KVUdpSocket> discovery = KVUdpSocket::create();
         discovery->setDiscoveryPort(m_sim->host()->discoveryPort());
@@ -496,7 +496,8 @@ private slots:
         UnionListViewController* list = nullptr;
         auto navi = showList(&list);
         list->addBtn()->click();
-        QTRY_VERIFY(qobject_cast<UnionEditViewController*>(navi->topViewController()) && !navi->isTransitioning());
+        QTRY_VERIFY(qobject_cast<UnionEditViewController*>(navi->topViewController()) &&
+                    !navi->isTransitioning());
         auto* editor = qobject_cast<UnionEditViewController*>(navi->topViewController());
         QCOMPARE(editor->searchedDevices().size(), 0);
         editor->searchBtn()->click();
@@ -575,7 +576,8 @@ private slots:
         QCOMPARE(picker->comboBox()->selectString(), std::optional<QString>(QStringLiteral("d2")));
         picker->confirmAction();
         QTRY_COMPARE(UnionDataUtil::fetchLocalDataList(m_store).size(), 1);
-        QCOMPARE(UnionDataUtil::fetchLocalDataList(m_store).first()->masterDevice()->name(), QStringLiteral("d2"));
+        QCOMPARE(UnionDataUtil::fetchLocalDataList(m_store).first()->masterDevice()->name(),
+                 QStringLiteral("d2"));
     }
 
     void editorEditsAStoredUnion()
@@ -620,12 +622,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("key");
-        QTest::newRow("comma in the name") << "Ha,ll" << "2" << "kl_union_name_invalid";
-        QTest::newRow("hash in the name") << "Ha#ll" << "2" << "kl_union_name_invalid";
-        QTest::newRow("CR in the name") << "Ha\rll" << "2" << "kl_union_name_invalid";
-        QTest::newRow("no rows") << "Hall" << "0" << "kl_union_size_invalid";
-        QTest::newRow("17 rows") << "Hall" << "17" << "kl_union_size_invalid";
-        QTest::newRow("not a number") << "Hall" << "2x" << "kl_union_size_invalid";
+        QTest::newRow("comma in the name") << "Ha,ll"
+                                           << "2"
+                                           << "kl_union_name_invalid";
+        QTest::newRow("hash in the name") << "Ha#ll"
+                                          << "2"
+                                          << "kl_union_name_invalid";
+        QTest::newRow("CR in the name") << "Ha\rll"
+                                        << "2"
+                                        << "kl_union_name_invalid";
+        QTest::newRow("no rows") << "Hall"
+                                 << "0"
+                                 << "kl_union_size_invalid";
+        QTest::newRow("17 rows") << "Hall"
+                                 << "17"
+                                 << "kl_union_size_invalid";
+        QTest::newRow("not a number") << "Hall"
+                                      << "2x"
+                                      << "kl_union_size_invalid";
     }
 
     void editorRefusals()
@@ -653,7 +667,8 @@ private slots:
     {
         writeBytes(m_store, kThree);
         bool completed = false;
-        auto* editor = new UnionEditViewController(nullptr, [&completed](std::shared_ptr<UnionData>) { completed = true; });
+        auto* editor = new UnionEditViewController(
+            nullptr, [&completed](std::shared_ptr<UnionData>) { completed = true; });
         NSNavigationController navi(new QWidget);
         navi.pushViewController(editor, false);
         editor->nameTF()->setText(QStringLiteral("Big"));

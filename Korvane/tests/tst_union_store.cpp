@@ -13,8 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QtTest>
+#include <QUrl>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -37,8 +37,9 @@ QString describe(const UnionData& data)
     for (const auto& cells : data.devices()) {
         QStringList row;
         for (const auto& device : cells)
-            row << (device ? device->name() + QLatin1Char('@') + device->ip() + (device->isMaster() ? "*" : "")
-                           : QStringLiteral("-"));
+            row << (device
+                        ? device->name() + QLatin1Char('@') + device->ip() + (device->isMaster() ? "*" : "")
+                        : QStringLiteral("-"));
         rows << row.join(QLatin1Char(' '));
     }
     QString text = QStringLiteral("%1 %2x%3 %4 #%5 [%6]")
@@ -149,15 +150,16 @@ private slots:
                           "Stage,1,1,1\ndev9,10.0.0.30\n\n")
             << example << false;
         QTest::newRow("master matching no cell")
-            << QByteArray("A,1,1,1,ghost\nd1,10.0.0.1") << QStringList{"A 1x1 top #0 [d1@10.0.0.1] master=ghost@"}
-            << false;
+            << QByteArray("A,1,1,1,ghost\nd1,10.0.0.1")
+            << QStringList{"A 1x1 top #0 [d1@10.0.0.1] master=ghost@"} << false;
         QTest::newRow("two master cells: the later one is master, both flagged")
             << QByteArray("A,1,2,1,d1\nd1,10.0.0.1#d1,10.0.0.2")
             << QStringList{"A 1x2 top #0 [d1@10.0.0.1* d1@10.0.0.2*] master=d1@10.0.0.2"} << false;
         QTest::newRow("short grid line and cut file")
             << QByteArray("A,2,3,0\nd1,10.0.0.1") << QStringList{"A 2x3 bottom #0 [d1@10.0.0.1]"} << true;
         QTest::newRow("a header as last line is not returned")
-            << QByteArray("A,1,1,0\nd1,10.0.0.1\nB,1,1,0") << QStringList{"A 1x1 bottom #0 [d1@10.0.0.1]"} << true;
+            << QByteArray("A,1,1,0\nd1,10.0.0.1\nB,1,1,0") << QStringList{"A 1x1 bottom #0 [d1@10.0.0.1]"}
+            << true;
         QTest::newRow("cells without name or address are empty")
             << QByteArray("A,1,4,0\nd1,#,10.0.0.2#d3,10.0.0.3,extra#x")
             << QStringList{"A 1x4 bottom #0 [- - d3@10.0.0.3 -]"} << true;
@@ -165,10 +167,12 @@ private slots:
             << QByteArray("Bad,0,2,0\nA,1,1,1\nd1,10.0.0.1\nNeg,2,-1,0\nB,1,1,0\nd2,10.0.0.2")
             << QStringList{"A 1x1 top #0 [d1@10.0.0.1]", "B 1x1 bottom #1 [d2@10.0.0.2]"} << true;
         QTest::newRow("counts that do not read, and huge counts")
-            << QByteArray("A, 1,1,0\nB,1x,1,0\nC,99999999999999999999,1,0\nD,+1,1,1\nd,1.1.1.1\nE,200,200,0\nx,y")
+            << QByteArray(
+                   "A, 1,1,0\nB,1x,1,0\nC,99999999999999999999,1,0\nD,+1,1,1\nd,1.1.1.1\nE,200,200,0\nx,y")
             << QStringList{"D 1x1 top #0 [d@1.1.1.1]"} << true;
         QTest::newRow("short header is dropped, the next line read as a header")
-            << QByteArray("A,1,1\nB,1,1,0\nd1,10.0.0.1") << QStringList{"B 1x1 bottom #0 [d1@10.0.0.1]"} << true;
+            << QByteArray("A,1,1\nB,1,1,0\nd1,10.0.0.1") << QStringList{"B 1x1 bottom #0 [d1@10.0.0.1]"}
+            << true;
         QTest::newRow("CR stays in its line")
             << QByteArray("A,1,1,1,d1\r\nd1,10.0.0.1\r\n")
             << QStringList{"A 1x1 top #0 [d1@10.0.0.1\r] master=d1\r@"} << false;
@@ -208,10 +212,12 @@ private slots:
         const QByteArray three = "A,1,1,0\na,1.1.1.1\nB,1,1,0\nb,2.2.2.2\nC,1,1,0\nc,3.3.3.3";
         QTest::newRow("append to a missing store begins with an empty line")
             << QByteArray("<missing>") << qint64(-1) << QByteArray("\nN,1,2,1\nn,9.9.9.9#,");
-        QTest::newRow("append to an empty store") << QByteArray() << qint64(-1) << QByteArray("\nN,1,2,1\nn,9.9.9.9#,");
+        QTest::newRow("append to an empty store")
+            << QByteArray() << qint64(-1) << QByteArray("\nN,1,2,1\nn,9.9.9.9#,");
         QTest::newRow("update at 5 of 3 appends") << three << qint64(5) << three + "\nN,1,2,1\nn,9.9.9.9#,";
         QTest::newRow("update at 1 of 3 replaces the second")
-            << three << qint64(1) << QByteArray("A,1,1,0\na,1.1.1.1\nN,1,2,1\nn,9.9.9.9#,\nC,1,1,0\nc,3.3.3.3");
+            << three << qint64(1)
+            << QByteArray("A,1,1,0\na,1.1.1.1\nN,1,2,1\nn,9.9.9.9#,\nC,1,1,0\nc,3.3.3.3");
     }
 
     void writeUnionsToBytes()
@@ -222,7 +228,8 @@ private slots:
         if (before != "<missing>")
             writeBytes(m_store, before);
         auto data = unionOf(QStringLiteral("N"), 1, 2, true);
-        data->devices()[0][0] = NetworkingDevice::initWithName(QStringLiteral("n"), QStringLiteral("9.9.9.9"));
+        data->devices()[0][0] =
+            NetworkingDevice::initWithName(QStringLiteral("n"), QStringLiteral("9.9.9.9"));
         data->setIndex(index);
         Posts posts;
         QVERIFY(updateLocalData(data, m_store));
@@ -252,16 +259,36 @@ private slots:
         QTest::addColumn<QString>("deviceName");
         QTest::addColumn<QString>("deviceIp");
         QTest::addColumn<QString>("master");
-        QTest::newRow("comma in the name") << "Ha,ll" << qint64(1) << qint64(1) << "d" << "1.1.1.1" << "";
-        QTest::newRow("hash in the name") << "Ha#ll" << qint64(1) << qint64(1) << "d" << "1.1.1.1" << "";
-        QTest::newRow("LF in the name") << "Ha\nll" << qint64(1) << qint64(1) << "d" << "1.1.1.1" << "";
-        QTest::newRow("no rows") << "Hall" << qint64(0) << qint64(2) << "" << "" << "";
-        QTest::newRow("negative columns") << "Hall" << qint64(2) << qint64(-1) << "" << "" << "";
-        QTest::newRow("too many cells") << "Hall" << qint64(101) << qint64(100) << "" << "" << "";
-        QTest::newRow("hostile device row") << "Hall" << qint64(1) << qint64(1) << "d#x\nStage,1,1,1" << "1,2" << "";
-        QTest::newRow("device without address") << "Hall" << qint64(1) << qint64(1) << "d" << "" << "";
-        QTest::newRow("device without name") << "Hall" << qint64(1) << qint64(1) << "" << "1.1.1.1" << "";
-        QTest::newRow("master name with a separator") << "Hall" << qint64(1) << qint64(1) << "" << "" << "a,b";
+        QTest::newRow("comma in the name") << "Ha,ll" << qint64(1) << qint64(1) << "d"
+                                           << "1.1.1.1"
+                                           << "";
+        QTest::newRow("hash in the name") << "Ha#ll" << qint64(1) << qint64(1) << "d"
+                                          << "1.1.1.1"
+                                          << "";
+        QTest::newRow("LF in the name") << "Ha\nll" << qint64(1) << qint64(1) << "d"
+                                        << "1.1.1.1"
+                                        << "";
+        QTest::newRow("no rows") << "Hall" << qint64(0) << qint64(2) << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("negative columns") << "Hall" << qint64(2) << qint64(-1) << ""
+                                          << ""
+                                          << "";
+        QTest::newRow("too many cells") << "Hall" << qint64(101) << qint64(100) << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("hostile device row") << "Hall" << qint64(1) << qint64(1) << "d#x\nStage,1,1,1"
+                                            << "1,2"
+                                            << "";
+        QTest::newRow("device without address") << "Hall" << qint64(1) << qint64(1) << "d"
+                                                << ""
+                                                << "";
+        QTest::newRow("device without name") << "Hall" << qint64(1) << qint64(1) << ""
+                                             << "1.1.1.1"
+                                             << "";
+        QTest::newRow("master name with a separator") << "Hall" << qint64(1) << qint64(1) << ""
+                                                      << ""
+                                                      << "a,b";
     }
 
     void writerRefusesWhatWouldNotReadBack()
@@ -279,7 +306,8 @@ private slots:
         if (!master.isEmpty())
             data->setMasterDevice(NetworkingDevice::initWithName(master, QString()));
         Posts posts;
-        for (const WriteResult& result : {updateLocalData(data, m_store), saveLocalDataList({data}, m_store)}) {
+        for (const WriteResult& result :
+             {updateLocalData(data, m_store), saveLocalDataList({data}, m_store)}) {
             QVERIFY(!result.ok);
             QVERIFY(result.refused);
         }
@@ -315,9 +343,8 @@ private slots:
         QTest::newRow("invalid UTF-8, append") << invalid << 0 << true << QByteArray("\nN,1,1,0\nn,9.9.9.9");
         QTest::newRow("invalid UTF-8, save all") << invalid << 0 << false << QByteArray("N,1,1,0\nn,9.9.9.9");
         // The damaged text would swallow the appended block: the list as read is written.
-        QTest::newRow("damaged, append")
-            << QByteArray("A,1,1,0\na,1.1.1.1\nLonely,1,1,0") << 1 << true
-            << QByteArray("A,1,1,0\na,1.1.1.1\nN,1,1,0\nn,9.9.9.9");
+        QTest::newRow("damaged, append") << QByteArray("A,1,1,0\na,1.1.1.1\nLonely,1,1,0") << 1 << true
+                                         << QByteArray("A,1,1,0\na,1.1.1.1\nN,1,1,0\nn,9.9.9.9");
     }
 
     void unreadableOrDamagedStoreIsKeptAside()
@@ -334,7 +361,8 @@ private slots:
         // An earlier copy is never overwritten.
         writeBytes(m_store + ".unreadable", "earlier");
         auto data = unionOf(QStringLiteral("N"), 1, 1);
-        data->devices()[0][0] = NetworkingDevice::initWithName(QStringLiteral("n"), QStringLiteral("9.9.9.9"));
+        data->devices()[0][0] =
+            NetworkingDevice::initWithName(QStringLiteral("n"), QStringLiteral("9.9.9.9"));
         auto list = read.list;
         const WriteResult result =
             append ? appendLocalData(data, m_store) : saveLocalDataList(list << data, m_store);
@@ -366,7 +394,8 @@ private slots:
         QCOMPARE(hall->position(all.at(1)), std::make_pair(qint64(1), qint64(2)));
         QCOMPARE(hall->position(all.at(2)), std::make_pair(qint64(2), qint64(1)));
         // Same name, another object: not in the grid.
-        const Device twin = NetworkingDevice::initWithName(QStringLiteral("dev1"), QStringLiteral("10.0.0.21"));
+        const Device twin =
+            NetworkingDevice::initWithName(QStringLiteral("dev1"), QStringLiteral("10.0.0.21"));
         QCOMPARE(hall->position(twin), std::make_pair(qint64(-1), qint64(-1)));
         QVERIFY(!hall->isTop(twin));
         // isTop false: (1,1) bottom, (1,2) top, (2,1) top.
@@ -392,7 +421,8 @@ private slots:
         QTest::addColumn<int>("c");
         QTest::addColumn<qint64>("diameter");
         QTest::addColumn<QList<int>>("sides"); // mode, right, top, left, bottom; empty for top
-        QTest::newRow("2x3 (1,1) top") << qint64(2) << qint64(3) << true << 1 << 1 << qint64(720) << QList<int>{1};
+        QTest::newRow("2x3 (1,1) top")
+            << qint64(2) << qint64(3) << true << 1 << 1 << qint64(720) << QList<int>{1};
         QTest::newRow("2x3 (1,2) bottom")
             << qint64(2) << qint64(3) << true << 1 << 2 << qint64(720) << QList<int>{2, 510, 1023, 510, 510};
         QTest::newRow("2x3 (2,3) bottom")
@@ -439,8 +469,8 @@ private slots:
         const QList<int> got{mask.at(insSetMaskRightDistance), mask.at(insSetMaskTopDistance),
                              mask.at(insSetMaskLeftDistance), mask.at(insSetMaskBottomDistance)};
         QCOMPARE(got, sides.mid(1));
-        QCOMPARE(QList<int>({mask.at(insSetMaskRightAngle), mask.at(insSetMaskTopAngle), mask.at(insSetMaskLeftAngle),
-                             mask.at(insSetMaskBottomAngle)}),
+        QCOMPARE(QList<int>({mask.at(insSetMaskRightAngle), mask.at(insSetMaskTopAngle),
+                             mask.at(insSetMaskLeftAngle), mask.at(insSetMaskBottomAngle)}),
                  QList<int>({0, 512, 1024, 1536}));
     }
 
@@ -449,14 +479,19 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("decodes");
         QTest::addColumn<int>("slaves"); // -1: no list
-        QTest::newRow("one slave") << QByteArray(R"({"type":10,"status":0,"slaveList":[{"sn":"d2","ip":"10.0.0.2","status":1,"x":[]}]})")
-                                   << true << 1;
+        QTest::newRow("one slave")
+            << QByteArray(
+                   R"({"type":10,"status":0,"slaveList":[{"sn":"d2","ip":"10.0.0.2","status":1,"x":[]}]})")
+            << true << 1;
         QTest::newRow("type only") << QByteArray(R"({"type":10})") << true << -1;
         QTest::newRow("null list") << QByteArray(R"({"type":10,"slaveList":null})") << true << -1;
         QTest::newRow("empty list") << QByteArray(R"({"type":64,"slaveList":[]})") << true << 0;
-        QTest::newRow("slave without status") << QByteArray(R"({"type":10,"slaveList":[{"sn":"d2","ip":"1"}]})") << false << 0;
-        QTest::newRow("status as text") << QByteArray(R"({"type":10,"slaveList":[{"sn":"d","ip":"1","status":"1"}]})") << false << 0;
-        QTest::newRow("ip null") << QByteArray(R"({"type":10,"slaveList":[{"sn":"d","ip":null,"status":1}]})") << false << 0;
+        QTest::newRow("slave without status")
+            << QByteArray(R"({"type":10,"slaveList":[{"sn":"d2","ip":"1"}]})") << false << 0;
+        QTest::newRow("status as text")
+            << QByteArray(R"({"type":10,"slaveList":[{"sn":"d","ip":"1","status":"1"}]})") << false << 0;
+        QTest::newRow("ip null") << QByteArray(R"({"type":10,"slaveList":[{"sn":"d","ip":null,"status":1}]})")
+                                 << false << 0;
         QTest::newRow("no type") << QByteArray(R"({"slaveList":[]})") << false << 0;
         QTest::newRow("fractional type") << QByteArray(R"({"type":10.5})") << false << 0;
         QTest::newRow("list not an array") << QByteArray(R"({"type":10,"slaveList":{}})") << false << 0;

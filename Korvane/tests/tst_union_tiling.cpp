@@ -48,7 +48,8 @@ QJsonObject stream(const QJsonObject& probed, const QString& type)
 std::shared_ptr<UnionData> unionOf(qint64 rows, qint64 columns)
 {
     auto data = UnionData::create(QStringLiteral("U"), rows, columns, false, QString());
-    data->devices()[0][0] = NetworkingDevice::initWithName(QStringLiteral("dev"), QStringLiteral("127.0.0.9"));
+    data->devices()[0][0] =
+        NetworkingDevice::initWithName(QStringLiteral("dev"), QStringLiteral("127.0.0.9"));
     return data;
 }
 
@@ -116,8 +117,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_clip = m_dir.filePath(QStringLiteral("clip.mp4"));
         QVERIFY(make({"-f", "lavfi", "-i", "testsrc=size=1920x1080:rate=30:duration=1", "-f", "lavfi", "-i",
-                      "sine=duration=1", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac", "-shortest",
-                      m_clip}));
+                      "sine=duration=1", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac",
+                      "-shortest", m_clip}));
     }
 
     void geometry_data()
@@ -136,8 +137,8 @@ private slots:
                              << QList<qint64>{1740, 1740, 794, 562, 1920, 1920};
         QTest::newRow("too tall") << QSize(1080, 1920) << 1 << 2 << 720 << "pad=3280:1920:1100:0:black"
                                   << QList<qint64>{1230, 720, 1920, 1360, 3280, 1920};
-        QTest::newRow("exact aspect: no pad") << QSize(1740, 1740) << 3 << 3 << 720 << ""
-                                              << QList<qint64>{1740, 1740, 720, 510, 1740, 1740};
+        QTest::newRow("exact aspect: no pad")
+            << QSize(1740, 1740) << 3 << 3 << 720 << "" << QList<qint64>{1740, 1740, 720, 510, 1740, 1740};
         // The canvas never smaller than the source, with even sides.
         QTest::newRow("odd JPEG") << QSize(1001, 601) << 1 << 1 << 720 << "pad=1001:1001:0:200:black"
                                   << QList<qint64>{720, 720, 1001, 709, 1002, 1002};
@@ -194,9 +195,12 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("video") << "/a/clip.MOV" << QStringList{"-ac", "-ar", "22050", "-level", "30"} << QStringList{"-loop", "-t"};
-        QTest::newRow("gif") << "/a/anim.gif" << QStringList{"gif", "-level", "30"} << QStringList{"-ac", "-ar", "-loop"};
-        QTest::newRow("picture") << "/a/pic.png" << QStringList{"-loop", "-t", "5", "3"} << QStringList{"-ac", "-ar"};
+        QTest::newRow("video") << "/a/clip.MOV" << QStringList{"-ac", "-ar", "22050", "-level", "30"}
+                               << QStringList{"-loop", "-t"};
+        QTest::newRow("gif") << "/a/anim.gif" << QStringList{"gif", "-level", "30"}
+                             << QStringList{"-ac", "-ar", "-loop"};
+        QTest::newRow("picture") << "/a/pic.png" << QStringList{"-loop", "-t", "5", "3"}
+                                 << QStringList{"-ac", "-ar"};
     }
 
     void argumentsPerKind()
@@ -205,7 +209,8 @@ private slots:
         QFETCH(QStringList, present);
         QFETCH(QStringList, absent);
         const auto plan = TilingPlan::make(QSize(1920, 1080), 1, 2, 720);
-        const QStringList args = TranscodeManager::tileArguments(source, *plan, plan->tiles, {"/o/1", "/o/2"}, "2M");
+        const QStringList args =
+            TranscodeManager::tileArguments(source, *plan, plan->tiles, {"/o/1", "/o/2"}, "2M");
         for (const QString& arg : present)
             QVERIFY2(args.contains(arg), qPrintable(arg));
         for (const QString& arg : absent)
@@ -218,8 +223,10 @@ private slots:
         QCOMPARE(args.count(QStringLiteral("libx264")), 2);
         QCOMPARE(args.count(QStringLiteral("2M")), 6); // rate, maxrate and buffer per tile
         QCOMPARE(args.count(QStringLiteral("720x720")), 2);
-        QVERIFY(args.at(args.indexOf("-filter_complex") + 1)
-                    .startsWith("[0:v]pad=1920:1124:0:21:black,split=2[s0][s1];[s0]crop=1123:1123:0:0,scale=720:720"));
+        QVERIFY(
+            args.at(args.indexOf("-filter_complex") + 1)
+                .startsWith(
+                    "[0:v]pad=1920:1124:0:21:black,split=2[s0][s1];[s0]crop=1123:1123:0:0,scale=720:720"));
     }
 
     void probeTurnsRotatedVideos()
@@ -228,7 +235,9 @@ private slots:
             R"({"streams":[{"width":1920,"height":1080,"side_data_list":[{"rotation":-90}]}],"format":{"duration":"2.5"}})");
         QCOMPARE(rotated->size, QSize(1080, 1920));
         QCOMPARE(rotated->seconds, 2.5);
-        QCOMPARE(TranscodeManager::parseProbe(R"({"streams":[{"width":640,"height":480,"tags":{"rotate":"180"}}]})")->size,
+        QCOMPARE(TranscodeManager::parseProbe(
+                     R"({"streams":[{"width":640,"height":480,"tags":{"rotate":"180"}}]})")
+                     ->size,
                  QSize(640, 480));
         QVERIFY(!TranscodeManager::parseProbe(R"({"streams":[]})"));
         QVERIFY(!TranscodeManager::parseProbe("not json"));
@@ -240,19 +249,31 @@ private slots:
         QTest::addColumn<QStringList>("makeArgs"); // empty: the 1080p clip
         QTest::addColumn<bool>("audio");
         QTest::newRow("1080p with sound") << "clip.mp4" << QStringList{} << true;
-        QTest::newRow("gif") << "anim.gif" << QStringList{"-f", "lavfi", "-i", "testsrc=size=320x240:rate=10:duration=1"} << false;
-        QTest::newRow("png") << "pic.png" << QStringList{"-f", "lavfi", "-i", "testsrc=size=640x360", "-frames:v", "1"} << false;
+        QTest::newRow("gif") << "anim.gif"
+                             << QStringList{"-f", "lavfi", "-i", "testsrc=size=320x240:rate=10:duration=1"}
+                             << false;
+        QTest::newRow("png") << "pic.png"
+                             << QStringList{"-f", "lavfi", "-i", "testsrc=size=640x360", "-frames:v", "1"}
+                             << false;
         QTest::newRow("rmvb") << "old.rmvb"
-                              << QStringList{"-f", "lavfi", "-i", "testsrc=size=352x288:rate=25:duration=1", "-f", "rm", "-c:v", "rv20"}
+                              << QStringList{"-f", "lavfi", "-i",   "testsrc=size=352x288:rate=25:duration=1",
+                                             "-f", "rm",    "-c:v", "rv20"}
                               << false;
-        QTest::newRow("odd jpeg") << "odd.jpg" << QStringList{"-f", "lavfi", "-i", "testsrc=size=1001x601", "-frames:v", "1"} << false;
+        QTest::newRow("odd jpeg") << "odd.jpg"
+                                  << QStringList{"-f",        "lavfi", "-i", "testsrc=size=1001x601",
+                                                 "-frames:v", "1"}
+                                  << false;
         QTest::newRow("upper-case MOV")
-            << "CLIP.MOV" << QStringList{"-f", "lavfi", "-i", "testsrc=size=640x480:rate=30:duration=1", "-f", "lavfi", "-i",
-                                        "sine=duration=1", "-c:v", "libx264", "-preset", "ultrafast", "-shortest", "-f", "mov"}
+            << "CLIP.MOV"
+            << QStringList{"-f",        "lavfi",   "-i",      "testsrc=size=640x480:rate=30:duration=1",
+                           "-f",        "lavfi",   "-i",      "sine=duration=1",
+                           "-c:v",      "libx264", "-preset", "ultrafast",
+                           "-shortest", "-f",      "mov"}
             << true;
         QTest::newRow("percent and leading dash")
-            << "-50%clip.mp4" << QStringList{"-f", "lavfi", "-i", "testsrc=size=640x360:rate=30:duration=1", "-c:v", "libx264",
-                                             "-preset", "ultrafast"}
+            << "-50%clip.mp4"
+            << QStringList{"-f",   "lavfi",   "-i",      "testsrc=size=640x360:rate=30:duration=1",
+                           "-c:v", "libx264", "-preset", "ultrafast"}
             << false;
     }
 
@@ -314,8 +335,8 @@ private slots:
     void cancelStopsEveryChild()
     {
         const QString longer = m_dir.filePath(QStringLiteral("long.mp4"));
-        QVERIFY(make({"-f", "lavfi", "-i", "testsrc=size=1280x720:rate=30:duration=8", "-c:v", "libx264", "-preset",
-                      "ultrafast", longer}));
+        QVERIFY(make({"-f", "lavfi", "-i", "testsrc=size=1280x720:rate=30:duration=8", "-c:v", "libx264",
+                      "-preset", "ultrafast", longer}));
         TranscodeManager manager(tools());
         std::optional<TranscodeManager::Outcome> outcome;
         manager.cut(
@@ -358,7 +379,8 @@ private slots:
     {
         auto data = unionOf(1, 2);
         data->devices()[0][0]->setResolution(QStringLiteral("1300x512"));
-        data->devices()[0][1] = NetworkingDevice::initWithName(QStringLiteral("b"), QStringLiteral("127.0.0.8"));
+        data->devices()[0][1] =
+            NetworkingDevice::initWithName(QStringLiteral("b"), QStringLiteral("127.0.0.8"));
         data->devices()[0][1]->setResolution(QStringLiteral("512"));
         QCOMPARE(TranscodeManager::wholeFileSizeOf(*data), 512);
         TranscodeManager manager(tools());
@@ -370,7 +392,8 @@ private slots:
         QCOMPARE(stream(probe(outcome->path), "video").value("width").toInt(), 512);
         // Not a picture, GIF or video: nothing runs.
         std::optional<TranscodeManager::Outcome> refused;
-        manager.transcode(m_dir.filePath("x.tiff"), *data, {}, [&](const TranscodeManager::Outcome& o) { refused = o; });
+        manager.transcode(m_dir.filePath("x.tiff"), *data, {},
+                          [&](const TranscodeManager::Outcome& o) { refused = o; });
         QTRY_VERIFY(refused.has_value());
         QCOMPARE(refused->error, TranscodeManager::EditError::transcodeFail);
     }

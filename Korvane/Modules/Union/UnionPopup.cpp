@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -17,7 +17,10 @@ namespace {
 // Closes the frame when the page inside closes itself.
 class PageCloseWatcher : public QObject {
 public:
-    PageCloseWatcher(QWidget* frame, QWidget* page) : QObject(frame), m_frame(frame) { page->installEventFilter(this); }
+    PageCloseWatcher(QWidget* frame, QWidget* page) : QObject(frame), m_frame(frame)
+    {
+        page->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -34,7 +37,10 @@ private:
 // Closes a tool-window frame on a mouse press outside it and the windows it owns, or on Escape.
 class OutsidePressWatcher : public QObject {
 public:
-    explicit OutsidePressWatcher(QWidget* frame) : QObject(frame), m_frame(frame) { qApp->installEventFilter(this); }
+    explicit OutsidePressWatcher(QWidget* frame) : QObject(frame), m_frame(frame)
+    {
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -43,7 +49,8 @@ protected:
             return false;
         const bool in = inside(static_cast<QWidget*>(watched));
         if ((event->type() == QEvent::MouseButtonPress && !in) ||
-            (event->type() == QEvent::KeyPress && in && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape))
+            (event->type() == QEvent::KeyPress && in &&
+             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape))
             QMetaObject::invokeMethod(m_frame, &QWidget::close, Qt::QueuedConnection);
         return false;
     }
@@ -71,8 +78,9 @@ QWidget* showInPopup(QWidget* page, QWidget* anchor, PopupEdge edge, bool pageHa
         new OutsidePressWatcher(frame);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setObjectName(QStringLiteral("unionPopup"));
-    frame->setStyleSheet(QStringLiteral("QFrame#unionPopup { border: 1px solid palette(mid); background: %1; }")
-                             .arg(globalDark().name()));
+    frame->setStyleSheet(
+        QStringLiteral("QFrame#unionPopup { border: 1px solid palette(mid); background: %1; }")
+            .arg(globalDark().name()));
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(page);

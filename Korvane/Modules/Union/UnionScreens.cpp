@@ -12,14 +12,17 @@ void registerUnionScreens()
 {
     registerScreen(QStringLiteral("UnionListViewController"),
                    [](ContentChildDelegate*) -> QWidget* { return new UnionListViewController; });
-    UnionListViewController::setUnionScreenFactory(
-        [](std::shared_ptr<UnionData> data) -> QWidget* { return new UnionConfigViewController(std::move(data)); });
-    UnionConfigViewController::setSettingsScreenFactory([](std::shared_ptr<NetworkingDevice> device) -> QWidget* {
-        return FunctionConfigViewController::instance(std::move(device));
+    UnionListViewController::setUnionScreenFactory([](std::shared_ptr<UnionData> data) -> QWidget* {
+        return new UnionConfigViewController(std::move(data));
     });
-    UnionConfigViewController::setPlaylistScreenFactory([](std::shared_ptr<NetworkingDevice> device) -> QWidget* {
-        return PlaylistViewController::initWithDevice(std::move(device));
-    });
+    UnionConfigViewController::setSettingsScreenFactory(
+        [](std::shared_ptr<NetworkingDevice> device) -> QWidget* {
+            return FunctionConfigViewController::instance(std::move(device));
+        });
+    UnionConfigViewController::setPlaylistScreenFactory(
+        [](std::shared_ptr<NetworkingDevice> device) -> QWidget* {
+            return PlaylistViewController::initWithDevice(std::move(device));
+        });
 }
 
 } // namespace korvane

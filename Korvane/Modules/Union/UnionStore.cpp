@@ -21,9 +21,10 @@ void tellKeptAside(const UnionDataUtil::WriteResult& result)
 {
     if (result.keptAside.isEmpty())
         return;
-    Utils::shareInstance()->showDialogWithType(
-        Utils::information, am::localized(QStringLiteral("kl_union_store_kept_aside")) + QLatin1Char('\n') + result.keptAside,
-        Utils::ClickAction());
+    Utils::shareInstance()->showDialogWithType(Utils::information,
+                                               am::localized(QStringLiteral("kl_union_store_kept_aside")) +
+                                                   QLatin1Char('\n') + result.keptAside,
+                                               Utils::ClickAction());
 }
 
 } // namespace korvane

@@ -1,7 +1,7 @@
 #include "Modules/Union/Controller/UnionConfigViewController.h"
 
-#include "App/AppSettings.h"
 #include "App/ApplicationHelpers.h"
+#include "App/AppSettings.h"
 #include "App/NavigationController.h"
 #include "Modules/Union/Controller/UnionEditViewController.h"
 #include "Util/Utils.h"
@@ -68,9 +68,10 @@ void UnionConfigViewController::setPlaylistScreenFactory(MemberScreenFactory fac
     playlistFactory() = std::move(factory);
 }
 
-UnionConfigViewController::UnionConfigViewController(std::shared_ptr<UnionData> data, KVConnectManager* manager,
-                                                     QWidget* parent)
-    : QWidget(parent), m_data(std::move(data)), m_manager(manager ? manager : KVConnectManager::sharedManager()),
+UnionConfigViewController::UnionConfigViewController(std::shared_ptr<UnionData> data,
+                                                     KVConnectManager* manager, QWidget* parent)
+    : QWidget(parent), m_data(std::move(data)),
+      m_manager(manager ? manager : KVConnectManager::sharedManager()),
       m_limiter(new FanOutLimiter(FanOutLimiter::kMaxInFlight, this)), m_nameLabel(makeLabel()),
       m_scrollArea(new QScrollArea), m_contentView(new QWidget), m_strip(new QWidget)
 {
@@ -86,15 +87,15 @@ UnionConfigViewController::UnionConfigViewController(std::shared_ptr<UnionData> 
             return;
         }
         // Masked; when no dialog can show, the member's step ends as cancelled.
-        if (!parvel::Dialog::showInput(title, std::nullopt, std::nullopt, parvel::Dialog::ShowStyle::modalWindow,
-                                       self, answer, parvel::Dialog::InputEcho::password))
+        if (!parvel::Dialog::showInput(title, std::nullopt, std::nullopt,
+                                       parvel::Dialog::ShowStyle::modalWindow, self, answer,
+                                       parvel::Dialog::InputEcho::password))
             answer(std::nullopt);
     };
     hooks.tell = [self](const QString& key, const QString& name) {
         if (self)
-            Utils::shareInstance()->showDialogWithType(Utils::information,
-                                                       am::localized(key) + QLatin1Char('\n') + name,
-                                                       Utils::ClickAction());
+            Utils::shareInstance()->showDialogWithType(
+                Utils::information, am::localized(key) + QLatin1Char('\n') + name, Utils::ClickAction());
     };
     m_connector = new MemberConnector(m_manager, hooks, this);
 
@@ -107,9 +108,10 @@ UnionConfigViewController::UnionConfigViewController(std::shared_ptr<UnionData> 
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->setText(m_data->name());
 
-    m_unionView = new UnionContainer(int(std::clamp<qint64>(m_data->row(), 0, UnionDataUtil::kMaxCells)),
-                                     int(std::clamp<qint64>(m_data->colomn(), 0, UnionDataUtil::kMaxCells)),
-                                     kItemWidth, m_data->isTop(), true, true, m_data->devices(), m_contentView);
+    m_unionView =
+        new UnionContainer(int(std::clamp<qint64>(m_data->row(), 0, UnionDataUtil::kMaxCells)),
+                           int(std::clamp<qint64>(m_data->colomn(), 0, UnionDataUtil::kMaxCells)), kItemWidth,
+                           m_data->isTop(), true, true, m_data->devices(), m_contentView);
     m_unionView->setObjectName(QStringLiteral("unionView"));
     m_unionView->setDelegate(this);
     m_contentView->setObjectName(QStringLiteral("contentView"));
@@ -128,7 +130,8 @@ UnionConfigViewController::UnionConfigViewController(std::shared_ptr<UnionData> 
     layout->addWidget(m_strip);
 
     QFile list(QStringLiteral(":/union/UnionOperationList.plist"));
-    m_operations = list.open(QIODevice::ReadOnly) ? loadUnionOperations(list.readAll()) : UnionOperationGroups();
+    m_operations =
+        list.open(QIODevice::ReadOnly) ? loadUnionOperations(list.readAll()) : UnionOperationGroups();
     buildStrip();
 }
 
@@ -164,7 +167,8 @@ void UnionConfigViewController::buildStrip()
         button->setToolTip(operation->toolTip().value_or(QString()));
         button->setFont(stripFont());
         button->setEnabled(operation->enabled());
-        const int width = operationItemWidth(metrics.boundingRect(QRectF(0, 0, 1000, 40), 0, operation->title()).width());
+        const int width =
+            operationItemWidth(metrics.boundingRect(QRectF(0, 0, 1000, 40), 0, operation->title()).width());
         button->setFixedSize(width - 10, kButtonHeight - 8);
         button->setProperty("itemWidth", width);
         if (operation->action() == UnionOperation::Action::back && operation->enabled()) {
@@ -235,8 +239,8 @@ void UnionConfigViewController::layoutUnionView()
 
 void UnionConfigViewController::tellUnavailable()
 {
-    Utils::shareInstance()->showDialogWithType(Utils::information, am::localized(QStringLiteral("kl_function_unavailable")),
-                                               Utils::ClickAction());
+    Utils::shareInstance()->showDialogWithType(
+        Utils::information, am::localized(QStringLiteral("kl_function_unavailable")), Utils::ClickAction());
 }
 
 void UnionConfigViewController::perform(const std::shared_ptr<UnionOperation>& operation)
@@ -258,8 +262,9 @@ void UnionConfigViewController::perform(const std::shared_ptr<UnionOperation>& o
         return;
     case Action::deleteVideo: {
         const QPointer<UnionConfigViewController> self(this);
-        parvel::Dialog::showInput(am::localized(QStringLiteral("kl_ask_delete_index")), std::nullopt, std::nullopt,
-                                  parvel::Dialog::ShowStyle::modalWindow, this, [self](std::optional<QString> typed) {
+        parvel::Dialog::showInput(am::localized(QStringLiteral("kl_ask_delete_index")), std::nullopt,
+                                  std::nullopt, parvel::Dialog::ShowStyle::modalWindow, this,
+                                  [self](std::optional<QString> typed) {
                                       if (self && typed)
                                           self->deleteVideoWithText(*typed);
                                   });
@@ -272,7 +277,9 @@ void UnionConfigViewController::perform(const std::shared_ptr<UnionOperation>& o
         confirmThen([this] { sendInsForAllDevice(insSetBackgroundMode, 0); });
         return;
     case Action::defaultMask:
-        sendInsMaps([data](const std::shared_ptr<NetworkingDevice>& device) { return data->maskInstructions(device); });
+        sendInsMaps([data](const std::shared_ptr<NetworkingDevice>& device) {
+            return data->maskInstructions(device);
+        });
         return;
     case Action::onlyOpenMask:
         sendInsMaps([data](const std::shared_ptr<NetworkingDevice>& device) {
@@ -280,7 +287,9 @@ void UnionConfigViewController::perform(const std::shared_ptr<UnionOperation>& o
         });
         return;
     case Action::closeMask:
-        sendInsMaps([](const std::shared_ptr<NetworkingDevice>&) { return std::map<int, qint16>{{insSetMaskMode, 0}}; });
+        sendInsMaps([](const std::shared_ptr<NetworkingDevice>&) {
+            return std::map<int, qint16>{{insSetMaskMode, 0}};
+        });
         return;
     case Action::cutAndUpload:
         chooseFile(false, downloadsDirectory(), [this](const QString& path) { cutAndUpload(path); });
@@ -320,11 +329,11 @@ void UnionConfigViewController::deleteVideoWithText(const QString& typed)
 void UnionConfigViewController::confirmThen(std::function<void()> work)
 {
     const QPointer<UnionConfigViewController> self(this);
-    Utils::shareInstance()->showDialogWithType(Utils::confirmation, am::localized(QStringLiteral("kl_confirm_operate")),
-                                               [self, work](bool ok) {
-                                                   if (ok && self)
-                                                       work();
-                                               });
+    Utils::shareInstance()->showDialogWithType(
+        Utils::confirmation, am::localized(QStringLiteral("kl_confirm_operate")), [self, work](bool ok) {
+            if (ok && self)
+                work();
+        });
 }
 
 void UnionConfigViewController::sendInsForAllDevice(KVInsCode type, qint16 value)
@@ -334,7 +343,9 @@ void UnionConfigViewController::sendInsForAllDevice(KVInsCode type, qint16 value
 
 void UnionConfigViewController::sendInsMaps(InstructionFanOut::Instructions instructions)
 {
-    confirmThen([this, instructions] { startFanOut([instructions](InstructionFanOut& fan) { fan.sendInsMaps(instructions); }); });
+    confirmThen([this, instructions] {
+        startFanOut([instructions](InstructionFanOut& fan) { fan.sendInsMaps(instructions); });
+    });
 }
 
 void UnionConfigViewController::startFanOut(const std::function<void(InstructionFanOut&)>& send)
@@ -357,11 +368,13 @@ void UnionConfigViewController::startFanOut(const std::function<void(Instruction
 TranscodeManager* UnionConfigViewController::transcoder()
 {
     if (!m_transcoder)
-        m_transcoder = new TranscodeManager({AppSettings::ffmpegPath(), AppSettings::ffprobePath(), transcodedDirectory()}, this);
+        m_transcoder = new TranscodeManager(
+            {AppSettings::ffmpegPath(), AppSettings::ffprobePath(), transcodedDirectory()}, this);
     return m_transcoder;
 }
 
-void UnionConfigViewController::chooseFile(bool directories, const QString& startAt, std::function<void(QString)> chosen)
+void UnionConfigViewController::chooseFile(bool directories, const QString& startAt,
+                                           std::function<void(QString)> chosen)
 {
     auto* panel = new QFileDialog(this);
     panel->setAttribute(Qt::WA_DeleteOnClose);
@@ -370,7 +383,8 @@ void UnionConfigViewController::chooseFile(bool directories, const QString& star
     if (directories)
         panel->setOption(QFileDialog::ShowDirsOnly);
     else
-        panel->setNameFilters({fileDialogNameFilter(am::localized(QStringLiteral("kl_supported_files")), supportedFileTypes())});
+        panel->setNameFilters({fileDialogNameFilter(am::localized(QStringLiteral("kl_supported_files")),
+                                                    supportedFileTypes())});
     panel->setDirectory(QFileInfo(startAt).isDir() ? startAt : QDir::homePath());
     const QPointer<UnionConfigViewController> self(this);
     connect(panel, &QFileDialog::fileSelected, this, [self, chosen](const QString& path) {
@@ -380,11 +394,12 @@ void UnionConfigViewController::chooseFile(bool directories, const QString& star
     panel->open();
 }
 
-parvel::MultyProgressDialogController* UnionConfigViewController::transcodeSheet(std::shared_ptr<am::Progress> row,
-                                                                               std::shared_ptr<am::Progress> total)
+parvel::MultyProgressDialogController*
+UnionConfigViewController::transcodeSheet(std::shared_ptr<am::Progress> row,
+                                          std::shared_ptr<am::Progress> total)
 {
-    auto* sheet = new parvel::MultyProgressDialogController({{row, am::localized(QStringLiteral("kl_cut_transcode"))}},
-                                                            total, false, 200);
+    auto* sheet = new parvel::MultyProgressDialogController(
+        {{row, am::localized(QStringLiteral("kl_cut_transcode"))}}, total, false, 200);
     sheet->setObjectName(QStringLiteral("transcodeSheet"));
     // A hung ffmpeg never leaves a sheet that cannot be closed.
     const QPointer<UnionConfigViewController> self(this);
@@ -406,7 +421,9 @@ void UnionConfigViewController::cutAndUpload(const QString& path)
     const QPointer<UnionConfigViewController> self(this);
     transcoder()->cut(
         path, *m_data,
-        [row](double fraction) { row->setCompletedUnitCount(std::max(row->completedUnitCount(), qint64(fraction * 100))); },
+        [row](double fraction) {
+            row->setCompletedUnitCount(std::max(row->completedUnitCount(), qint64(fraction * 100)));
+        },
         [self, sheet, total](const TranscodeManager::Outcome& outcome) {
             if (!self)
                 return;
@@ -421,7 +438,9 @@ void UnionConfigViewController::cutAndUpload(const QString& path)
                 sheet->setConfirmEnabled(true);
             if (outcome.error != TranscodeManager::EditError::cancelled)
                 Utils::shareInstance()->showDialogWithType(
-                    Utils::information, am::localized(QStringLiteral("kl_transcode_failed")) + QLatin1Char('\n') + outcome.message,
+                    Utils::information,
+                    am::localized(QStringLiteral("kl_transcode_failed")) + QLatin1Char('\n') +
+                        outcome.message,
                     Utils::ClickAction());
         });
 }
@@ -438,10 +457,11 @@ void UnionConfigViewController::uploadTiles(const QString& folder)
                                  .arg(QStringLiteral("%1 x %2").arg(size->first).arg(size->second),
                                       QStringLiteral("%1 x %2").arg(m_data->row()).arg(m_data->colomn()));
         const QPointer<UnionConfigViewController> self(this);
-        Utils::shareInstance()->showDialogWithType(Utils::confirmation, text, [self, uploads, folder](bool ok) {
-            if (ok && self)
-                self->startUploads(uploads, folder);
-        });
+        Utils::shareInstance()->showDialogWithType(Utils::confirmation, text,
+                                                   [self, uploads, folder](bool ok) {
+                                                       if (ok && self)
+                                                           self->startUploads(uploads, folder);
+                                                   });
         return;
     }
     startUploads(uploads, folder);
@@ -457,7 +477,9 @@ void UnionConfigViewController::uploadSame(const QString& path)
     const QPointer<UnionConfigViewController> self(this);
     transcoder()->transcode(
         path, *m_data,
-        [row](double fraction) { row->setCompletedUnitCount(std::max(row->completedUnitCount(), qint64(fraction * 100))); },
+        [row](double fraction) {
+            row->setCompletedUnitCount(std::max(row->completedUnitCount(), qint64(fraction * 100)));
+        },
         [self, sheet, total](const TranscodeManager::Outcome& outcome) {
             if (!self)
                 return;
@@ -528,7 +550,8 @@ void UnionConfigViewController::unionContainerDidClickNameOf(UnionContainer*, Un
         openMemberScreen(item->device(), false);
 }
 
-void UnionConfigViewController::openMemberScreen(const std::shared_ptr<NetworkingDevice>& device, bool settings)
+void UnionConfigViewController::openMemberScreen(const std::shared_ptr<NetworkingDevice>& device,
+                                                 bool settings)
 {
     const MemberScreenFactory factory = settings ? settingsFactory() : playlistFactory();
     if (!factory) {

@@ -4,9 +4,9 @@
 // "UnionOperationList". The instruction operations fan out to every member with a progress
 // sheet (a row per member); the members' own screens open after their connection step.
 
+#include "Modules/Union/Model/TranscodeManager.h"
 #include "Modules/Union/Model/UnionData.h"
 #include "Modules/Union/Model/UnionFanOut.h"
-#include "Modules/Union/Model/TranscodeManager.h"
 #include "Modules/Union/Model/UnionOperation.h"
 #include "Modules/Union/View/UnionContainer.h"
 
@@ -21,7 +21,6 @@
 class QLabel;
 class QPushButton;
 class QScrollArea;
-
 
 namespace korvane {
 

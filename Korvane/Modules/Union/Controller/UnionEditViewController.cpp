@@ -99,14 +99,14 @@ void UnionDeviceCell::resizeEvent(QResizeEvent* event)
     m_coverView->raise();
 }
 
-UnionEditViewController::UnionEditViewController(std::shared_ptr<UnionData> data, SaveCompletion saveCompletion,
-                                                 QWidget* parent)
+UnionEditViewController::UnionEditViewController(std::shared_ptr<UnionData> data,
+                                                 SaveCompletion saveCompletion, QWidget* parent)
     : QWidget(parent), m_url(data ? data->url() : UnionDataUtil::localDataUrl()), m_data(std::move(data)),
       m_saveCompletion(std::move(saveCompletion)), m_nameTF(textField(QStringLiteral("nameTF"))),
       m_rowTF(textField(QStringLiteral("rowTF"))), m_colomnTF(textField(QStringLiteral("colomnTF"))),
       m_reverseCheckBox(new QCheckBox), m_searchBtn(new KVButton), m_indicator(new CircleProgressView),
-      m_table(new QTableWidget), m_scrollArea(new QScrollArea), m_contentView(new QWidget), m_saveBtn(new KVButton),
-      m_cancelBtn(new KVButton)
+      m_table(new QTableWidget), m_scrollArea(new QScrollArea), m_contentView(new QWidget),
+      m_saveBtn(new KVButton), m_cancelBtn(new KVButton)
 {
     setObjectName(QStringLiteral("UnionEditViewController"));
     // The last search anywhere in the application gives the first table.
@@ -141,7 +141,8 @@ void UnionEditViewController::setupUI()
     QFont boxFont;
     boxFont.setPixelSize(13);
     m_reverseCheckBox->setFont(boxFont);
-    m_reverseCheckBox->setStyleSheet(QStringLiteral("QCheckBox { color: %1; }").arg(globalTextColor().name()));
+    m_reverseCheckBox->setStyleSheet(
+        QStringLiteral("QCheckBox { color: %1; }").arg(globalTextColor().name()));
     m_indicator->hide();
 
     m_reverseCheckBox->setChecked(false);
@@ -186,10 +187,10 @@ void UnionEditViewController::setupUI()
     // The grid, at (10, 10) of a scrolled area that grows to fit it.
     const qint64 rows = m_data ? m_data->row() : 1;
     const qint64 columns = m_data ? m_data->colomn() : 1;
-    m_container = new UnionContainer(int(std::clamp<qint64>(rows, 0, UnionDataUtil::kMaxCells)),
-                                     int(std::clamp<qint64>(columns, 0, UnionDataUtil::kMaxCells)), 100,
-                                     m_data && m_data->isTop(), false, false,
-                                     m_data ? std::optional<UnionGrid>(m_data->devices()) : std::nullopt, m_contentView);
+    m_container = new UnionContainer(
+        int(std::clamp<qint64>(rows, 0, UnionDataUtil::kMaxCells)),
+        int(std::clamp<qint64>(columns, 0, UnionDataUtil::kMaxCells)), 100, m_data && m_data->isTop(), false,
+        false, m_data ? std::optional<UnionGrid>(m_data->devices()) : std::nullopt, m_contentView);
     m_container->setObjectName(QStringLiteral("container"));
     m_container->move(10, 10);
     m_container->setDelegate(this);
@@ -248,8 +249,9 @@ void UnionEditViewController::fitContentView()
 
 std::shared_ptr<NetworkingDevice> UnionEditViewController::selectedDevice() const
 {
-    return m_selectedRow >= 0 && m_selectedRow < m_searchedDevices.size() ? m_searchedDevices.at(m_selectedRow)
-                                                                          : nullptr;
+    return m_selectedRow >= 0 && m_selectedRow < m_searchedDevices.size()
+               ? m_searchedDevices.at(m_selectedRow)
+               : nullptr;
 }
 
 void UnionEditViewController::showSearching()

@@ -65,8 +65,8 @@ public:
     static constexpr double kSearchSeconds = 5.0;
 
     // No union: a new one (stored at the store's location).
-    explicit UnionEditViewController(std::shared_ptr<UnionData> data = nullptr, SaveCompletion saveCompletion = {},
-                                     QWidget* parent = nullptr);
+    explicit UnionEditViewController(std::shared_ptr<UnionData> data = nullptr,
+                                     SaveCompletion saveCompletion = {}, QWidget* parent = nullptr);
     ~UnionEditViewController() override;
 
     const QString& url() const { return m_url; }

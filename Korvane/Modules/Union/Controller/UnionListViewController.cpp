@@ -51,9 +51,10 @@ QPushButton* rowButton(const QString& key, const QString& objectName)
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
     am::setInternationalKey(button, key);
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %1;"
-                                         " border-radius: 4px; padding: 3px 10px; font-size: 12px; }")
-                              .arg(globalThemeColor().name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %1;"
+                       " border-radius: 4px; padding: 3px 10px; font-size: 12px; }")
+            .arg(globalThemeColor().name()));
     return button;
 }
 
@@ -190,7 +191,8 @@ void UnionListViewController::configTable()
     // The cover box is the row's highlight; the table's own stays out of sight.
     m_listTable->setStyleSheet(QStringLiteral("QTableWidget { background: transparent; border: none; }"
                                               "QTableWidget::item:selected { background: transparent; }"));
-    connect(m_listTable, &QTableWidget::itemSelectionChanged, this, &UnionListViewController::selectionChanged);
+    connect(m_listTable, &QTableWidget::itemSelectionChanged, this,
+            &UnionListViewController::selectionChanged);
 }
 
 UnionListCell* UnionListViewController::cellAt(int row) const
@@ -250,19 +252,21 @@ void UnionListViewController::tellUnreadable()
     if (m_toldUnreadable || !m_unreadable)
         return;
     m_toldUnreadable = true;
-    Utils::shareInstance()->showDialogWithType(
-        Utils::information,
-        am::localized(QStringLiteral("kl_union_store_unreadable")) + QLatin1Char('\n') + m_dataUrl,
-        Utils::ClickAction());
+    Utils::shareInstance()->showDialogWithType(Utils::information,
+                                               am::localized(QStringLiteral("kl_union_store_unreadable")) +
+                                                   QLatin1Char('\n') + m_dataUrl,
+                                               Utils::ClickAction());
 }
 
 void UnionListViewController::selectionChanged()
 {
-    if (UnionListCell* old = m_selectedRow >= 0 && m_selectedRow < m_listData.size() ? cellAt(int(m_selectedRow)) : nullptr)
+    if (UnionListCell* old =
+            m_selectedRow >= 0 && m_selectedRow < m_listData.size() ? cellAt(int(m_selectedRow)) : nullptr)
         old->setIsSelected(false);
     const QList<QTableWidgetSelectionRange> ranges = m_listTable->selectedRanges();
     m_selectedRow = ranges.isEmpty() ? -1 : ranges.first().topRow();
-    if (UnionListCell* now = m_selectedRow >= 0 && m_selectedRow < m_listData.size() ? cellAt(int(m_selectedRow)) : nullptr)
+    if (UnionListCell* now =
+            m_selectedRow >= 0 && m_selectedRow < m_listData.size() ? cellAt(int(m_selectedRow)) : nullptr)
         now->setIsSelected(true);
 }
 
@@ -291,8 +295,9 @@ void UnionListViewController::openUnion(const std::shared_ptr<UnionData>& data)
 {
     const UnionScreenFactory factory = screenFactory();
     if (!factory) {
-        Utils::shareInstance()->showDialogWithType(
-            Utils::information, am::localized(QStringLiteral("kl_function_unavailable")), Utils::ClickAction());
+        Utils::shareInstance()->showDialogWithType(Utils::information,
+                                                   am::localized(QStringLiteral("kl_function_unavailable")),
+                                                   Utils::ClickAction());
         return;
     }
     NSNavigationController* navi = navigationController(this);

@@ -73,7 +73,8 @@ public:
 
     static constexpr int kRowHeight = 54;
 
-    explicit UnionListViewController(const QString& dataUrl = UnionDataUtil::localDataUrl(), QWidget* parent = nullptr);
+    explicit UnionListViewController(const QString& dataUrl = UnionDataUtil::localDataUrl(),
+                                     QWidget* parent = nullptr);
 
     const QString& dataUrl() const { return m_dataUrl; }
     QTableWidget* listTable() const { return m_listTable; }

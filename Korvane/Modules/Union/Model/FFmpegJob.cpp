@@ -90,7 +90,8 @@ void FFmpegJob::start()
     connect(m_process, &QProcess::readyReadStandardError, this, &FFmpegJob::readError);
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
-            m_result.error = QStringLiteral("%1 could not be started: %2").arg(m_program, m_process->errorString());
+            m_result.error =
+                QStringLiteral("%1 could not be started: %2").arg(m_program, m_process->errorString());
             finish();
         }
     });

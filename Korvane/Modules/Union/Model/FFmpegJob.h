@@ -22,9 +22,9 @@ struct FFmpegResult {
     bool crashed = false;
     bool stopped = false; // ended by stop()
     int exitCode = -1;
-    QByteArray output;    // standard output (all of it; line by line through outputLine too)
+    QByteArray output;     // standard output (all of it; line by line through outputLine too)
     QStringList errorTail; // the last lines of standard error
-    QString error;        // why it did not start, crashed, or an expected output is missing
+    QString error;         // why it did not start, crashed, or an expected output is missing
 
     // Started, ended normally with 0, not stopped, expected outputs present.
     bool succeeded() const { return started && !crashed && !stopped && exitCode == 0 && error.isEmpty(); }

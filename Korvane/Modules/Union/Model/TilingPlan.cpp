@@ -68,5 +68,6 @@ QString TilingPlan::tileFilter(const Tile& tile) const
     QString filter;
     if (pad || padWidth != sourceWidth || padHeight != sourceHeight)
         filter = QStringLiteral("pad=%1:%2:%3:%4:black,").arg(padWidth).arg(padHeight).arg(padX).arg(padY);
-    return filter + QStringLiteral("crop=%1:%2:%3:%4,scale=%5:%5").arg(T).arg(T).arg(tile.x).arg(tile.y).arg(d);
+    return filter +
+           QStringLiteral("crop=%1:%2:%3:%4,scale=%5:%5").arg(T).arg(T).arg(tile.x).arg(tile.y).arg(d);
 }

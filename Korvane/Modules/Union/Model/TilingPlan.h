@@ -21,21 +21,21 @@ struct TilingPlan {
         qint64 y = 0;
     };
 
-    qint64 d = 0;    // device diameter: each tile becomes d x d
-    qint64 step = 0; // distance between neighbouring tile centres on the union picture
+    qint64 d = 0;            // device diameter: each tile becomes d x d
+    qint64 step = 0;         // distance between neighbouring tile centres on the union picture
     qint64 canvasWidth = 0;  // CW: the union picture
     qint64 canvasHeight = 0; // CH
-    double J = 0;    // CW / W
-    double K = 0;    // CH / H
-    double s = 0;    // scale from the padded source to the union picture
+    double J = 0;            // CW / W
+    double K = 0;            // CH / H
+    double s = 0;            // scale from the padded source to the union picture
     // The padded source: never smaller than the source, even sides (4:2:0 video).
     bool pad = false;
     qint64 padWidth = 0;
     qint64 padHeight = 0;
     qint64 padX = 0;
     qint64 padY = 0;
-    qint64 T = 0; // tile side in the padded source
-    qint64 S = 0; // tile step in the padded source
+    qint64 T = 0;      // tile side in the padded source
+    qint64 S = 0;      // tile step in the padded source
     QList<Tile> tiles; // row by row
 
     // The padding as the source's geometry gives it ("pad=1920:1920:0:420:black"), before

@@ -66,7 +66,9 @@ bool removeFolder(const QString& path)
 
 } // namespace
 
-TranscodeManager::TranscodeManager(Tools tools, QObject* parent) : QObject(parent), m_tools(std::move(tools)) {}
+TranscodeManager::TranscodeManager(Tools tools, QObject* parent) : QObject(parent), m_tools(std::move(tools))
+{
+}
 
 TranscodeManager::~TranscodeManager()
 {
@@ -146,7 +148,8 @@ QStringList TranscodeManager::tileArguments(const QString& source, const TilingP
                                             const QList<TilingPlan::Tile>& tiles, const QStringList& outputs,
                                             const QString& rate)
 {
-    const QStringList shared = kv::transcodeArguments(source, QStringLiteral("-"), int(plan.d), int(plan.d), rate);
+    const QStringList shared =
+        kv::transcodeArguments(source, QStringLiteral("-"), int(plan.d), int(plan.d), rate);
     const auto [input, output] = splitArguments(shared, source);
     if (input.isEmpty() || tiles.isEmpty() || tiles.size() != outputs.size())
         return {};
@@ -162,8 +165,8 @@ QStringList TranscodeManager::tileArguments(const QString& source, const TilingP
         graph += QStringLiteral(";[s%1]").arg(i) + tile.mid(tile.indexOf(QStringLiteral("crop="))) +
                  QStringLiteral("[o%1]").arg(i);
     }
-    QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-nostats"), QStringLiteral("-loglevel"),
-                     QStringLiteral("error"), QStringLiteral("-progress"), QStringLiteral("pipe:1")};
+    QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-nostats"),  QStringLiteral("-loglevel"),
+                     QStringLiteral("error"),        QStringLiteral("-progress"), QStringLiteral("pipe:1")};
     args << input << QStringLiteral("-filter_complex") << graph;
     for (int i = 0; i < tiles.size(); ++i) {
         args << QStringLiteral("-map") << QStringLiteral("[o%1]").arg(i) << QStringLiteral("-map")
@@ -182,8 +185,10 @@ std::optional<TranscodeManager::Probe> TranscodeManager::parseProbe(const QByteA
         return std::nullopt;
     const QJsonObject stream = streams.first().toObject();
     Probe probe;
-    probe.size = QSize(stream.value(QStringLiteral("width")).toInt(), stream.value(QStringLiteral("height")).toInt());
-    int rotation = stream.value(QStringLiteral("tags")).toObject().value(QStringLiteral("rotate")).toString().toInt();
+    probe.size =
+        QSize(stream.value(QStringLiteral("width")).toInt(), stream.value(QStringLiteral("height")).toInt());
+    int rotation =
+        stream.value(QStringLiteral("tags")).toObject().value(QStringLiteral("rotate")).toString().toInt();
     for (const QJsonValue& side : stream.value(QStringLiteral("side_data_list")).toArray()) {
         if (side.toObject().contains(QStringLiteral("rotation")))
             rotation = side.toObject().value(QStringLiteral("rotation")).toInt();
@@ -191,7 +196,11 @@ std::optional<TranscodeManager::Probe> TranscodeManager::parseProbe(const QByteA
     // ffmpeg turns the picture when it decodes: the tiles are cut from the turned size.
     if (std::abs(rotation) % 180 == 90)
         probe.size.transpose();
-    probe.seconds = root.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble();
+    probe.seconds = root.value(QStringLiteral("format"))
+                        .toObject()
+                        .value(QStringLiteral("duration"))
+                        .toString()
+                        .toDouble();
     if (!probe.size.isValid() || probe.size.isEmpty())
         return std::nullopt;
     return probe;
@@ -211,13 +220,14 @@ void TranscodeManager::probe(const QString& source, std::function<void(std::opti
         });
         return;
     }
-    auto* job = new FFmpegJob(m_tools.ffprobe,
-                              {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                               QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                               QStringLiteral("stream=width,height:stream_tags=rotate:stream_side_data=rotation:"
-                                              "format=duration"),
-                               QStringLiteral("-of"), QStringLiteral("json"), source},
-                              this);
+    auto* job =
+        new FFmpegJob(m_tools.ffprobe,
+                      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                       QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                       QStringLiteral("stream=width,height:stream_tags=rotate:stream_side_data=rotation:"
+                                      "format=duration"),
+                       QStringLiteral("-of"), QStringLiteral("json"), source},
+                      this);
     m_probeJob = job;
     connect(job, &FFmpegJob::finished, this, [job, done](const FFmpegResult& result) {
         job->deleteLater();
@@ -226,7 +236,8 @@ void TranscodeManager::probe(const QString& source, std::function<void(std::opti
     job->start();
 }
 
-void TranscodeManager::cut(const QString& source, const UnionData& data, Progress progress, Completion completion)
+void TranscodeManager::cut(const QString& source, const UnionData& data, Progress progress,
+                           Completion completion)
 {
     if (m_busy) {
         if (completion)
@@ -256,13 +267,16 @@ void TranscodeManager::cut(const QString& source, const UnionData& data, Progres
     }
     m_holdsFolder = true;
     // What the completion needs of the union, kept by value: the caller's union may change.
-    const auto copy = UnionData::create(data.name(), data.row(), data.colomn(), data.isTop(), data.url(), data.devices());
+    const auto copy =
+        UnionData::create(data.name(), data.row(), data.colomn(), data.isTop(), data.url(), data.devices());
     const quint64 generation = m_generation;
     probe(source, [this, source, copy, generation](std::optional<Probe> found) {
         if (generation != m_generation)
             return;
         if (!found) {
-            end({EditError::resolutionFail, {}, QStringLiteral("the size of %1 could not be read").arg(source)});
+            end({EditError::resolutionFail,
+                 {},
+                 QStringLiteral("the size of %1 could not be read").arg(source)});
             return;
         }
         startCut(source, *copy, *found);
@@ -271,9 +285,12 @@ void TranscodeManager::cut(const QString& source, const UnionData& data, Progres
 
 void TranscodeManager::startCut(const QString& source, const UnionData& data, const Probe& probe)
 {
-    const std::optional<TilingPlan> plan = TilingPlan::make(probe.size, data.row(), data.colomn(), diameterOf(data));
+    const std::optional<TilingPlan> plan =
+        TilingPlan::make(probe.size, data.row(), data.colomn(), diameterOf(data));
     if (!plan) {
-        end({EditError::resolutionFail, {}, QStringLiteral("no tiles for %1x%2").arg(probe.size.width()).arg(probe.size.height())});
+        end({EditError::resolutionFail,
+             {},
+             QStringLiteral("no tiles for %1x%2").arg(probe.size.width()).arg(probe.size.height())});
         return;
     }
     m_seconds = probe.seconds > 0 ? probe.seconds : kPictureSeconds;
@@ -316,7 +333,8 @@ void TranscodeManager::transcode(const QString& source, const UnionData& data, P
     m_shown = 0;
     const qint64 n = wholeFileSizeOf(data);
     const QString rate = rateOf(data);
-    const QString output = QDir(m_tools.transcodedDirectory).filePath(QFileInfo(source).completeBaseName() + QStringLiteral(".mp4"));
+    const QString output = QDir(m_tools.transcodedDirectory)
+                               .filePath(QFileInfo(source).completeBaseName() + QStringLiteral(".mp4"));
     if (!QDir().mkpath(m_tools.transcodedDirectory)) {
         end({EditError::directoryError, {}, QStringLiteral("Failed to create directory")});
         return;
@@ -329,9 +347,10 @@ void TranscodeManager::transcode(const QString& source, const UnionData& data, P
     }
     args.insert(args.size() - 1, QStringLiteral("-f"));
     args.insert(args.size() - 1, QStringLiteral("mp4"));
-    args = QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-nostats"), QStringLiteral("-loglevel"),
-                       QStringLiteral("error"), QStringLiteral("-progress"), QStringLiteral("pipe:1")} +
-           args;
+    args =
+        QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-nostats"),  QStringLiteral("-loglevel"),
+                    QStringLiteral("error"),        QStringLiteral("-progress"), QStringLiteral("pipe:1")} +
+        args;
     const quint64 generation = m_generation;
     probe(source, [this, args, output, temporary, generation](std::optional<Probe> found) {
         if (generation != m_generation)
@@ -405,7 +424,8 @@ void TranscodeManager::groupFinished(int index, const FFmpegResult& result)
         for (const Group* g : std::as_const(m_groups)) {
             for (const QString& path : g->results) {
                 if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0) {
-                    end({EditError::transcodeFail, m_folder, QStringLiteral("%1 is missing").arg(QFileInfo(path).fileName())});
+                    end({EditError::transcodeFail, m_folder,
+                         QStringLiteral("%1 is missing").arg(QFileInfo(path).fileName())});
                     return;
                 }
             }
@@ -471,7 +491,9 @@ void TranscodeManager::cancel()
     }
     if (m_stopping == 0) {
         const QString folder = m_folder;
-        QTimer::singleShot(0, this, [this, folder] { end({EditError::cancelled, folder, QStringLiteral("cancelled")}); });
+        QTimer::singleShot(0, this, [this, folder] {
+            end({EditError::cancelled, folder, QStringLiteral("cancelled")});
+        });
     }
 }
 

@@ -10,9 +10,9 @@
 // generation, no intermediate files. The grouping was chosen by measurement (tiling_bench:
 // one process per tile used half again the processor time of one process for all tiles;
 // one process per row took twice the wall time; pairs of tiles with two encoder threads
-// came within the fastest wall time at about 1.2 times the least processor time). Each tile is written under a
-// temporary name and takes its result name only after its process succeeded, so a
-// half-written tile never carries a result name.
+// came within the fastest wall time at about 1.2 times the least processor time). Each tile is written under
+// a temporary name and takes its result name only after its process succeeded, so a half-written tile never
+// carries a result name.
 //
 // Lives on a thread with an event loop (the GUI thread): every child runs asynchronously
 // and nothing here waits. Progress and completion are called on that thread; the
@@ -56,7 +56,7 @@ public:
     using Completion = std::function<void(const Outcome& outcome)>;
 
     struct Tools {
-        QString ffmpeg;  // absolute paths
+        QString ffmpeg; // absolute paths
         QString ffprobe;
         QString transcodedDirectory; // the "Transcoded" folder
     };
@@ -83,7 +83,8 @@ public:
     bool isBusy() const { return m_busy; }
 
     // The work folder of a cut, and the result file of one tile (r, c counted from 1).
-    static QString workFolder(const QString& transcodedDirectory, const QString& source, qint64 row, qint64 colomn);
+    static QString workFolder(const QString& transcodedDirectory, const QString& source, qint64 row,
+                              qint64 colomn);
     static QString tileFile(const QString& folder, const QString& base, int r, int c);
     // The diameter the tiles are made for: the first member's, 720 without members.
     static qint64 diameterOf(const UnionData& data);

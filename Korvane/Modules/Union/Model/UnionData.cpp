@@ -126,8 +126,8 @@ std::map<int, qint16> UnionData::maskInstructions(const std::shared_ptr<Networki
     const qint16 top = r > 1 ? d : none;
     const qint16 left = c > 1 ? d : none;
     const qint16 bottom = r < m_row ? d : none;
-    return {{insSetMaskMode, 2},          {insSetMaskInnerDistance, 333}, {insSetMaskOuterDistance, 30},
-            {insSetMaskRightAngle, 0},    {insSetMaskRightDistance, right}, {insSetMaskTopAngle, 512},
-            {insSetMaskTopDistance, top}, {insSetMaskLeftAngle, 1024},      {insSetMaskLeftDistance, left},
+    return {{insSetMaskMode, 2},           {insSetMaskInnerDistance, 333},    {insSetMaskOuterDistance, 30},
+            {insSetMaskRightAngle, 0},     {insSetMaskRightDistance, right},  {insSetMaskTopAngle, 512},
+            {insSetMaskTopDistance, top},  {insSetMaskLeftAngle, 1024},       {insSetMaskLeftDistance, left},
             {insSetMaskBottomAngle, 1536}, {insSetMaskBottomDistance, bottom}};
 }

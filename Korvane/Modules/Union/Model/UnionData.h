@@ -17,8 +17,8 @@
 #include <QString>
 
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 using UnionGrid = QList<QList<std::shared_ptr<NetworkingDevice>>>;
@@ -30,7 +30,8 @@ class UnionData {
 public:
     // Without a grid the union gets emptyGrid(row, colomn). No master, index -1.
     static std::shared_ptr<UnionData> create(const QString& name, qint64 row, qint64 colomn, bool isTop,
-                                             const QString& url, const std::optional<UnionGrid>& devices = {});
+                                             const QString& url,
+                                             const std::optional<UnionGrid>& devices = {});
 
     UnionData(const UnionData&) = delete;
     UnionData& operator=(const UnionData&) = delete;

@@ -46,7 +46,8 @@ QStringList nonEmptyLines(const QString& text)
 
 bool holdsSeparator(const QString& text)
 {
-    return text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('#')) || text.contains(QLatin1Char('\n'));
+    return text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('#')) ||
+           text.contains(QLatin1Char('\n'));
 }
 
 void postUpdated(const QString& url)
@@ -122,8 +123,8 @@ ReadResult parseStoreText(const QString& text, const QString& url)
             // dropped alone: the lines after it are still read.
             if (!countsStorable(row, colomn))
                 continue;
-            current = UnionData::create(fields.at(0).toString(), row, colomn, fields.at(3) == QLatin1String("1"),
-                                        url, UnionGrid());
+            current = UnionData::create(fields.at(0).toString(), row, colomn,
+                                        fields.at(3) == QLatin1String("1"), url, UnionGrid());
             current->setIndex(counter++);
             if (fields.size() >= 5)
                 current->setMasterDevice(NetworkingDevice::initWithName(fields.at(4).toString(), QString()));
@@ -169,7 +170,10 @@ QString listText(const QList<std::shared_ptr<UnionData>>& list)
 QString refusal(const UnionData& data)
 {
     if (!countsStorable(data.row(), data.colomn()))
-        return QStringLiteral("union \"%1\" has %2 x %3 cells").arg(data.name()).arg(data.row()).arg(data.colomn());
+        return QStringLiteral("union \"%1\" has %2 x %3 cells")
+            .arg(data.name())
+            .arg(data.row())
+            .arg(data.colomn());
     if (holdsSeparator(data.name()))
         return QStringLiteral("union name \"%1\" holds a separator").arg(data.name());
     if (data.masterDevice() && holdsSeparator(data.masterDevice()->name()))
@@ -187,7 +191,10 @@ QString refusal(const UnionData& data)
                     .arg(c)
                     .arg(data.name());
             if (holdsSeparator(name) || holdsSeparator(ip))
-                return QStringLiteral("device at %1-%2 of \"%3\" holds a separator").arg(r).arg(c).arg(data.name());
+                return QStringLiteral("device at %1-%2 of \"%3\" holds a separator")
+                    .arg(r)
+                    .arg(c)
+                    .arg(data.name());
         }
     }
     return {};

@@ -66,8 +66,8 @@ MemberConnector::MemberConnector(KVConnectManager* manager, Hooks hooks, QObject
 
 QString MemberConnector::promptTitle(const QString& deviceName)
 {
-    return am::localized(QStringLiteral("kl_connect_device")) + QLatin1Char(':') + deviceName + QLatin1Char(',') +
-           am::localized(QStringLiteral("kl_psd")) + QLatin1Char(':');
+    return am::localized(QStringLiteral("kl_connect_device")) + QLatin1Char(':') + deviceName +
+           QLatin1Char(',') + am::localized(QStringLiteral("kl_psd")) + QLatin1Char(':');
 }
 
 void MemberConnector::connectDevice(const std::shared_ptr<NetworkingDevice>& device, Completion completion)
@@ -94,8 +94,8 @@ void MemberConnector::connectDevice(const std::shared_ptr<NetworkingDevice>& dev
     connectWith(device, std::nullopt, std::move(completion));
 }
 
-void MemberConnector::connectWith(const std::shared_ptr<NetworkingDevice>& device, const std::optional<QString>& typed,
-                                  Completion completion)
+void MemberConnector::connectWith(const std::shared_ptr<NetworkingDevice>& device,
+                                  const std::optional<QString>& typed, Completion completion)
 {
     if (!m_manager) {
         completion(false, 0);
@@ -134,8 +134,9 @@ void MemberConnector::connectWith(const std::shared_ptr<NetworkingDevice>& devic
             },
             Qt::QueuedConnection);
     };
-    socket->connectedWithSuccess([done](const KVOperation&, int code, const KVResult&) { done(true, code); },
-                                 [done](const KVOperation&, int code, const KVResult&) { done(false, code); });
+    socket->connectedWithSuccess(
+        [done](const KVOperation&, int code, const KVResult&) { done(true, code); },
+        [done](const KVOperation&, int code, const KVResult&) { done(false, code); });
 }
 
 void MemberConnector::ask(const std::shared_ptr<NetworkingDevice>& device, Completion completion)
@@ -188,7 +189,10 @@ InstructionFanOut::InstructionFanOut(FanOutLimiter* limiter, MemberConnector* co
 
 void InstructionFanOut::sendIns(KVInsCode type, qint16 value)
 {
-    run([type, value](const std::shared_ptr<NetworkingDevice>&) { return std::map<int, qint16>{{int(type), value}}; },
+    run(
+        [type, value](const std::shared_ptr<NetworkingDevice>&) {
+            return std::map<int, qint16>{{int(type), value}};
+        },
         100);
 }
 
@@ -222,8 +226,8 @@ void InstructionFanOut::run(Instructions instructions, qint64 unitsPerEntry)
     }
     // The members are served from the next turn on: whoever shows the rows does so first,
     // and a prompt of the connection step then comes above them.
-    QMetaObject::invokeMethod(this, [this, perMember, unitsPerEntry] { start(perMember, unitsPerEntry); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, perMember, unitsPerEntry] { start(perMember, unitsPerEntry); }, Qt::QueuedConnection);
 }
 
 void InstructionFanOut::start(const QList<std::shared_ptr<std::vector<std::pair<int, qint16>>>>& perMember,
@@ -247,17 +251,18 @@ void InstructionFanOut::start(const QList<std::shared_ptr<std::vector<std::pair<
                 self->memberDone(i, false, 0, release);
                 return;
             }
-            self->m_connector->connectDevice(device, [self, i, entries, unitsPerEntry, release](bool ok, int code) {
-                if (!self) {
-                    release();
-                    return;
-                }
-                if (!ok) {
-                    self->memberDone(i, false, code, release);
-                    return;
-                }
-                self->sendNext(i, entries, unitsPerEntry, release);
-            });
+            self->m_connector->connectDevice(device,
+                                             [self, i, entries, unitsPerEntry, release](bool ok, int code) {
+                                                 if (!self) {
+                                                     release();
+                                                     return;
+                                                 }
+                                                 if (!ok) {
+                                                     self->memberDone(i, false, code, release);
+                                                     return;
+                                                 }
+                                                 self->sendNext(i, entries, unitsPerEntry, release);
+                                             });
         });
     }
 }
@@ -299,9 +304,9 @@ void InstructionFanOut::sendNext(int index, std::shared_ptr<std::vector<std::pai
             },
             Qt::QueuedConnection);
     };
-    socket->sendInsWithType(KVInsCode(code), value,
-                            [answered](const KVOperation&, int c, const KVResult&) { answered(true, c); },
-                            [answered](const KVOperation&, int c, const KVResult&) { answered(false, c); });
+    socket->sendInsWithType(
+        KVInsCode(code), value, [answered](const KVOperation&, int c, const KVResult&) { answered(true, c); },
+        [answered](const KVOperation&, int c, const KVResult&) { answered(false, c); });
 }
 
 void InstructionFanOut::memberDone(int index, bool success, int code, std::function<void()> release)
@@ -350,7 +355,8 @@ QList<MemberUpload> tileUploads(const QString& folder, const UnionData& data)
     for (qint64 r = 1; r <= data.row(); ++r) {
         for (qint64 c = 1; c <= data.colomn(); ++c) {
             const auto device = data.deviceAt(r, c);
-            const QString tile = QDir(folder).filePath(QStringLiteral("%1_result_%2_%3.mp4").arg(base).arg(r).arg(c));
+            const QString tile =
+                QDir(folder).filePath(QStringLiteral("%1_result_%2_%3.mp4").arg(base).arg(r).arg(c));
             if (device && QFileInfo(tile).isFile())
                 uploads << MemberUpload{device, tile};
         }

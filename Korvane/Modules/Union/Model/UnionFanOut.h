@@ -72,7 +72,8 @@ public:
 
     struct Hooks {
         // Shows the masked prompt with this title; answers the text, or none for cancel.
-        std::function<void(const QString& title, std::function<void(std::optional<QString>)> answer)> askPassword;
+        std::function<void(const QString& title, std::function<void(std::optional<QString>)> answer)>
+            askPassword;
         // Tells the operator (a kl_ key) about one member (its name).
         std::function<void(const QString& key, const QString& deviceName)> tell;
     };
@@ -130,7 +131,8 @@ signals:
 
 private:
     void run(Instructions instructions, qint64 unitsPerEntry);
-    void start(const QList<std::shared_ptr<std::vector<std::pair<int, qint16>>>>& perMember, qint64 unitsPerEntry);
+    void start(const QList<std::shared_ptr<std::vector<std::pair<int, qint16>>>>& perMember,
+               qint64 unitsPerEntry);
     void sendNext(int index, std::shared_ptr<std::vector<std::pair<int, qint16>>> left, qint64 unitsPerEntry,
                   std::function<void()> release);
     void memberDone(int index, bool success, int code, std::function<void()> release);

@@ -41,7 +41,8 @@ UnionOperationGroups loadUnionOperations(const QByteArray& plist)
                 *known, am::localized(title.toString()),
                 tip.typeId() == QMetaType::QString ? std::optional<QString>(am::localized(tip.toString()))
                                                    : std::nullopt);
-            if (*known == UnionOperation::Action::openWifiSync || *known == UnionOperation::Action::closeWifiSync)
+            if (*known == UnionOperation::Action::openWifiSync ||
+                *known == UnionOperation::Action::closeWifiSync)
                 operation->setEnabled(false);
             operations << operation;
         }

@@ -11,9 +11,9 @@
 
 struct WifiSyncModel {
     struct Slave {
-        QString sn;         // the member device's name
+        QString sn; // the member device's name
         QString ip;
-        qint64 status = 0;  // 1: synchronised
+        qint64 status = 0; // 1: synchronised
 
         friend bool operator==(const Slave&, const Slave&) = default;
     };

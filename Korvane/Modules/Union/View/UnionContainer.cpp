@@ -103,7 +103,8 @@ void UnionDeviceItemView::layoutSubviews()
     m_masterLabel->move((bounds.width() - m_masterLabel->width()) / 2, 10);
     const int nameWidth = std::max(0, bounds.width() - 20);
     const int nameHeight = std::min(m_nameLabel->heightForWidth(nameWidth), bounds.height() - 20);
-    const QRect name(10, bounds.height() / 2 - 5 - std::max(nameHeight, 0) / 2, nameWidth, std::max(nameHeight, 0));
+    const QRect name(10, bounds.height() / 2 - 5 - std::max(nameHeight, 0) / 2, nameWidth,
+                     std::max(nameHeight, 0));
     m_nameLabel->setGeometry(name);
     m_nameBtn->setGeometry(name);
     m_bottomBtn->setGeometry(bounds);
@@ -130,7 +131,10 @@ void UnionDeviceItemView::config(const std::shared_ptr<NetworkingDevice>& device
 
 void UnionDeviceItemView::updateToolTip()
 {
-    setToolTip(QStringLiteral(" %1-%2 %3").arg(m_row + 1).arg(m_colomn + 1).arg(m_device ? m_device->ip() : QString()));
+    setToolTip(QStringLiteral(" %1-%2 %3")
+                   .arg(m_row + 1)
+                   .arg(m_colomn + 1)
+                   .arg(m_device ? m_device->ip() : QString()));
 }
 
 UnionContainer::UnionContainer(int row, int colomn, int itemWidth, bool isReversed, bool showSettings,
@@ -223,14 +227,15 @@ void UnionContainer::layoutItems(const std::optional<QList<WifiSyncModel::Slave>
         for (int c = 0; c < m_colomn; ++c) {
             auto* item = new UnionDeviceItemView(this);
             item->setGeometry(c * (w - kOverlap), r * (w - kOverlap), w, w);
-            auto forward = [self](void (UnionContainerDelegate::*requirement)(UnionContainer*, UnionDeviceItemView*)) {
-                return [self, requirement](UnionDeviceItemView* cell) {
-                    if (!self)
-                        return;
-                    if (UnionContainerDelegate* delegate = self->delegate())
-                        (delegate->*requirement)(self, cell);
+            auto forward =
+                [self](void (UnionContainerDelegate::*requirement)(UnionContainer*, UnionDeviceItemView*)) {
+                    return [self, requirement](UnionDeviceItemView* cell) {
+                        if (!self)
+                            return;
+                        if (UnionContainerDelegate* delegate = self->delegate())
+                            (delegate->*requirement)(self, cell);
+                    };
                 };
-            };
             item->setClickAction(forward(&UnionContainerDelegate::unionContainerDidClickItem));
             item->setSettingAction(forward(&UnionContainerDelegate::unionContainerDidClickSettingOf));
             item->setNameAction(forward(&UnionContainerDelegate::unionContainerDidClickNameOf));

@@ -129,7 +129,10 @@ public:
     void setColomn(int colomn);
     QWidget* relativeView() const { return m_relativeView; }
 
-    UnionContainerDelegate* delegate() const { return m_delegateGuard || !m_delegateIsObject ? m_delegate : nullptr; }
+    UnionContainerDelegate* delegate() const
+    {
+        return m_delegateGuard || !m_delegateIsObject ? m_delegate : nullptr;
+    }
     void setDelegate(UnionContainerDelegate* delegate);
 
     // Rebuilds every cell; a slave list colours the names by synchronisation state.
