@@ -8,6 +8,7 @@
 #include "Modules/Union/Controller/UnionConfigViewController.h"
 #include "Modules/Union/Controller/UnionListViewController.h"
 #include "Modules/Union/UnionScreens.h"
+#include "Modules/Union/UnionStore.h"
 
 #include <Ambrel/Localized.h>
 
@@ -317,6 +318,37 @@ private slots:
         QVERIFY(m_answerer->texts().first().contains(QStringLiteral("1 x 2")));
         QTest::qWait(100);
         QVERIFY(!screen.uploadFanOut());
+    }
+
+    void refreshIPRenewsReportedAddresses()
+    {
+        auto data = simUnion(1, 3, false);
+        data->devices()[0][0]->setIp(QStringLiteral("10.9.9.1"));
+        data->devices()[0][1]->setIp(QStringLiteral("10.9.9.2"));
+        // A member the search never reports keeps its address.
+        data->devices()[0][2] = NetworkingDevice::initWithName(QStringLiteral("Korvane_k1002_GONE0001"),
+                                                               QStringLiteral("10.9.9.3"));
+        std::shared_ptr<KVUdpSocket> discovery = KVUdpSocket::create();
+        discovery->setDiscoveryPort(m_sim->host()->discoveryPort());
+        discovery->setDiscoveryTargets({m_sim->host()->discoveryAddress()});
+        KVUdpSocket::setShared(discovery);
+        UnionConfigViewController screen(data, m_manager.get());
+        screen.resize(900, 600);
+        screen.show();
+        screen.refreshIPAction();
+        QVERIFY(screen.sheet());
+        QTRY_VERIFY_WITH_TIMEOUT(data->devices()[0][0]->ip() == m_sim->device(0)->ip() &&
+                                     data->devices()[0][1]->ip() == m_sim->device(1)->ip(),
+                                 kvtest::scaled(10000));
+        QCOMPARE(data->devices()[0][2]->ip(), QStringLiteral("10.9.9.3"));
+        screen.sheet()->confirmBtn()->click();
+        const auto stored = UnionDataUtil::fetchLocalDataList(UnionDataUtil::localDataUrl());
+        QVERIFY(!stored.isEmpty());
+        QCOMPARE(stored.last()->deviceAt(1, 1)->ip(), m_sim->device(0)->ip());
+        QCOMPARE(stored.last()->deviceAt(1, 3)->ip(), QStringLiteral("10.9.9.3"));
+        QCOMPARE(screen.unionView()->items().at(0)->toolTip(),
+                 QStringLiteral(" 1-1 ") + m_sim->device(0)->ip());
+        KVUdpSocket::setShared(nullptr);
     }
 
     void openingAUnionFromTheList()

@@ -4,6 +4,7 @@
 #include "App/AppSettings.h"
 #include "App/NavigationController.h"
 #include "Modules/Union/Controller/UnionEditViewController.h"
+#include "Modules/Union/UnionStore.h"
 #include "Util/Utils.h"
 #include "Widget/Basic/Colors.h"
 #include "Widget/Basic/KVButton.h"
@@ -11,9 +12,11 @@
 #include "Widget/Basic/ViewLayer.h"
 
 #include <Ambrel/Localized.h>
+#include <KVSocket/KVUdpSocket.h>
 #include <Parvel/Dialog.h>
 #include <Parvel/MultyProgressDialogController.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -301,10 +304,12 @@ void UnionConfigViewController::perform(const std::shared_ptr<UnionOperation>& o
     case Action::uploadSame:
         chooseFile(false, downloadsDirectory(), [this](const QString& path) { uploadSame(path); });
         return;
+    case Action::refreshIP:
+        refreshIPAction();
+        return;
     case Action::openWifiSync:
     case Action::closeWifiSync:
     case Action::refreshWifiSync:
-    case Action::refreshIP:
         tellUnavailable();
         return;
     }
@@ -518,6 +523,62 @@ void UnionConfigViewController::startUploads(QList<MemberUpload> uploads, const 
     m_sheet = sheet;
     parvel::Dialog::present(sheet, parvel::Dialog::ShowStyle::sheet, this);
     fan->start();
+}
+
+void UnionConfigViewController::refreshIPAction()
+{
+    const auto socket = KVUdpSocket::shared();
+    if (!socket)
+        return;
+    const QList<std::shared_ptr<NetworkingDevice>> devices = m_data->allDevices();
+    auto total = am::Progress::create(qint64(devices.size()) * 100);
+    QList<parvel::MultyProgressDialogController::ProgressData> rows;
+    QList<std::shared_ptr<am::Progress>> progresses;
+    for (const auto& device : devices) {
+        auto row = am::Progress::create(100);
+        total->addChild(row, 100);
+        rows << parvel::MultyProgressDialogController::ProgressData{row, device->name()};
+        progresses << row;
+    }
+    const QPointer<UnionConfigViewController> self(this);
+    auto* sheet = new parvel::MultyProgressDialogController(rows, total, true, std::nullopt, [self, socket] {
+        socket->stopSearch();
+        if (!self)
+            return;
+        const UnionDataUtil::WriteResult result =
+            UnionDataUtil::updateLocalData(self->m_data, UnionDataUtil::localDataUrl());
+        if (!result)
+            Utils::shareInstance()->showDialogWithType(
+                Utils::information, am::localized(QStringLiteral("kl_add_file_fail")), Utils::ClickAction());
+        self->m_unionView->updateToolTips();
+    });
+    sheet->setObjectName(QStringLiteral("refreshSheet"));
+    m_sheet = sheet;
+    parvel::Dialog::present(sheet, parvel::Dialog::ShowStyle::sheet, this);
+    // Until stopped; each report is applied on this thread, to the first member of its name.
+    socket->continuesSearchWithDuration(1e9,
+                                        [self, devices, progresses](const KVDeviceEntry& entry) {
+                                            QMetaObject::invokeMethod(
+                                                QCoreApplication::instance(),
+                                                [self, devices, progresses, entry] {
+                                                    if (!self)
+                                                        return;
+                                                    const QString name = entry.value(QStringLiteral("name"));
+                                                    const QString ip = entry.value(QStringLiteral("ip"));
+                                                    for (int i = 0; i < devices.size(); ++i) {
+                                                        if (devices.at(i)->name() != name)
+                                                            continue;
+                                                        // A report without an address never blanks a known
+                                                        // one.
+                                                        if (!ip.isEmpty())
+                                                            devices.at(i)->setIp(ip);
+                                                        progresses.at(i)->setCompletedUnitCount(100);
+                                                        break;
+                                                    }
+                                                },
+                                                Qt::QueuedConnection);
+                                        },
+                                        {});
 }
 
 void UnionConfigViewController::editAction()

@@ -64,6 +64,9 @@ public:
     void uploadTiles(const QString& folder);
     // Encodes the file once and uploads it to every member.
     void uploadSame(const QString& path);
+    // Searches the network until the sheet is confirmed, renewing each member's address
+    // from the first report of its name; confirm stores the union.
+    void refreshIPAction();
 
     void perform(const std::shared_ptr<UnionOperation>& operation);
     // The delete operation's number as typed: 1 to 32767 sends number - 1; anything else nothing.
