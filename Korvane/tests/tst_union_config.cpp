@@ -12,6 +12,8 @@
 
 #include <Ambrel/Localized.h>
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -349,6 +351,58 @@ private slots:
         QCOMPARE(screen.unionView()->items().at(0)->toolTip(),
                  QStringLiteral(" 1-1 ") + m_sim->device(0)->ip());
         KVUdpSocket::setShared(nullptr);
+    }
+
+    void wifiSyncOpenRefreshClose()
+    {
+        auto data = simUnion(1, 3, false);
+        data->setMasterDevice(data->devices()[0][0]);
+        data->masterDevice()->setIsMaster(true);
+        UnionConfigViewController screen(data, m_manager.get());
+        screen.resize(900, 600);
+        screen.show();
+        QStringList logged;
+        static QStringList* sink = nullptr;
+        sink = &logged;
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+                if (sink)
+                    *sink << m;
+            });
+        auto colours = [&screen] {
+            QStringList out;
+            for (UnionDeviceItemView* item : screen.unionView()->items())
+                out << item->nameLabel()->palette().color(QPalette::WindowText).name();
+            return out;
+        };
+        // Open: the slaves with a remembered password go to the master; the query that
+        // follows colours the grid.
+        screen.wifiSyncAction(true);
+        QTRY_COMPARE_WITH_TIMEOUT(colours(), (QStringList{"#19fb24", "#19fb24", "#19fb24"}),
+                                  kvtest::scaled(10000));
+        const QJsonArray slaves = m_sim->device(0)->state().slaves;
+        QCOMPARE(slaves.size(), 2);
+        QCOMPARE(slaves.at(0).toObject().value("sn").toString(), m_sim->device(1)->state().name);
+        QCOMPARE(slaves.at(0).toObject().value("psd").toString(), QStringLiteral("12345678"));
+        QTRY_VERIFY(screen.operationButton(12)->isEnabled() && screen.operationButton(14)->isEnabled());
+        // Close: the list goes and so do the colours.
+        screen.wifiSyncAction(false);
+        QTRY_COMPARE_WITH_TIMEOUT(colours(), (QStringList{"#74a781", "#74a781", "#74a781"}),
+                                  kvtest::scaled(10000));
+        QTRY_VERIFY(m_sim->device(0)->state().slaves.isEmpty());
+        // A master that does not know the query: the operator is told, naming it.
+        m_sim->device(0)->updateFaults([](SimDeviceFaults& f) { f.jsonSupported = false; });
+        screen.refreshWifiSyncAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_answerer->seen.size(), 1, kvtest::scaled(10000));
+        QVERIFY(m_answerer->texts().first().endsWith(QLatin1Char(':') + data->masterDevice()->name()));
+        QTRY_VERIFY(screen.operationButton(14)->isEnabled());
+        sink = nullptr;
+        qInstallMessageHandler(previous);
+        // No password in any log line, nor in the device's request log.
+        for (const QString& line : logged)
+            QVERIFY2(!line.contains(QStringLiteral("12345678")), qPrintable(line));
+        for (const SimLogEntry& entry : m_sim->host()->requestLog())
+            QVERIFY(!entry.detail.contains(QStringLiteral("12345678")));
     }
 
     void openingAUnionFromTheList()

@@ -191,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>Verbindung fehlgeschlagen.</translation>
     </message>
+    <message id="kl_connecting">
+        <source>the master device did not take the command</source>
+        <translation>das Hauptgerät hat den Befehl nicht angenommen</translation>
+    </message>
     <message id="kl_copy">
         <source>Copy</source>
         <translation>Kopieren</translation>
@@ -314,6 +318,10 @@
     <message id="kl_err_check">
         <source>Troubleshoot</source>
         <translation>Fehlersuche</translation>
+    </message>
+    <message id="kl_fail">
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message id="kl_file_name">
         <source>File name</source>
@@ -914,6 +922,10 @@
     <message id="kl_union_store_unreadable">
         <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
         <translation>Die gespeicherten Verbünde konnten nicht gelesen werden. Die Datei bleibt unverändert; beim nächsten Speichern wird eine Kopie davon aufbewahrt:</translation>
+    </message>
+    <message id="kl_unsupport_tip">
+        <source>this device does not support it</source>
+        <translation>dieses Gerät unterstützt das nicht</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>

@@ -191,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>Connection failed.</translation>
     </message>
+    <message id="kl_connecting">
+        <source>the master device did not take the command</source>
+        <translation>the master device did not take the command</translation>
+    </message>
     <message id="kl_copy">
         <source>Copy</source>
         <translation>Copy</translation>
@@ -314,6 +318,10 @@
     <message id="kl_err_check">
         <source>Troubleshoot</source>
         <translation>Troubleshoot</translation>
+    </message>
+    <message id="kl_fail">
+        <source>Failed</source>
+        <translation>Failed</translation>
     </message>
     <message id="kl_file_name">
         <source>File name</source>
@@ -914,6 +922,10 @@
     <message id="kl_union_store_unreadable">
         <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
         <translation>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</translation>
+    </message>
+    <message id="kl_unsupport_tip">
+        <source>this device does not support it</source>
+        <translation>this device does not support it</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>

@@ -191,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>Error de conexión.</translation>
     </message>
+    <message id="kl_connecting">
+        <source>the master device did not take the command</source>
+        <translation>el dispositivo maestro no aceptó la orden</translation>
+    </message>
     <message id="kl_copy">
         <source>Copy</source>
         <translation>Copiar</translation>
@@ -314,6 +318,10 @@
     <message id="kl_err_check">
         <source>Troubleshoot</source>
         <translation>Solucionar problemas</translation>
+    </message>
+    <message id="kl_fail">
+        <source>Failed</source>
+        <translation>Error</translation>
     </message>
     <message id="kl_file_name">
         <source>File name</source>
@@ -914,6 +922,10 @@
     <message id="kl_union_store_unreadable">
         <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
         <translation>No se pudieron leer las uniones guardadas. El archivo se deja como está; al guardar de nuevo se conservará una copia:</translation>
+    </message>
+    <message id="kl_unsupport_tip">
+        <source>this device does not support it</source>
+        <translation>este dispositivo no lo admite</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>

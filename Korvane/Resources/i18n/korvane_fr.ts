@@ -191,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>Échec de la connexion.</translation>
     </message>
+    <message id="kl_connecting">
+        <source>the master device did not take the command</source>
+        <translation>l’appareil maître n’a pas accepté la commande</translation>
+    </message>
     <message id="kl_copy">
         <source>Copy</source>
         <translation>Copier</translation>
@@ -314,6 +318,10 @@
     <message id="kl_err_check">
         <source>Troubleshoot</source>
         <translation>Dépannage</translation>
+    </message>
+    <message id="kl_fail">
+        <source>Failed</source>
+        <translation>Échec</translation>
     </message>
     <message id="kl_file_name">
         <source>File name</source>
@@ -914,6 +922,10 @@
     <message id="kl_union_store_unreadable">
         <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
         <translation>Les unions enregistrées n’ont pas pu être lues. Le fichier reste tel quel ; le prochain enregistrement en gardera une copie :</translation>
+    </message>
+    <message id="kl_unsupport_tip">
+        <source>this device does not support it</source>
+        <translation>cet appareil ne le prend pas en charge</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>

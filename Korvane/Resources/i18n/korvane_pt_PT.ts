@@ -191,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>Falha na ligação.</translation>
     </message>
+    <message id="kl_connecting">
+        <source>the master device did not take the command</source>
+        <translation>o dispositivo principal não aceitou o comando</translation>
+    </message>
     <message id="kl_copy">
         <source>Copy</source>
         <translation>Copiar</translation>
@@ -314,6 +318,10 @@
     <message id="kl_err_check">
         <source>Troubleshoot</source>
         <translation>Resolver problemas</translation>
+    </message>
+    <message id="kl_fail">
+        <source>Failed</source>
+        <translation>Falhou</translation>
     </message>
     <message id="kl_file_name">
         <source>File name</source>
@@ -914,6 +922,10 @@
     <message id="kl_union_store_unreadable">
         <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
         <translation>Não foi possível ler as uniões guardadas. O ficheiro fica como está; ao guardar novamente será mantida uma cópia:</translation>
+    </message>
+    <message id="kl_unsupport_tip">
+        <source>this device does not support it</source>
+        <translation>este dispositivo não o suporta</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>

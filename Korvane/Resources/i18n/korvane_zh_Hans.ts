@@ -191,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>连接失败。</translation>
     </message>
+    <message id="kl_connecting">
+        <source>the master device did not take the command</source>
+        <translation>主机未接受该命令</translation>
+    </message>
     <message id="kl_copy">
         <source>Copy</source>
         <translation>复制</translation>
@@ -314,6 +318,10 @@
     <message id="kl_err_check">
         <source>Troubleshoot</source>
         <translation>故障排查</translation>
+    </message>
+    <message id="kl_fail">
+        <source>Failed</source>
+        <translation>失败</translation>
     </message>
     <message id="kl_file_name">
         <source>File name</source>
@@ -914,6 +922,10 @@
     <message id="kl_union_store_unreadable">
         <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
         <translation>无法读取已保存的拼接。文件保持原样，下次保存时会保留一份副本：</translation>
+    </message>
+    <message id="kl_unsupport_tip">
+        <source>this device does not support it</source>
+        <translation>此设备不支持</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>

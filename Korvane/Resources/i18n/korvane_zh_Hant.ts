@@ -191,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>連線失敗。</translation>
     </message>
+    <message id="kl_connecting">
+        <source>the master device did not take the command</source>
+        <translation>主機未接受該命令</translation>
+    </message>
     <message id="kl_copy">
         <source>Copy</source>
         <translation>複製</translation>
@@ -314,6 +318,10 @@
     <message id="kl_err_check">
         <source>Troubleshoot</source>
         <translation>疑難排解</translation>
+    </message>
+    <message id="kl_fail">
+        <source>Failed</source>
+        <translation>失敗</translation>
     </message>
     <message id="kl_file_name">
         <source>File name</source>
@@ -914,6 +922,10 @@
     <message id="kl_union_store_unreadable">
         <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
         <translation>無法讀取已儲存的拼接。檔案保持原樣，下次儲存時會保留一份副本：</translation>
+    </message>
+    <message id="kl_unsupport_tip">
+        <source>this device does not support it</source>
+        <translation>此裝置不支援</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>

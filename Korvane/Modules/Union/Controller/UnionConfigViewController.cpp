@@ -21,6 +21,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -308,9 +311,13 @@ void UnionConfigViewController::perform(const std::shared_ptr<UnionOperation>& o
         refreshIPAction();
         return;
     case Action::openWifiSync:
+        wifiSyncAction(true);
+        return;
     case Action::closeWifiSync:
+        wifiSyncAction(false);
+        return;
     case Action::refreshWifiSync:
-        tellUnavailable();
+        refreshWifiSyncAction();
         return;
     }
 }
@@ -579,6 +586,218 @@ void UnionConfigViewController::refreshIPAction()
                                                 Qt::QueuedConnection);
                                         },
                                         {});
+}
+
+void UnionConfigViewController::setOperationsEnabled(const QList<UnionOperation::Action>& actions,
+                                                     bool enabled)
+{
+    const auto all = allOperations();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (!actions.contains(all.at(i)->action()))
+            continue;
+        all.at(i)->setEnabled(enabled);
+        if (QPushButton* button = operationButton(i))
+            button->setEnabled(enabled);
+    }
+}
+
+void UnionConfigViewController::setRefreshEnabled(bool enabled)
+{
+    setOperationsEnabled({UnionOperation::Action::refreshWifiSync}, enabled);
+}
+
+void UnionConfigViewController::setWifiSyncEnabled(bool enabled)
+{
+    setOperationsEnabled({UnionOperation::Action::openWifiSync, UnionOperation::Action::closeWifiSync},
+                         enabled);
+}
+
+void UnionConfigViewController::wifiSyncAction(bool open)
+{
+    const std::shared_ptr<NetworkingDevice> master = m_data->masterDevice();
+    if (!master)
+        return;
+    setRefreshEnabled(false);
+    setWifiSyncEnabled(false);
+    const QPointer<UnionConfigViewController> self(this);
+    auto connectMaster = [self, master, open] {
+        if (!self)
+            return;
+        self->m_connector->connectDevice(master, [self, master, open](bool ok, int) {
+            if (self)
+                self->sendWifiSync(ok, open, master);
+        });
+    };
+    QList<std::shared_ptr<NetworkingDevice>> slaves;
+    if (open) {
+        for (const auto& device : m_data->allDevices()) {
+            if (!device->isMaster())
+                slaves << device;
+        }
+    }
+    if (slaves.isEmpty()) {
+        connectMaster();
+        return;
+    }
+    // The slaves first (through the shared limiter), whatever each one's result; then the master.
+    auto left = std::make_shared<int>(int(slaves.size()));
+    for (const auto& slave : slaves) {
+        m_limiter->enqueue([self, slave, left, connectMaster](std::function<void()> release) {
+            if (!self) {
+                release();
+                return;
+            }
+            self->m_connector->connectDevice(slave, [release, left, connectMaster](bool, int) {
+                release();
+                if (--*left == 0)
+                    connectMaster();
+            });
+        });
+    }
+}
+
+void UnionConfigViewController::sendWifiSync(bool connected, bool open,
+                                             const std::shared_ptr<NetworkingDevice>& master)
+{
+    if (!connected || !m_manager) {
+        // The buttons never stay dead after a master that could not be reached.
+        setRefreshEnabled(true);
+        setWifiSyncEnabled(true);
+        return;
+    }
+    QJsonObject command{{QStringLiteral("type"), open ? jsonOpenWifiSync : jsonCloseWifiSync}};
+    if (open) {
+        QJsonArray slaveList;
+        for (const auto& device : m_data->allDevices()) {
+            if (device->isMaster())
+                continue;
+            const QString password = m_manager->pwdOfDevice(device->name()).value_or(QString());
+            if (password.isEmpty())
+                continue;
+            slaveList.append(QJsonObject{
+                {QStringLiteral("sn"), device->name()},
+                {QStringLiteral("ip"), device->ip().isEmpty() ? QJsonValue() : QJsonValue(device->ip())},
+                {QStringLiteral("psd"), password}});
+        }
+        command.insert(QStringLiteral("slaveList"), slaveList);
+    }
+    const QPointer<UnionConfigViewController> self(this);
+    auto onGui = [self](std::function<void(UnionConfigViewController*)> fn) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, fn] {
+                if (self)
+                    fn(self);
+            },
+            Qt::QueuedConnection);
+    };
+    // The command carrying passwords goes only over the master's checked connection.
+    m_manager->fetchInsSocketWithDevice(master, MemberConnector::kUnionMode)
+        ->sendJsonCommanndWithParams(
+            command,
+            [onGui, open](const KVOperation&, int, const KVResult& result) {
+                const QByteArray* bytes = std::get_if<QByteArray>(&result);
+                const QByteArray answer = bytes ? *bytes : QByteArray();
+                onGui([answer, open](UnionConfigViewController* screen) {
+                    screen->wifiSyncCommandAnswered(answer, open);
+                });
+            },
+            [onGui](const KVOperation&, int, const KVResult&) {
+                onGui([](UnionConfigViewController* screen) {
+                    screen->setRefreshEnabled(true);
+                    screen->setWifiSyncEnabled(true);
+                });
+            });
+}
+
+void UnionConfigViewController::wifiSyncCommandAnswered(const QByteArray& answer, bool open)
+{
+    setRefreshEnabled(true);
+    setWifiSyncEnabled(true);
+    if (answer.isEmpty() || !WifiSyncModel::decode(answer))
+        return;
+    // The answer's own status says whether the master took the command.
+    const QJsonValue status = QJsonDocument::fromJson(answer).object().value(QStringLiteral("status"));
+    if (status.isDouble() && status.toInt() != 1) {
+        Utils::shareInstance()->showDialogWithType(Utils::information,
+                                                   am::localized(QStringLiteral("kl_fail")) +
+                                                       QLatin1Char(',') +
+                                                       am::localized(QStringLiteral("kl_connecting")),
+                                                   Utils::ClickAction());
+        return;
+    }
+    if (open)
+        refreshWifiSyncAction();
+    else
+        m_unionView->layoutItems();
+}
+
+void UnionConfigViewController::showWifiSyncUnsupported(const std::shared_ptr<NetworkingDevice>& master)
+{
+    Utils::shareInstance()->showDialogWithType(
+        Utils::information,
+        am::localized(QStringLiteral("kl_refresh_wifi_sync")) + QLatin1Char(',') +
+            am::localized(QStringLiteral("kl_unsupport_tip")) + QLatin1Char(':') + master->name(),
+        Utils::ClickAction());
+}
+
+void UnionConfigViewController::refreshWifiSyncAction()
+{
+    const std::shared_ptr<NetworkingDevice> master = m_data->masterDevice();
+    if (!master)
+        return;
+    setRefreshEnabled(false);
+    setWifiSyncEnabled(false);
+    const QPointer<UnionConfigViewController> self(this);
+    m_connector->connectDevice(master, [self, master](bool ok, int) {
+        if (!self)
+            return;
+        if (!ok || !self->m_manager) {
+            self->setRefreshEnabled(true);
+            return;
+        }
+        auto onGui = [self](std::function<void(UnionConfigViewController*)> fn) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, fn] {
+                    if (self)
+                        fn(self);
+                },
+                Qt::QueuedConnection);
+        };
+        const QJsonObject query{
+            {QStringLiteral("type"), jsonQuery},
+            {QStringLiteral("source"),
+             QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("slaveList")}}}}};
+        self->m_manager->fetchInsSocketWithDevice(master, MemberConnector::kUnionMode)
+            ->sendJsonCommanndWithParams(
+                query,
+                [onGui, master](const KVOperation&, int, const KVResult& result) {
+                    const QByteArray* bytes = std::get_if<QByteArray>(&result);
+                    const QByteArray answer = bytes ? *bytes : QByteArray();
+                    onGui([answer, master](UnionConfigViewController* screen) {
+                        screen->setRefreshEnabled(true);
+                        if (answer.isEmpty()) {
+                            screen->showWifiSyncUnsupported(master);
+                            return;
+                        }
+                        screen->setWifiSyncEnabled(true);
+                        if (const auto model = WifiSyncModel::decode(answer))
+                            screen->m_unionView->layoutItems(model->slaveList);
+                    });
+                },
+                [onGui, master](const KVOperation&, int code, const KVResult&) {
+                    onGui([code, master](UnionConfigViewController* screen) {
+                        screen->setRefreshEnabled(true);
+                        if (code == socketCodeUnsupported)
+                            screen->showWifiSyncUnsupported(master);
+                        else
+                            Utils::shareInstance()->showDialogWithType(
+                                Utils::information, am::localized(QStringLiteral("kl_conn_fail_tip")),
+                                Utils::ClickAction());
+                    });
+                });
+    });
 }
 
 void UnionConfigViewController::editAction()

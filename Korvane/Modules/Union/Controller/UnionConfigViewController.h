@@ -68,6 +68,15 @@ public:
     // from the first report of its name; confirm stores the union.
     void refreshIPAction();
 
+    // The devices' own synchronisation, led by the union's master (nothing without one):
+    // open tells the master its slaves (those with a remembered password) after connecting
+    // them, close ends it, refresh asks which slaves are in step and colours the grid.
+    void wifiSyncAction(bool open);
+    void refreshWifiSyncAction();
+    // GUI thread (callers on other threads post here).
+    void setRefreshEnabled(bool enabled);
+    void setWifiSyncEnabled(bool enabled);
+
     void perform(const std::shared_ptr<UnionOperation>& operation);
     // The delete operation's number as typed: 1 to 32767 sends number - 1; anything else nothing.
     static std::optional<qint16> deleteIndexOf(const QString& typed);
@@ -94,6 +103,10 @@ private:
     void openMemberScreen(const std::shared_ptr<NetworkingDevice>& device, bool settings);
     void editAction();
     void tellUnavailable();
+    void sendWifiSync(bool connected, bool open, const std::shared_ptr<NetworkingDevice>& master);
+    void wifiSyncCommandAnswered(const QByteArray& answer, bool open);
+    void showWifiSyncUnsupported(const std::shared_ptr<NetworkingDevice>& master);
+    void setOperationsEnabled(const QList<UnionOperation::Action>& actions, bool enabled);
     void chooseFile(bool directories, const QString& startAt, std::function<void(QString)> chosen);
     void startUploads(QList<MemberUpload> uploads, const QString& heldFolder);
     parvel::MultyProgressDialogController* transcodeSheet(std::shared_ptr<am::Progress> row,
