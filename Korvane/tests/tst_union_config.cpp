@@ -328,8 +328,8 @@ private slots:
         data->devices()[0][0]->setIp(QStringLiteral("10.9.9.1"));
         data->devices()[0][1]->setIp(QStringLiteral("10.9.9.2"));
         // A member the search never reports keeps its address.
-        data->devices()[0][2] = NetworkingDevice::initWithName(QStringLiteral("Korvane_k1002_GONE0001"),
-                                                               QStringLiteral("10.9.9.3"));
+        data->devices()[0][2]->setIp(QStringLiteral("10.9.9.3"));
+        m_sim->device(2)->updateFaults([](SimDeviceFaults& f) { f.silentDiscovery = true; });
         std::shared_ptr<KVUdpSocket> discovery = KVUdpSocket::create();
         discovery->setDiscoveryPort(m_sim->host()->discoveryPort());
         discovery->setDiscoveryTargets({m_sim->host()->discoveryAddress()});
@@ -396,6 +396,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_answerer->seen.size(), 1, kvtest::scaled(10000));
         QVERIFY(m_answerer->texts().first().endsWith(QLatin1Char(':') + data->masterDevice()->name()));
         QTRY_VERIFY(screen.operationButton(14)->isEnabled());
+        // A query answered with nothing says the same; an open the master refuses says so too.
+        m_sim->device(0)->updateFaults([](SimDeviceFaults& f) {
+            f.jsonSupported = true;
+            f.syncQueryEmpty = true;
+            f.syncStatus = 0;
+        });
+        screen.refreshWifiSyncAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_answerer->seen.size(), 2, kvtest::scaled(10000));
+        QCOMPARE(m_answerer->texts().at(1), m_answerer->texts().at(0));
+        screen.wifiSyncAction(true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_answerer->seen.size(), 3, kvtest::scaled(10000));
+        QCOMPARE(m_answerer->texts().at(2),
+                 am::localized("kl_fail") + QLatin1Char(',') + am::localized("kl_connecting"));
+        QTRY_VERIFY(screen.operationButton(12)->isEnabled() && screen.operationButton(14)->isEnabled());
         sink = nullptr;
         qInstallMessageHandler(previous);
         // No password in any log line, nor in the device's request log.

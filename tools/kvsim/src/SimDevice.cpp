@@ -280,13 +280,17 @@ SimDevice::Answer SimDevice::handleRequest(quint16 op, const QByteArray& payload
                 const int type = o->value(QStringLiteral("type")).toInt(-1);
                 if (type == jsonOpenWifiSync) {
                     s.slaves = o->value(QStringLiteral("slaveList")).toArray();
-                    return ok(wire::toJson({{QStringLiteral("type"), 64}, {QStringLiteral("status"), 1}}));
+                    return ok(wire::toJson(
+                        {{QStringLiteral("type"), 64}, {QStringLiteral("status"), m_faults.syncStatus}}));
                 }
                 if (type == jsonCloseWifiSync) {
                     s.slaves = QJsonArray();
-                    return ok(wire::toJson({{QStringLiteral("type"), 65}, {QStringLiteral("status"), 1}}));
+                    return ok(wire::toJson(
+                        {{QStringLiteral("type"), 65}, {QStringLiteral("status"), m_faults.syncStatus}}));
                 }
                 if (type == jsonQuery) {
+                    if (m_faults.syncQueryEmpty)
+                        return ok();
                     QJsonArray list;
                     for (const QJsonValue& v : std::as_const(s.slaves)) {
                         const QJsonObject slave = v.toObject();

@@ -90,6 +90,8 @@ void SimHost::onProbe()
         if (!nonce)
             continue;
         for (const auto& device : m_devices) {
+            if (device->faults().silentDiscovery)
+                continue;
             kv::wire::Announcement a;
             a.nonce = *nonce;
             a.name = device->name();
