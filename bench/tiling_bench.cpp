@@ -186,8 +186,8 @@ int main(int argc, char* argv[])
                 TranscodeManager manager({ffmpeg, ffprobe, folder});
                 std::optional<TranscodeManager::Outcome> outcome;
                 manager.cut(clip, *data, {}, [&](const TranscodeManager::Outcome& o) { outcome = o; });
-                QTest::qWaitFor([&] { return outcome.has_value(); }, 3600000);
-                ok = outcome && outcome->ok();
+                const bool finished = QTest::qWaitFor([&] { return outcome.has_value(); }, 3600000);
+                ok = finished && outcome->ok();
                 // The manager writes into its own work folder below the given one.
                 const QString work = TranscodeManager::workFolder(folder, clip, 3, 3);
                 for (const QString& f : QDir(work).entryList(QDir::Files))

@@ -54,7 +54,7 @@ std::shared_ptr<UnionData> unionOf(qint64 rows, qint64 columns)
 }
 
 // The pids of this process's children.
-QList<qint64> children()
+QList<qint64> childProcesses()
 {
     QList<qint64> pids;
     QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
@@ -349,7 +349,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 240000);
         QCOMPARE(outcome->error, TranscodeManager::EditError::cancelled);
         QVERIFY(!manager.isBusy());
-        QVERIFY(children().isEmpty());
+        QVERIFY(childProcesses().isEmpty());
         for (const QString& file : filesIn(outcome->path))
             QVERIFY2(!file.endsWith(".part"), qPrintable(file));
     }
