@@ -291,8 +291,12 @@ SimDevice::Answer SimDevice::handleRequest(quint16 op, const QByteArray& payload
                 if (type == jsonQuery) {
                     if (m_faults.syncQueryEmpty)
                         return ok();
+                    // The other devices are read without holding this one's lock: two
+                    // masters asking about each other at once must not wait on each other.
+                    const QJsonArray slaves = s.slaves;
+                    lock.unlock();
                     QJsonArray list;
-                    for (const QJsonValue& v : std::as_const(s.slaves)) {
+                    for (const QJsonValue& v : slaves) {
                         const QJsonObject slave = v.toObject();
                         // In step only when the entry names a device of this host by its
                         // name, address and password.
