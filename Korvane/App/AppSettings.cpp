@@ -7,6 +7,8 @@ namespace korvane {
 
 const QString AppSettings::ffmpegPathKey = QStringLiteral("FFmpegPath");
 const QString AppSettings::kDefaultFFmpegPath = QStringLiteral("/usr/bin/ffmpeg");
+const QString AppSettings::ffprobePathKey = QStringLiteral("FFprobePath");
+const QString AppSettings::kDefaultFFprobePath = QStringLiteral("/usr/bin/ffprobe");
 const QString AppSettings::updateFeedHostKey = QStringLiteral("UpdateFeedHost");
 const QString AppSettings::updateFeedSchemeKey = QStringLiteral("UpdateFeedScheme");
 const QString AppSettings::lineControlPasswordDigestKey = QStringLiteral("LineControlPasswordDigest");
@@ -28,6 +30,11 @@ QString textSetting(const QString& key, const QString& fallback = {})
 QString AppSettings::ffmpegPath()
 {
     return textSetting(ffmpegPathKey, kDefaultFFmpegPath);
+}
+
+QString AppSettings::ffprobePath()
+{
+    return textSetting(ffprobePathKey, kDefaultFFprobePath);
 }
 
 QString AppSettings::updateFeedHost()

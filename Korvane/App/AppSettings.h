@@ -13,6 +13,10 @@ struct AppSettings {
     // program is never looked up on PATH. Default: kDefaultFFmpegPath.
     static const QString ffmpegPathKey;
     static const QString kDefaultFFmpegPath;
+    // Absolute path of the ffprobe program the union's tiling reads sizes and durations
+    // with. Default: kDefaultFFprobePath.
+    static const QString ffprobePathKey;
+    static const QString kDefaultFFprobePath;
     // Host (and optional ":port") of the update feed; unset or empty: no update check.
     static const QString updateFeedHostKey;
     // Scheme of the update feed: "https" (default). "http" is accepted for a loopback
@@ -32,6 +36,7 @@ struct AppSettings {
     static const QString cloudServerURLEuKey; // "CloudServerURL_eu"
 
     static QString ffmpegPath();
+    static QString ffprobePath();
     static QString updateFeedHost();
     static QString updateFeedScheme();
     static QString lineControlPasswordDigest();

@@ -9,6 +9,7 @@
 #include "Modules/LineControl/LineControlRegistration.h"
 #include "Modules/Playlist/PlaylistViewController.h"
 #include "Modules/Settings/FunctionConfigViewController.h"
+#include "Modules/Union/UnionScreens.h"
 
 #include <Ambrel/Ambrel.h>
 #include <KVSocket/KVUdpSocket.h>
@@ -43,6 +44,7 @@ int runApplication(int argc, char* argv[])
         screen->functionDelegate = home;
         return screen;
     });
+    registerUnionScreens();
     setHomeScreenFactory([] { return new HomeViewController; });
     MasterWindowController window;
     setMainWindow(&window);

@@ -1,9 +1,11 @@
 #pragma once
-// The ffmpeg runs the file sockets ask for when they convert an upload (the connection
-// manager's ffmpeg_mac callback). One run: the program at an absolute path, an argument
-// list (never a shell), standard output collected while it runs, standard error passed
-// through to ours. Blocks the calling thread (a socket's own) until ffmpeg has exited;
-// several threads may run ffmpeg at once.
+// The ffmpeg runs of the application. The file sockets' upload conversions (the connection
+// manager's ffmpeg_mac callback) run ffmpeg to the end on their own threads; the union's
+// tiling runs it as jobs that report progress and can be stopped. Both go through
+// FFmpegJob: the program at an absolute path, an argument list (never a shell), standard
+// input closed, standard output collected, the last lines of standard error kept.
+
+#include "Modules/Union/Model/FFmpegJob.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,19 +13,8 @@
 
 namespace korvane {
 
-struct FFmpegResult {
-    bool started = false;
-    bool crashed = false;
-    int exitCode = -1;
-    QByteArray output; // standard output
-    QString error;     // why it did not start, or crashed
-
-    // Started, ended normally and exited with 0.
-    bool succeeded() const { return started && !crashed && exitCode == 0; }
-};
-
 // Runs `program` (an absolute path; anything else is refused without starting anything)
-// with the arguments to completion.
+// with the arguments to completion, on the calling thread.
 FFmpegResult runFFmpeg(const QString& program, const QStringList& arguments);
 
 // The callback handed to the connection manager: runs the ffmpeg of the settings

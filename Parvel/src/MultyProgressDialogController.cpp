@@ -37,8 +37,16 @@ MultyProgressDialogController::MultyProgressDialogController(
     m_confirmBtn->setAutoDefault(false);
     connect(m_confirmBtn, &QPushButton::clicked, this, &MultyProgressDialogController::confirmAction);
 
+    // Shown only with a cancel action (setCancelAction).
+    m_cancelBtn = new QPushButton(this);
+    am::setInternationalKey(m_cancelBtn, QStringLiteral("kl_cancel"));
+    m_cancelBtn->setAutoDefault(false);
+    m_cancelBtn->hide();
+    connect(m_cancelBtn, &QPushButton::clicked, this, &MultyProgressDialogController::cancelAction);
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(m_cancelBtn);
     buttons->addWidget(m_confirmBtn);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 14);
@@ -55,6 +63,20 @@ MultyProgressDialogController::MultyProgressDialogController(
 }
 
 MultyProgressDialogController::~MultyProgressDialogController() = default;
+
+void MultyProgressDialogController::setCancelAction(std::function<void()> cancelAction)
+{
+    m_cancelAction = std::move(cancelAction);
+    m_cancelBtn->setVisible(bool(m_cancelAction));
+}
+
+void MultyProgressDialogController::cancelAction()
+{
+    const std::function<void()> action = m_cancelAction;
+    if (action)
+        action();
+    dismiss();
+}
 
 void MultyProgressDialogController::totalProgressChanged()
 {

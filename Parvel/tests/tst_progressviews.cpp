@@ -82,6 +82,7 @@ private slots:
     void confirmEnabledOnlyAtExactlyOne();
     void confirmStaysAsGivenWithoutTotal();
     void confirmRunsActionOnceAndCloses();
+    void cancelClosesWhileConfirmIsDisabled();
     void threeWorkers();
 };
 
@@ -378,6 +379,27 @@ void TestProgressViews::threeWorkers()
     QCOMPARE(watcher.fractionsWhenEnabled, QList<double>{1.0});
     QTRY_COMPARE(paused->progressBar()->backgroundColor(), hex(0x3B3D4C));
     QTRY_COMPARE(paused->progressBar()->progressLabel()->text(), QStringLiteral("100%"));
+}
+
+void TestProgressViews::cancelClosesWhileConfirmIsDisabled()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int confirms = 0;
+    int cancels = 0;
+    QPointer<MultyProgressDialogController> dialog =
+        new MultyProgressDialogController({}, nullptr, false, 200, [&] { ++confirms; });
+    // No cancel button unless there is something to cancel.
+    QVERIFY(dialog->cancelBtn()->isHidden());
+    dialog->setCancelAction([&] { ++cancels; });
+    QVERIFY(parvel::Dialog::present(dialog, parvel::Dialog::ShowStyle::sheet, &window));
+    QVERIFY(dialog->cancelBtn()->isVisible());
+    QVERIFY(!dialog->confirmBtn()->isEnabled());
+    dialog->cancelBtn()->click();
+    QCOMPARE(cancels, 1);
+    QCOMPARE(confirms, 0);
+    QTRY_VERIFY(dialog.isNull());
 }
 
 QTEST_MAIN(TestProgressViews)

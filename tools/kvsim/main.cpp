@@ -176,9 +176,14 @@ int main(int argc, char* argv[])
 
     if (parser.isSet(verbose)) {
         auto* timer = new QTimer(&app);
-        // Outlives this block: the timer keeps reading it.
+        // Outlive this block: the timer keeps reading them.
         auto printed = std::make_shared<qsizetype>(0);
-        QObject::connect(timer, &QTimer::timeout, &app, [&host, &out, printed] {
+        auto peakBusy = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, &app, [&host, &out, printed, peakBusy] {
+            if (host.peakBusyDevices() != *peakBusy) {
+                *peakBusy = host.peakBusyDevices();
+                out << "busy devices: now " << host.busyDevices() << ", peak " << *peakBusy << Qt::endl;
+            }
             const QList<SimLogEntry> log = host.requestLog();
             for (; *printed < log.size(); ++*printed) {
                 const SimLogEntry& e = log.at(*printed);

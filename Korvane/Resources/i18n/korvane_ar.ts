@@ -55,6 +55,10 @@
         <source>The device is joining the network. Connect to it again from the local network.</source>
         <translation>ينضم الجهاز إلى الشبكة. اتصل به مجددًا من الشبكة المحلية.</translation>
     </message>
+    <message id="kl_ask_delete_index">
+        <source>Number of the video to delete (from 1)</source>
+        <translation>رقم الفيديو المراد حذفه (بدءًا من 1)</translation>
+    </message>
     <message id="kl_auto_start">
         <source>Start on power-up</source>
         <translation>التشغيل عند توصيل الطاقة</translation>
@@ -103,6 +107,14 @@
         <source>Clear the play list</source>
         <translation>مسح قائمة التشغيل</translation>
     </message>
+    <message id="kl_clear_video">
+        <source>Clear videos</source>
+        <translation>مسح الفيديوهات</translation>
+    </message>
+    <message id="kl_clear_video_tip">
+        <source>Remove every video from every device of the union</source>
+        <translation>إزالة كل الفيديوهات من كل أجهزة الاتحاد</translation>
+    </message>
     <message id="kl_close_4g_confirm">
         <source>Switch off 4G?</source>
         <translation>هل تريد إيقاف 4G؟</translation>
@@ -110,6 +122,18 @@
     <message id="kl_close_hot_spot_confirm">
         <source>Switch off the device's hotspot?</source>
         <translation>هل تريد إيقاف نقطة اتصال الجهاز؟</translation>
+    </message>
+    <message id="kl_close_mask">
+        <source>Masks off</source>
+        <translation>إيقاف الأقنعة</translation>
+    </message>
+    <message id="kl_close_white_blank">
+        <source>White background off</source>
+        <translation>إيقاف الخلفية البيضاء</translation>
+    </message>
+    <message id="kl_close_wifi_sync">
+        <source>Sync off</source>
+        <translation>إيقاف المزامنة</translation>
     </message>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
@@ -119,9 +143,17 @@
         <source>Hide advanced settings</source>
         <translation>إخفاء الإعدادات المتقدمة</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>الأعمدة</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>تأكيد</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>هل تريد حذفه</translation>
     </message>
     <message id="kl_confirm_gap">
         <source>Change the gap between items?</source>
@@ -159,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>فشل الاتصال.</translation>
     </message>
+    <message id="kl_connecting">
+        <source>the master device did not take the command</source>
+        <translation>لم يقبل الجهاز الرئيسي الأمر</translation>
+    </message>
     <message id="kl_copy">
         <source>Copy</source>
         <translation>نسخ</translation>
@@ -175,9 +211,25 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>شبكة Wi-Fi الحالية: %1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>جارٍ التقطيع والترميز</translation>
+    </message>
+    <message id="kl_cut_upload">
+        <source>Cut and upload</source>
+        <translation>تقطيع ورفع</translation>
+    </message>
+    <message id="kl_cut_upload_tip">
+        <source>Cut a video or picture into one part per device and upload each part to its device</source>
+        <translation>تقطيع فيديو أو صورة إلى جزء لكل جهاز ورفع كل جزء إلى جهازه</translation>
+    </message>
     <message id="kl_default_mask">
         <source>Default masks</source>
         <translation>الأقنعة الافتراضية</translation>
+    </message>
+    <message id="kl_default_mask_tip">
+        <source>Give every device the mask of its place in the grid</source>
+        <translation>منح كل جهاز القناع المناسب لموضعه في الشبكة</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -190,6 +242,14 @@
     <message id="kl_delete_list_ensure">
         <source>Delete this play list from the device?</source>
         <translation>هل تريد حذف قائمة التشغيل هذه من الجهاز؟</translation>
+    </message>
+    <message id="kl_delete_video">
+        <source>Delete a video</source>
+        <translation>حذف فيديو</translation>
+    </message>
+    <message id="kl_delete_video_tip">
+        <source>Delete the video with a given number from every device</source>
+        <translation>حذف الفيديو ذي الرقم المحدد من كل جهاز</translation>
     </message>
     <message id="kl_detail">
         <source>Details</source>
@@ -239,9 +299,17 @@
         <source>Leave network</source>
         <translation>مغادرة الشبكة</translation>
     </message>
+    <message id="kl_edit">
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>تعديل القائمة</translation>
+    </message>
+    <message id="kl_edit_union_tip">
+        <source>Change the name, the size and the devices of this union</source>
+        <translation>تغيير اسم هذا الاتحاد وحجمه وأجهزته</translation>
     </message>
     <message id="kl_enter_8_pure_int_password">
         <source>Enter a password of exactly 8 digits.</source>
@@ -250,6 +318,10 @@
     <message id="kl_err_check">
         <source>Troubleshoot</source>
         <translation>استكشاف الأخطاء</translation>
+    </message>
+    <message id="kl_fail">
+        <source>Failed</source>
+        <translation>فشل</translation>
     </message>
     <message id="kl_file_name">
         <source>File name</source>
@@ -435,6 +507,10 @@
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>استخدم من 1 إلى 64 حرفًا أو رقمًا أو "-" أو "_" أو "." (ليس في البداية)</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
     <message id="kl_login">
         <source>Log in</source>
         <translation>تسجيل الدخول</translation>
@@ -495,9 +571,25 @@
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>تم حفظ القائمة باسمها الجديد، لكن القائمة القديمة %1 لم تُحذف. احفظ مرة أخرى لإعادة المحاولة.</translation>
     </message>
+    <message id="kl_only_open_mask">
+        <source>Masks on</source>
+        <translation>تشغيل الأقنعة</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
     <message id="kl_open_hot_spot_confirm_client">
         <source>Switch on the device's hotspot?</source>
         <translation>هل تريد تشغيل نقطة اتصال الجهاز؟</translation>
+    </message>
+    <message id="kl_open_white_blank">
+        <source>White background on</source>
+        <translation>تشغيل الخلفية البيضاء</translation>
+    </message>
+    <message id="kl_open_wifi_sync">
+        <source>Sync on</source>
+        <translation>تشغيل المزامنة</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -555,6 +647,22 @@
         <source>Load the device's current list again</source>
         <translation>إعادة تحميل القائمة الحالية للجهاز</translation>
     </message>
+    <message id="kl_refresh_ip">
+        <source>Refresh addresses</source>
+        <translation>تحديث العناوين</translation>
+    </message>
+    <message id="kl_refresh_ip_tip">
+        <source>Search the network for the devices and keep their new addresses</source>
+        <translation>البحث عن الأجهزة في الشبكة وحفظ عناوينها الجديدة</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync">
+        <source>Sync state</source>
+        <translation>حالة المزامنة</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync_tip">
+        <source>Ask the master device which devices play in step</source>
+        <translation>سؤال الجهاز الرئيسي عن الأجهزة المتزامنة</translation>
+    </message>
     <message id="kl_remote">
         <source>Remote control</source>
         <translation>التحكم عن بُعد</translation>
@@ -567,6 +675,10 @@
         <source>The device is restarting.</source>
         <translation>تتم إعادة تشغيل الجهاز.</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>عكس</translation>
+    </message>
     <message id="kl_right_mask_angle">
         <source>Right mask angle</source>
         <translation>زاوية القناع الأيمن</translation>
@@ -578,6 +690,10 @@
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>لا يمكن حذف الملفات بعد الملف رقم 256 من هنا.</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>الصفوف</translation>
     </message>
     <message id="kl_safe_stop">
         <source>Emergency stop</source>
@@ -719,6 +835,10 @@
         <source>Gap between items</source>
         <translation>الفاصل بين العناصر</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>قُطّعت هذه الأجزاء لشبكة %1، لكن هذا الاتحاد %2. هل تريد رفعها على أي حال؟</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>التشغيل عند</translation>
@@ -767,6 +887,10 @@
         <source>Top mask length</source>
         <translation>طول القناع العلوي</translation>
     </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>تعذّر ترميز الفيديو.</translation>
+    </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
         <translation>إنهاء Korvane</translation>
@@ -778,6 +902,30 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>المجموعات</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>يجب ألا يحتوي الاسم على فاصلة أو علامة # أو فاصل أسطر.</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>يجب أن تكون الصفوف والأعمدة أعدادًا صحيحة من 1 إلى 16.</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>تعذّرت قراءة قائمة الاتحادات السابقة بالكامل. حُفظت باسم:</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>تعذّرت قراءة الاتحادات المحفوظة. تُرك الملف كما هو، وعند الحفظ التالي تُحفظ نسخة منه:</translation>
+    </message>
+    <message id="kl_unsupport_tip">
+        <source>this device does not support it</source>
+        <translation>هذا الجهاز لا يدعم ذلك</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>
@@ -791,9 +939,25 @@
         <source>Update sent. The device restarts.</source>
         <translation>تم إرسال التحديث. سيُعاد تشغيل الجهاز.</translation>
     </message>
+    <message id="kl_upload_cutted">
+        <source>Upload cut parts</source>
+        <translation>رفع الأجزاء المقطّعة</translation>
+    </message>
+    <message id="kl_upload_cutted_tip">
+        <source>Upload the parts of a video that was cut earlier</source>
+        <translation>رفع أجزاء فيديو تم تقطيعه من قبل</translation>
+    </message>
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>فشل %1 من %2 ملفات</translation>
+    </message>
+    <message id="kl_upload_same">
+        <source>Upload to all</source>
+        <translation>رفع إلى الكل</translation>
+    </message>
+    <message id="kl_upload_same_tip">
+        <source>Upload the same file to every device of the union</source>
+        <translation>رفع الملف نفسه إلى كل أجهزة الاتحاد</translation>
     </message>
     <message id="kl_use">
         <source>Use</source>

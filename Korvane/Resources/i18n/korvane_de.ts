@@ -55,6 +55,10 @@
         <source>The device is joining the network. Connect to it again from the local network.</source>
         <translation>Das Gerät verbindet sich mit dem Netz. Verbinden Sie sich erneut über das lokale Netz.</translation>
     </message>
+    <message id="kl_ask_delete_index">
+        <source>Number of the video to delete (from 1)</source>
+        <translation>Nummer des zu löschenden Videos (ab 1)</translation>
+    </message>
     <message id="kl_auto_start">
         <source>Start on power-up</source>
         <translation>Beim Einschalten starten</translation>
@@ -103,6 +107,14 @@
         <source>Clear the play list</source>
         <translation>Wiedergabeliste leeren</translation>
     </message>
+    <message id="kl_clear_video">
+        <source>Clear videos</source>
+        <translation>Videos leeren</translation>
+    </message>
+    <message id="kl_clear_video_tip">
+        <source>Remove every video from every device of the union</source>
+        <translation>Alle Videos von allen Geräten des Verbunds entfernen</translation>
+    </message>
     <message id="kl_close_4g_confirm">
         <source>Switch off 4G?</source>
         <translation>4G ausschalten?</translation>
@@ -110,6 +122,18 @@
     <message id="kl_close_hot_spot_confirm">
         <source>Switch off the device's hotspot?</source>
         <translation>Hotspot des Geräts ausschalten?</translation>
+    </message>
+    <message id="kl_close_mask">
+        <source>Masks off</source>
+        <translation>Masken aus</translation>
+    </message>
+    <message id="kl_close_white_blank">
+        <source>White background off</source>
+        <translation>Weißer Hintergrund aus</translation>
+    </message>
+    <message id="kl_close_wifi_sync">
+        <source>Sync off</source>
+        <translation>Synchronisation aus</translation>
     </message>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
@@ -119,9 +143,17 @@
         <source>Hide advanced settings</source>
         <translation>Erweiterte Einstellungen ausblenden</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>Bestätigen</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>Möchten Sie es löschen</translation>
     </message>
     <message id="kl_confirm_gap">
         <source>Change the gap between items?</source>
@@ -159,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>Verbindung fehlgeschlagen.</translation>
     </message>
+    <message id="kl_connecting">
+        <source>the master device did not take the command</source>
+        <translation>das Hauptgerät hat den Befehl nicht angenommen</translation>
+    </message>
     <message id="kl_copy">
         <source>Copy</source>
         <translation>Kopieren</translation>
@@ -175,9 +211,25 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Aktuelles WLAN: %1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>Zerteilen und Umwandeln</translation>
+    </message>
+    <message id="kl_cut_upload">
+        <source>Cut and upload</source>
+        <translation>Zerteilen und hochladen</translation>
+    </message>
+    <message id="kl_cut_upload_tip">
+        <source>Cut a video or picture into one part per device and upload each part to its device</source>
+        <translation>Ein Video oder Bild in ein Teil je Gerät zerteilen und jedes Teil auf sein Gerät laden</translation>
+    </message>
     <message id="kl_default_mask">
         <source>Default masks</source>
         <translation>Standardmasken</translation>
+    </message>
+    <message id="kl_default_mask_tip">
+        <source>Give every device the mask of its place in the grid</source>
+        <translation>Jedem Gerät die Maske seines Platzes im Raster geben</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -190,6 +242,14 @@
     <message id="kl_delete_list_ensure">
         <source>Delete this play list from the device?</source>
         <translation>Diese Wiedergabeliste vom Gerät löschen?</translation>
+    </message>
+    <message id="kl_delete_video">
+        <source>Delete a video</source>
+        <translation>Ein Video löschen</translation>
+    </message>
+    <message id="kl_delete_video_tip">
+        <source>Delete the video with a given number from every device</source>
+        <translation>Das Video mit einer Nummer von jedem Gerät löschen</translation>
     </message>
     <message id="kl_detail">
         <source>Details</source>
@@ -239,9 +299,17 @@
         <source>Leave network</source>
         <translation>Netz verlassen</translation>
     </message>
+    <message id="kl_edit">
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>Liste bearbeiten</translation>
+    </message>
+    <message id="kl_edit_union_tip">
+        <source>Change the name, the size and the devices of this union</source>
+        <translation>Name, Größe und Geräte dieses Verbunds ändern</translation>
     </message>
     <message id="kl_enter_8_pure_int_password">
         <source>Enter a password of exactly 8 digits.</source>
@@ -250,6 +318,10 @@
     <message id="kl_err_check">
         <source>Troubleshoot</source>
         <translation>Fehlersuche</translation>
+    </message>
+    <message id="kl_fail">
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message id="kl_file_name">
         <source>File name</source>
@@ -435,6 +507,10 @@
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Verwenden Sie 1 bis 64 Buchstaben, Ziffern, „-“, „_“ oder „.“ (nicht am Anfang)</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>Abmelden</translation>
+    </message>
     <message id="kl_login">
         <source>Log in</source>
         <translation>Anmelden</translation>
@@ -495,9 +571,25 @@
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>Die Liste wurde unter dem neuen Namen gespeichert, die alte Liste %1 aber nicht gelöscht. Erneut speichern, um es noch einmal zu versuchen.</translation>
     </message>
+    <message id="kl_only_open_mask">
+        <source>Masks on</source>
+        <translation>Masken an</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
     <message id="kl_open_hot_spot_confirm_client">
         <source>Switch on the device's hotspot?</source>
         <translation>Hotspot des Geräts einschalten?</translation>
+    </message>
+    <message id="kl_open_white_blank">
+        <source>White background on</source>
+        <translation>Weißer Hintergrund an</translation>
+    </message>
+    <message id="kl_open_wifi_sync">
+        <source>Sync on</source>
+        <translation>Synchronisation an</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -555,6 +647,22 @@
         <source>Load the device's current list again</source>
         <translation>Aktuelle Liste des Geräts neu laden</translation>
     </message>
+    <message id="kl_refresh_ip">
+        <source>Refresh addresses</source>
+        <translation>Adressen aktualisieren</translation>
+    </message>
+    <message id="kl_refresh_ip_tip">
+        <source>Search the network for the devices and keep their new addresses</source>
+        <translation>Die Geräte im Netz suchen und ihre neuen Adressen speichern</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync">
+        <source>Sync state</source>
+        <translation>Synchronisationsstand</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync_tip">
+        <source>Ask the master device which devices play in step</source>
+        <translation>Das Hauptgerät fragen, welche Geräte synchron spielen</translation>
+    </message>
     <message id="kl_remote">
         <source>Remote control</source>
         <translation>Fernbedienung</translation>
@@ -567,6 +675,10 @@
         <source>The device is restarting.</source>
         <translation>Das Gerät startet neu.</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>Umkehren</translation>
+    </message>
     <message id="kl_right_mask_angle">
         <source>Right mask angle</source>
         <translation>Winkel der rechten Maske</translation>
@@ -578,6 +690,10 @@
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>Dateien nach der 256. können hier nicht gelöscht werden.</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>Zeilen</translation>
     </message>
     <message id="kl_safe_stop">
         <source>Emergency stop</source>
@@ -719,6 +835,10 @@
         <source>Gap between items</source>
         <translation>Pause zwischen Einträgen</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>Diese Teile wurden für ein Raster %1 zerteilt, dieser Verbund ist aber %2. Trotzdem hochladen?</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>Einschalten um</translation>
@@ -767,6 +887,10 @@
         <source>Top mask length</source>
         <translation>Länge der oberen Maske</translation>
     </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>Das Video konnte nicht umgewandelt werden.</translation>
+    </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
         <translation>Korvane beenden</translation>
@@ -778,6 +902,30 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>Verbünde</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>Der Name darf kein Komma, kein #-Zeichen und keinen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>Zeilen und Spalten müssen ganze Zahlen von 1 bis 16 sein.</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>Die bisherige Liste der Verbünde konnte nicht vollständig gelesen werden. Sie wurde aufbewahrt als:</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>Die gespeicherten Verbünde konnten nicht gelesen werden. Die Datei bleibt unverändert; beim nächsten Speichern wird eine Kopie davon aufbewahrt:</translation>
+    </message>
+    <message id="kl_unsupport_tip">
+        <source>this device does not support it</source>
+        <translation>dieses Gerät unterstützt das nicht</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>
@@ -791,9 +939,25 @@
         <source>Update sent. The device restarts.</source>
         <translation>Update gesendet. Das Gerät startet neu.</translation>
     </message>
+    <message id="kl_upload_cutted">
+        <source>Upload cut parts</source>
+        <translation>Zerteilte Teile hochladen</translation>
+    </message>
+    <message id="kl_upload_cutted_tip">
+        <source>Upload the parts of a video that was cut earlier</source>
+        <translation>Die Teile eines früher zerteilten Videos hochladen</translation>
+    </message>
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>%1 von %2 Dateien fehlgeschlagen</translation>
+    </message>
+    <message id="kl_upload_same">
+        <source>Upload to all</source>
+        <translation>An alle hochladen</translation>
+    </message>
+    <message id="kl_upload_same_tip">
+        <source>Upload the same file to every device of the union</source>
+        <translation>Dieselbe Datei auf jedes Gerät des Verbunds laden</translation>
     </message>
     <message id="kl_use">
         <source>Use</source>

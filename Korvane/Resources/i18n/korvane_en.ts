@@ -55,6 +55,10 @@
         <source>The device is joining the network. Connect to it again from the local network.</source>
         <translation>The device is joining the network. Connect to it again from the local network.</translation>
     </message>
+    <message id="kl_ask_delete_index">
+        <source>Number of the video to delete (from 1)</source>
+        <translation>Number of the video to delete (from 1)</translation>
+    </message>
     <message id="kl_auto_start">
         <source>Start on power-up</source>
         <translation>Start on power-up</translation>
@@ -103,6 +107,14 @@
         <source>Clear the play list</source>
         <translation>Clear the play list</translation>
     </message>
+    <message id="kl_clear_video">
+        <source>Clear videos</source>
+        <translation>Clear videos</translation>
+    </message>
+    <message id="kl_clear_video_tip">
+        <source>Remove every video from every device of the union</source>
+        <translation>Remove every video from every device of the union</translation>
+    </message>
     <message id="kl_close_4g_confirm">
         <source>Switch off 4G?</source>
         <translation>Switch off 4G?</translation>
@@ -110,6 +122,18 @@
     <message id="kl_close_hot_spot_confirm">
         <source>Switch off the device's hotspot?</source>
         <translation>Switch off the device's hotspot?</translation>
+    </message>
+    <message id="kl_close_mask">
+        <source>Masks off</source>
+        <translation>Masks off</translation>
+    </message>
+    <message id="kl_close_white_blank">
+        <source>White background off</source>
+        <translation>White background off</translation>
+    </message>
+    <message id="kl_close_wifi_sync">
+        <source>Sync off</source>
+        <translation>Sync off</translation>
     </message>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
@@ -119,9 +143,17 @@
         <source>Hide advanced settings</source>
         <translation>Hide advanced settings</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>Columns</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>Confirm</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>Do you want to delete it</translation>
     </message>
     <message id="kl_confirm_gap">
         <source>Change the gap between items?</source>
@@ -159,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>Connection failed.</translation>
     </message>
+    <message id="kl_connecting">
+        <source>the master device did not take the command</source>
+        <translation>the master device did not take the command</translation>
+    </message>
     <message id="kl_copy">
         <source>Copy</source>
         <translation>Copy</translation>
@@ -175,9 +211,25 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Current Wi-Fi network: %1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>Cutting and encoding</translation>
+    </message>
+    <message id="kl_cut_upload">
+        <source>Cut and upload</source>
+        <translation>Cut and upload</translation>
+    </message>
+    <message id="kl_cut_upload_tip">
+        <source>Cut a video or picture into one part per device and upload each part to its device</source>
+        <translation>Cut a video or picture into one part per device and upload each part to its device</translation>
+    </message>
     <message id="kl_default_mask">
         <source>Default masks</source>
         <translation>Default masks</translation>
+    </message>
+    <message id="kl_default_mask_tip">
+        <source>Give every device the mask of its place in the grid</source>
+        <translation>Give every device the mask of its place in the grid</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -190,6 +242,14 @@
     <message id="kl_delete_list_ensure">
         <source>Delete this play list from the device?</source>
         <translation>Delete this play list from the device?</translation>
+    </message>
+    <message id="kl_delete_video">
+        <source>Delete a video</source>
+        <translation>Delete a video</translation>
+    </message>
+    <message id="kl_delete_video_tip">
+        <source>Delete the video with a given number from every device</source>
+        <translation>Delete the video with a given number from every device</translation>
     </message>
     <message id="kl_detail">
         <source>Details</source>
@@ -239,9 +299,17 @@
         <source>Leave network</source>
         <translation>Leave network</translation>
     </message>
+    <message id="kl_edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>Edit list</translation>
+    </message>
+    <message id="kl_edit_union_tip">
+        <source>Change the name, the size and the devices of this union</source>
+        <translation>Change the name, the size and the devices of this union</translation>
     </message>
     <message id="kl_enter_8_pure_int_password">
         <source>Enter a password of exactly 8 digits.</source>
@@ -250,6 +318,10 @@
     <message id="kl_err_check">
         <source>Troubleshoot</source>
         <translation>Troubleshoot</translation>
+    </message>
+    <message id="kl_fail">
+        <source>Failed</source>
+        <translation>Failed</translation>
     </message>
     <message id="kl_file_name">
         <source>File name</source>
@@ -435,6 +507,10 @@
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>Log out</translation>
+    </message>
     <message id="kl_login">
         <source>Log in</source>
         <translation>Log in</translation>
@@ -495,9 +571,25 @@
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</translation>
     </message>
+    <message id="kl_only_open_mask">
+        <source>Masks on</source>
+        <translation>Masks on</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
     <message id="kl_open_hot_spot_confirm_client">
         <source>Switch on the device's hotspot?</source>
         <translation>Switch on the device's hotspot?</translation>
+    </message>
+    <message id="kl_open_white_blank">
+        <source>White background on</source>
+        <translation>White background on</translation>
+    </message>
+    <message id="kl_open_wifi_sync">
+        <source>Sync on</source>
+        <translation>Sync on</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -555,6 +647,22 @@
         <source>Load the device's current list again</source>
         <translation>Load the device's current list again</translation>
     </message>
+    <message id="kl_refresh_ip">
+        <source>Refresh addresses</source>
+        <translation>Refresh addresses</translation>
+    </message>
+    <message id="kl_refresh_ip_tip">
+        <source>Search the network for the devices and keep their new addresses</source>
+        <translation>Search the network for the devices and keep their new addresses</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync">
+        <source>Sync state</source>
+        <translation>Sync state</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync_tip">
+        <source>Ask the master device which devices play in step</source>
+        <translation>Ask the master device which devices play in step</translation>
+    </message>
     <message id="kl_remote">
         <source>Remote control</source>
         <translation>Remote control</translation>
@@ -567,6 +675,10 @@
         <source>The device is restarting.</source>
         <translation>The device is restarting.</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>Reverse</translation>
+    </message>
     <message id="kl_right_mask_angle">
         <source>Right mask angle</source>
         <translation>Right mask angle</translation>
@@ -578,6 +690,10 @@
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>Files after the 256th cannot be deleted from here.</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>Rows</translation>
     </message>
     <message id="kl_safe_stop">
         <source>Emergency stop</source>
@@ -719,6 +835,10 @@
         <source>Gap between items</source>
         <translation>Gap between items</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>Switch on at</translation>
@@ -767,6 +887,10 @@
         <source>Top mask length</source>
         <translation>Top mask length</translation>
     </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>The video could not be encoded.</translation>
+    </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
         <translation>Quit Korvane</translation>
@@ -778,6 +902,30 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>Unions</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>The name must not contain a comma, a # sign or a line break.</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>Rows and columns must be whole numbers from 1 to 16.</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>The earlier union list could not be read completely. It was kept as:</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</translation>
+    </message>
+    <message id="kl_unsupport_tip">
+        <source>this device does not support it</source>
+        <translation>this device does not support it</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>
@@ -791,9 +939,25 @@
         <source>Update sent. The device restarts.</source>
         <translation>Update sent. The device restarts.</translation>
     </message>
+    <message id="kl_upload_cutted">
+        <source>Upload cut parts</source>
+        <translation>Upload cut parts</translation>
+    </message>
+    <message id="kl_upload_cutted_tip">
+        <source>Upload the parts of a video that was cut earlier</source>
+        <translation>Upload the parts of a video that was cut earlier</translation>
+    </message>
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>%1 of %2 files failed</translation>
+    </message>
+    <message id="kl_upload_same">
+        <source>Upload to all</source>
+        <translation>Upload to all</translation>
+    </message>
+    <message id="kl_upload_same_tip">
+        <source>Upload the same file to every device of the union</source>
+        <translation>Upload the same file to every device of the union</translation>
     </message>
     <message id="kl_use">
         <source>Use</source>

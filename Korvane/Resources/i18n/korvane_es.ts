@@ -55,6 +55,10 @@
         <source>The device is joining the network. Connect to it again from the local network.</source>
         <translation>El dispositivo se está uniendo a la red. Vuelva a conectarse desde la red local.</translation>
     </message>
+    <message id="kl_ask_delete_index">
+        <source>Number of the video to delete (from 1)</source>
+        <translation>Número del vídeo que se eliminará (desde 1)</translation>
+    </message>
     <message id="kl_auto_start">
         <source>Start on power-up</source>
         <translation>Iniciar al encender</translation>
@@ -103,6 +107,14 @@
         <source>Clear the play list</source>
         <translation>Vaciar la lista de reproducción</translation>
     </message>
+    <message id="kl_clear_video">
+        <source>Clear videos</source>
+        <translation>Borrar vídeos</translation>
+    </message>
+    <message id="kl_clear_video_tip">
+        <source>Remove every video from every device of the union</source>
+        <translation>Quitar todos los vídeos de todos los dispositivos de la unión</translation>
+    </message>
     <message id="kl_close_4g_confirm">
         <source>Switch off 4G?</source>
         <translation>¿Apagar el 4G?</translation>
@@ -110,6 +122,18 @@
     <message id="kl_close_hot_spot_confirm">
         <source>Switch off the device's hotspot?</source>
         <translation>¿Desactivar el punto de acceso del dispositivo?</translation>
+    </message>
+    <message id="kl_close_mask">
+        <source>Masks off</source>
+        <translation>Máscaras desactivadas</translation>
+    </message>
+    <message id="kl_close_white_blank">
+        <source>White background off</source>
+        <translation>Fondo blanco desactivado</translation>
+    </message>
+    <message id="kl_close_wifi_sync">
+        <source>Sync off</source>
+        <translation>Sincronización desactivada</translation>
     </message>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
@@ -119,9 +143,17 @@
         <source>Hide advanced settings</source>
         <translation>Ocultar ajustes avanzados</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>Confirmar</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>¿Desea eliminarlo</translation>
     </message>
     <message id="kl_confirm_gap">
         <source>Change the gap between items?</source>
@@ -159,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>Error de conexión.</translation>
     </message>
+    <message id="kl_connecting">
+        <source>the master device did not take the command</source>
+        <translation>el dispositivo maestro no aceptó la orden</translation>
+    </message>
     <message id="kl_copy">
         <source>Copy</source>
         <translation>Copiar</translation>
@@ -175,9 +211,25 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Red Wi-Fi actual: %1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>Cortando y codificando</translation>
+    </message>
+    <message id="kl_cut_upload">
+        <source>Cut and upload</source>
+        <translation>Cortar y subir</translation>
+    </message>
+    <message id="kl_cut_upload_tip">
+        <source>Cut a video or picture into one part per device and upload each part to its device</source>
+        <translation>Cortar un vídeo o una imagen en una parte por dispositivo y subir cada parte a su dispositivo</translation>
+    </message>
     <message id="kl_default_mask">
         <source>Default masks</source>
         <translation>Máscaras predeterminadas</translation>
+    </message>
+    <message id="kl_default_mask_tip">
+        <source>Give every device the mask of its place in the grid</source>
+        <translation>Dar a cada dispositivo la máscara de su lugar en la cuadrícula</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -190,6 +242,14 @@
     <message id="kl_delete_list_ensure">
         <source>Delete this play list from the device?</source>
         <translation>¿Eliminar esta lista de reproducción del dispositivo?</translation>
+    </message>
+    <message id="kl_delete_video">
+        <source>Delete a video</source>
+        <translation>Eliminar un vídeo</translation>
+    </message>
+    <message id="kl_delete_video_tip">
+        <source>Delete the video with a given number from every device</source>
+        <translation>Eliminar el vídeo con un número dado de todos los dispositivos</translation>
     </message>
     <message id="kl_detail">
         <source>Details</source>
@@ -239,9 +299,17 @@
         <source>Leave network</source>
         <translation>Salir de la red</translation>
     </message>
+    <message id="kl_edit">
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>Editar lista</translation>
+    </message>
+    <message id="kl_edit_union_tip">
+        <source>Change the name, the size and the devices of this union</source>
+        <translation>Cambiar el nombre, el tamaño y los dispositivos de esta unión</translation>
     </message>
     <message id="kl_enter_8_pure_int_password">
         <source>Enter a password of exactly 8 digits.</source>
@@ -250,6 +318,10 @@
     <message id="kl_err_check">
         <source>Troubleshoot</source>
         <translation>Solucionar problemas</translation>
+    </message>
+    <message id="kl_fail">
+        <source>Failed</source>
+        <translation>Error</translation>
     </message>
     <message id="kl_file_name">
         <source>File name</source>
@@ -435,6 +507,10 @@
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Use de 1 a 64 letras, cifras, "-", "_" o "." (no al principio)</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
     <message id="kl_login">
         <source>Log in</source>
         <translation>Iniciar sesión</translation>
@@ -495,9 +571,25 @@
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>La lista se guardó con su nuevo nombre, pero la lista antigua %1 no se eliminó. Guarde de nuevo para reintentarlo.</translation>
     </message>
+    <message id="kl_only_open_mask">
+        <source>Masks on</source>
+        <translation>Máscaras activadas</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
     <message id="kl_open_hot_spot_confirm_client">
         <source>Switch on the device's hotspot?</source>
         <translation>¿Activar el punto de acceso del dispositivo?</translation>
+    </message>
+    <message id="kl_open_white_blank">
+        <source>White background on</source>
+        <translation>Fondo blanco activado</translation>
+    </message>
+    <message id="kl_open_wifi_sync">
+        <source>Sync on</source>
+        <translation>Sincronización activada</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -555,6 +647,22 @@
         <source>Load the device's current list again</source>
         <translation>Volver a cargar la lista actual del dispositivo</translation>
     </message>
+    <message id="kl_refresh_ip">
+        <source>Refresh addresses</source>
+        <translation>Actualizar direcciones</translation>
+    </message>
+    <message id="kl_refresh_ip_tip">
+        <source>Search the network for the devices and keep their new addresses</source>
+        <translation>Buscar los dispositivos en la red y guardar sus nuevas direcciones</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync">
+        <source>Sync state</source>
+        <translation>Estado de sincronización</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync_tip">
+        <source>Ask the master device which devices play in step</source>
+        <translation>Preguntar al dispositivo maestro qué dispositivos van sincronizados</translation>
+    </message>
     <message id="kl_remote">
         <source>Remote control</source>
         <translation>Mando a distancia</translation>
@@ -567,6 +675,10 @@
         <source>The device is restarting.</source>
         <translation>El dispositivo se está reiniciando.</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>Invertir</translation>
+    </message>
     <message id="kl_right_mask_angle">
         <source>Right mask angle</source>
         <translation>Ángulo de la máscara derecha</translation>
@@ -578,6 +690,10 @@
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>Los archivos posteriores al 256 no se pueden eliminar desde aquí.</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>Filas</translation>
     </message>
     <message id="kl_safe_stop">
         <source>Emergency stop</source>
@@ -719,6 +835,10 @@
         <source>Gap between items</source>
         <translation>Pausa entre elementos</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>Estas partes se cortaron para una cuadrícula de %1, pero esta unión es de %2. ¿Subirlas de todos modos?</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>Encender a las</translation>
@@ -767,6 +887,10 @@
         <source>Top mask length</source>
         <translation>Longitud de la máscara superior</translation>
     </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>No se pudo codificar el vídeo.</translation>
+    </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
         <translation>Salir de Korvane</translation>
@@ -778,6 +902,30 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>Uniones</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>El nombre no puede contener comas, el signo # ni saltos de línea.</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>Las filas y columnas deben ser números enteros del 1 al 16.</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>La lista de uniones anterior no se pudo leer por completo. Se ha conservado como:</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>No se pudieron leer las uniones guardadas. El archivo se deja como está; al guardar de nuevo se conservará una copia:</translation>
+    </message>
+    <message id="kl_unsupport_tip">
+        <source>this device does not support it</source>
+        <translation>este dispositivo no lo admite</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>
@@ -791,9 +939,25 @@
         <source>Update sent. The device restarts.</source>
         <translation>Actualización enviada. El dispositivo se reinicia.</translation>
     </message>
+    <message id="kl_upload_cutted">
+        <source>Upload cut parts</source>
+        <translation>Subir partes cortadas</translation>
+    </message>
+    <message id="kl_upload_cutted_tip">
+        <source>Upload the parts of a video that was cut earlier</source>
+        <translation>Subir las partes de un vídeo cortado antes</translation>
+    </message>
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>Fallaron %1 de %2 archivos</translation>
+    </message>
+    <message id="kl_upload_same">
+        <source>Upload to all</source>
+        <translation>Subir a todos</translation>
+    </message>
+    <message id="kl_upload_same_tip">
+        <source>Upload the same file to every device of the union</source>
+        <translation>Subir el mismo archivo a todos los dispositivos de la unión</translation>
     </message>
     <message id="kl_use">
         <source>Use</source>

@@ -55,6 +55,10 @@
         <source>The device is joining the network. Connect to it again from the local network.</source>
         <translation>L'appareil rejoint le réseau. Reconnectez-vous depuis le réseau local.</translation>
     </message>
+    <message id="kl_ask_delete_index">
+        <source>Number of the video to delete (from 1)</source>
+        <translation>Numéro de la vidéo à supprimer (à partir de 1)</translation>
+    </message>
     <message id="kl_auto_start">
         <source>Start on power-up</source>
         <translation>Démarrer à la mise sous tension</translation>
@@ -103,6 +107,14 @@
         <source>Clear the play list</source>
         <translation>Vider la liste de lecture</translation>
     </message>
+    <message id="kl_clear_video">
+        <source>Clear videos</source>
+        <translation>Effacer les vidéos</translation>
+    </message>
+    <message id="kl_clear_video_tip">
+        <source>Remove every video from every device of the union</source>
+        <translation>Supprimer toutes les vidéos de tous les appareils de l’union</translation>
+    </message>
     <message id="kl_close_4g_confirm">
         <source>Switch off 4G?</source>
         <translation>Couper la 4G ?</translation>
@@ -110,6 +122,18 @@
     <message id="kl_close_hot_spot_confirm">
         <source>Switch off the device's hotspot?</source>
         <translation>Désactiver le point d'accès de l'appareil ?</translation>
+    </message>
+    <message id="kl_close_mask">
+        <source>Masks off</source>
+        <translation>Masques désactivés</translation>
+    </message>
+    <message id="kl_close_white_blank">
+        <source>White background off</source>
+        <translation>Fond blanc désactivé</translation>
+    </message>
+    <message id="kl_close_wifi_sync">
+        <source>Sync off</source>
+        <translation>Synchronisation désactivée</translation>
     </message>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
@@ -119,9 +143,17 @@
         <source>Hide advanced settings</source>
         <translation>Masquer les réglages avancés</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>Confirmer</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>Voulez-vous le supprimer</translation>
     </message>
     <message id="kl_confirm_gap">
         <source>Change the gap between items?</source>
@@ -159,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>Échec de la connexion.</translation>
     </message>
+    <message id="kl_connecting">
+        <source>the master device did not take the command</source>
+        <translation>l’appareil maître n’a pas accepté la commande</translation>
+    </message>
     <message id="kl_copy">
         <source>Copy</source>
         <translation>Copier</translation>
@@ -175,9 +211,25 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Réseau Wi-Fi actuel : %1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>Découpage et encodage</translation>
+    </message>
+    <message id="kl_cut_upload">
+        <source>Cut and upload</source>
+        <translation>Découper et envoyer</translation>
+    </message>
+    <message id="kl_cut_upload_tip">
+        <source>Cut a video or picture into one part per device and upload each part to its device</source>
+        <translation>Découper une vidéo ou une image en une partie par appareil et envoyer chaque partie à son appareil</translation>
+    </message>
     <message id="kl_default_mask">
         <source>Default masks</source>
         <translation>Masques par défaut</translation>
+    </message>
+    <message id="kl_default_mask_tip">
+        <source>Give every device the mask of its place in the grid</source>
+        <translation>Donner à chaque appareil le masque de sa place dans la grille</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -190,6 +242,14 @@
     <message id="kl_delete_list_ensure">
         <source>Delete this play list from the device?</source>
         <translation>Supprimer cette liste de lecture de l'appareil ?</translation>
+    </message>
+    <message id="kl_delete_video">
+        <source>Delete a video</source>
+        <translation>Supprimer une vidéo</translation>
+    </message>
+    <message id="kl_delete_video_tip">
+        <source>Delete the video with a given number from every device</source>
+        <translation>Supprimer la vidéo d’un numéro donné de chaque appareil</translation>
     </message>
     <message id="kl_detail">
         <source>Details</source>
@@ -239,9 +299,17 @@
         <source>Leave network</source>
         <translation>Quitter le réseau</translation>
     </message>
+    <message id="kl_edit">
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>Modifier la liste</translation>
+    </message>
+    <message id="kl_edit_union_tip">
+        <source>Change the name, the size and the devices of this union</source>
+        <translation>Modifier le nom, la taille et les appareils de cette union</translation>
     </message>
     <message id="kl_enter_8_pure_int_password">
         <source>Enter a password of exactly 8 digits.</source>
@@ -250,6 +318,10 @@
     <message id="kl_err_check">
         <source>Troubleshoot</source>
         <translation>Dépannage</translation>
+    </message>
+    <message id="kl_fail">
+        <source>Failed</source>
+        <translation>Échec</translation>
     </message>
     <message id="kl_file_name">
         <source>File name</source>
@@ -435,6 +507,10 @@
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Utilisez de 1 à 64 lettres, chiffres, « - », « _ » ou « . » (pas en premier)</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>Se déconnecter</translation>
+    </message>
     <message id="kl_login">
         <source>Log in</source>
         <translation>Se connecter</translation>
@@ -495,9 +571,25 @@
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>La liste a été enregistrée sous son nouveau nom, mais l'ancienne liste %1 n'a pas été supprimée. Enregistrez à nouveau pour réessayer.</translation>
     </message>
+    <message id="kl_only_open_mask">
+        <source>Masks on</source>
+        <translation>Masques activés</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
     <message id="kl_open_hot_spot_confirm_client">
         <source>Switch on the device's hotspot?</source>
         <translation>Activer le point d'accès de l'appareil ?</translation>
+    </message>
+    <message id="kl_open_white_blank">
+        <source>White background on</source>
+        <translation>Fond blanc activé</translation>
+    </message>
+    <message id="kl_open_wifi_sync">
+        <source>Sync on</source>
+        <translation>Synchronisation activée</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -555,6 +647,22 @@
         <source>Load the device's current list again</source>
         <translation>Recharger la liste actuelle de l'appareil</translation>
     </message>
+    <message id="kl_refresh_ip">
+        <source>Refresh addresses</source>
+        <translation>Actualiser les adresses</translation>
+    </message>
+    <message id="kl_refresh_ip_tip">
+        <source>Search the network for the devices and keep their new addresses</source>
+        <translation>Rechercher les appareils sur le réseau et garder leurs nouvelles adresses</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync">
+        <source>Sync state</source>
+        <translation>État de la synchronisation</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync_tip">
+        <source>Ask the master device which devices play in step</source>
+        <translation>Demander à l’appareil maître quels appareils sont synchronisés</translation>
+    </message>
     <message id="kl_remote">
         <source>Remote control</source>
         <translation>Télécommande</translation>
@@ -567,6 +675,10 @@
         <source>The device is restarting.</source>
         <translation>L'appareil redémarre.</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>Inverser</translation>
+    </message>
     <message id="kl_right_mask_angle">
         <source>Right mask angle</source>
         <translation>Angle du masque droit</translation>
@@ -578,6 +690,10 @@
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>Les fichiers après le 256e ne peuvent pas être supprimés d'ici.</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>Lignes</translation>
     </message>
     <message id="kl_safe_stop">
         <source>Emergency stop</source>
@@ -719,6 +835,10 @@
         <source>Gap between items</source>
         <translation>Pause entre les éléments</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>Ces parties ont été découpées pour une grille %1, mais cette union est %2. Les envoyer quand même ?</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>Allumer à</translation>
@@ -767,6 +887,10 @@
         <source>Top mask length</source>
         <translation>Longueur du masque supérieur</translation>
     </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>La vidéo n’a pas pu être encodée.</translation>
+    </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
         <translation>Quitter Korvane</translation>
@@ -778,6 +902,30 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>Groupements</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>Le nom ne doit contenir ni virgule, ni signe #, ni saut de ligne.</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>Les lignes et les colonnes doivent être des nombres entiers de 1 à 16.</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>L’ancienne liste des unions n’a pas pu être lue entièrement. Elle a été conservée sous :</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>Les unions enregistrées n’ont pas pu être lues. Le fichier reste tel quel ; le prochain enregistrement en gardera une copie :</translation>
+    </message>
+    <message id="kl_unsupport_tip">
+        <source>this device does not support it</source>
+        <translation>cet appareil ne le prend pas en charge</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>
@@ -791,9 +939,25 @@
         <source>Update sent. The device restarts.</source>
         <translation>Mise à jour envoyée. L'appareil redémarre.</translation>
     </message>
+    <message id="kl_upload_cutted">
+        <source>Upload cut parts</source>
+        <translation>Envoyer les parties découpées</translation>
+    </message>
+    <message id="kl_upload_cutted_tip">
+        <source>Upload the parts of a video that was cut earlier</source>
+        <translation>Envoyer les parties d’une vidéo découpée auparavant</translation>
+    </message>
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>%1 fichiers sur %2 ont échoué</translation>
+    </message>
+    <message id="kl_upload_same">
+        <source>Upload to all</source>
+        <translation>Envoyer à tous</translation>
+    </message>
+    <message id="kl_upload_same_tip">
+        <source>Upload the same file to every device of the union</source>
+        <translation>Envoyer le même fichier à chaque appareil de l’union</translation>
     </message>
     <message id="kl_use">
         <source>Use</source>

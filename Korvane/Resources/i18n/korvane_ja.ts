@@ -55,6 +55,10 @@
         <source>The device is joining the network. Connect to it again from the local network.</source>
         <translation>デバイスはネットワークに接続中です。ローカルネットワークから再接続してください。</translation>
     </message>
+    <message id="kl_ask_delete_index">
+        <source>Number of the video to delete (from 1)</source>
+        <translation>削除する動画の番号（1 から）</translation>
+    </message>
     <message id="kl_auto_start">
         <source>Start on power-up</source>
         <translation>電源投入時に開始</translation>
@@ -103,6 +107,14 @@
         <source>Clear the play list</source>
         <translation>再生リストをクリア</translation>
     </message>
+    <message id="kl_clear_video">
+        <source>Clear videos</source>
+        <translation>動画を消去</translation>
+    </message>
+    <message id="kl_clear_video_tip">
+        <source>Remove every video from every device of the union</source>
+        <translation>ユニオンのすべてのデバイスからすべての動画を削除します</translation>
+    </message>
     <message id="kl_close_4g_confirm">
         <source>Switch off 4G?</source>
         <translation>4Gをオフにしますか?</translation>
@@ -110,6 +122,18 @@
     <message id="kl_close_hot_spot_confirm">
         <source>Switch off the device's hotspot?</source>
         <translation>デバイスのホットスポットをオフにしますか?</translation>
+    </message>
+    <message id="kl_close_mask">
+        <source>Masks off</source>
+        <translation>マスクオフ</translation>
+    </message>
+    <message id="kl_close_white_blank">
+        <source>White background off</source>
+        <translation>白背景オフ</translation>
+    </message>
+    <message id="kl_close_wifi_sync">
+        <source>Sync off</source>
+        <translation>同期オフ</translation>
     </message>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
@@ -119,9 +143,17 @@
         <source>Hide advanced settings</source>
         <translation>詳細設定を隠す</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>列数</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>確認</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>削除しますか</translation>
     </message>
     <message id="kl_confirm_gap">
         <source>Change the gap between items?</source>
@@ -159,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>接続に失敗しました。</translation>
     </message>
+    <message id="kl_connecting">
+        <source>the master device did not take the command</source>
+        <translation>マスターデバイスがコマンドを受け付けませんでした</translation>
+    </message>
     <message id="kl_copy">
         <source>Copy</source>
         <translation>コピー</translation>
@@ -175,9 +211,25 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>現在の Wi-Fi ネットワーク: %1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>分割とエンコード中</translation>
+    </message>
+    <message id="kl_cut_upload">
+        <source>Cut and upload</source>
+        <translation>分割してアップロード</translation>
+    </message>
+    <message id="kl_cut_upload_tip">
+        <source>Cut a video or picture into one part per device and upload each part to its device</source>
+        <translation>動画や画像をデバイスごとに分割し、それぞれのデバイスにアップロードします</translation>
+    </message>
     <message id="kl_default_mask">
         <source>Default masks</source>
         <translation>既定のマスク</translation>
+    </message>
+    <message id="kl_default_mask_tip">
+        <source>Give every device the mask of its place in the grid</source>
+        <translation>各デバイスにグリッド上の位置に応じたマスクを設定します</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -190,6 +242,14 @@
     <message id="kl_delete_list_ensure">
         <source>Delete this play list from the device?</source>
         <translation>この再生リストをデバイスから削除しますか？</translation>
+    </message>
+    <message id="kl_delete_video">
+        <source>Delete a video</source>
+        <translation>動画を削除</translation>
+    </message>
+    <message id="kl_delete_video_tip">
+        <source>Delete the video with a given number from every device</source>
+        <translation>指定した番号の動画をすべてのデバイスから削除します</translation>
     </message>
     <message id="kl_detail">
         <source>Details</source>
@@ -239,9 +299,17 @@
         <source>Leave network</source>
         <translation>ネットワークを離れる</translation>
     </message>
+    <message id="kl_edit">
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>リストを編集</translation>
+    </message>
+    <message id="kl_edit_union_tip">
+        <source>Change the name, the size and the devices of this union</source>
+        <translation>このユニオンの名前、サイズ、デバイスを変更します</translation>
     </message>
     <message id="kl_enter_8_pure_int_password">
         <source>Enter a password of exactly 8 digits.</source>
@@ -250,6 +318,10 @@
     <message id="kl_err_check">
         <source>Troubleshoot</source>
         <translation>トラブルシューティング</translation>
+    </message>
+    <message id="kl_fail">
+        <source>Failed</source>
+        <translation>失敗しました</translation>
     </message>
     <message id="kl_file_name">
         <source>File name</source>
@@ -435,6 +507,10 @@
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>1～64 文字の文字・数字・「-」「_」「.」（先頭以外）を使用してください</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>ログアウト</translation>
+    </message>
     <message id="kl_login">
         <source>Log in</source>
         <translation>ログイン</translation>
@@ -495,9 +571,25 @@
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>リストは新しい名前で保存されましたが、古いリスト %1 は削除されませんでした。もう一度保存して再試行してください。</translation>
     </message>
+    <message id="kl_only_open_mask">
+        <source>Masks on</source>
+        <translation>マスクオン</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
     <message id="kl_open_hot_spot_confirm_client">
         <source>Switch on the device's hotspot?</source>
         <translation>デバイスのホットスポットをオンにしますか?</translation>
+    </message>
+    <message id="kl_open_white_blank">
+        <source>White background on</source>
+        <translation>白背景オン</translation>
+    </message>
+    <message id="kl_open_wifi_sync">
+        <source>Sync on</source>
+        <translation>同期オン</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -555,6 +647,22 @@
         <source>Load the device's current list again</source>
         <translation>デバイスの現在のリストを再読み込み</translation>
     </message>
+    <message id="kl_refresh_ip">
+        <source>Refresh addresses</source>
+        <translation>アドレスを更新</translation>
+    </message>
+    <message id="kl_refresh_ip_tip">
+        <source>Search the network for the devices and keep their new addresses</source>
+        <translation>ネットワーク上でデバイスを探し、新しいアドレスを保存します</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync">
+        <source>Sync state</source>
+        <translation>同期状態</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync_tip">
+        <source>Ask the master device which devices play in step</source>
+        <translation>マスターデバイスに同期中のデバイスを問い合わせます</translation>
+    </message>
     <message id="kl_remote">
         <source>Remote control</source>
         <translation>リモコン</translation>
@@ -567,6 +675,10 @@
         <source>The device is restarting.</source>
         <translation>デバイスを再起動しています。</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>反転</translation>
+    </message>
     <message id="kl_right_mask_angle">
         <source>Right mask angle</source>
         <translation>右マスクの角度</translation>
@@ -578,6 +690,10 @@
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>256 番目以降のファイルはここから削除できません。</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>行数</translation>
     </message>
     <message id="kl_safe_stop">
         <source>Emergency stop</source>
@@ -719,6 +835,10 @@
         <source>Gap between items</source>
         <translation>項目間の間隔</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>これらのパーツは %1 のグリッド用に分割されていますが、このユニオンは %2 です。それでもアップロードしますか？</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>オン時刻</translation>
@@ -767,6 +887,10 @@
         <source>Top mask length</source>
         <translation>上マスクの長さ</translation>
     </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>動画をエンコードできませんでした。</translation>
+    </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
         <translation>Korvane を終了</translation>
@@ -778,6 +902,30 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>ユニオン</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>名前にカンマ、# 記号、改行は使えません。</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>行数と列数は 1 から 16 までの整数で指定してください。</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>以前のユニオン一覧を完全には読み込めませんでした。次の名前で保管しました:</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>保存されたユニオンを読み込めませんでした。ファイルはそのまま残され、次回の保存時にそのコピーが保管されます:</translation>
+    </message>
+    <message id="kl_unsupport_tip">
+        <source>this device does not support it</source>
+        <translation>このデバイスは対応していません</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>
@@ -791,9 +939,25 @@
         <source>Update sent. The device restarts.</source>
         <translation>アップデートを送信しました。デバイスが再起動します。</translation>
     </message>
+    <message id="kl_upload_cutted">
+        <source>Upload cut parts</source>
+        <translation>分割済みをアップロード</translation>
+    </message>
+    <message id="kl_upload_cutted_tip">
+        <source>Upload the parts of a video that was cut earlier</source>
+        <translation>以前に分割した動画のパーツをアップロードします</translation>
+    </message>
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>%2 個中 %1 個のファイルが失敗しました</translation>
+    </message>
+    <message id="kl_upload_same">
+        <source>Upload to all</source>
+        <translation>全台にアップロード</translation>
+    </message>
+    <message id="kl_upload_same_tip">
+        <source>Upload the same file to every device of the union</source>
+        <translation>ユニオンのすべてのデバイスに同じファイルをアップロードします</translation>
     </message>
     <message id="kl_use">
         <source>Use</source>

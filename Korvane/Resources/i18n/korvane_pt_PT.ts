@@ -55,6 +55,10 @@
         <source>The device is joining the network. Connect to it again from the local network.</source>
         <translation>O dispositivo está a ligar-se à rede. Volte a ligar-se a partir da rede local.</translation>
     </message>
+    <message id="kl_ask_delete_index">
+        <source>Number of the video to delete (from 1)</source>
+        <translation>Número do vídeo a eliminar (a partir de 1)</translation>
+    </message>
     <message id="kl_auto_start">
         <source>Start on power-up</source>
         <translation>Iniciar ao ligar</translation>
@@ -103,6 +107,14 @@
         <source>Clear the play list</source>
         <translation>Limpar a lista de reprodução</translation>
     </message>
+    <message id="kl_clear_video">
+        <source>Clear videos</source>
+        <translation>Limpar vídeos</translation>
+    </message>
+    <message id="kl_clear_video_tip">
+        <source>Remove every video from every device of the union</source>
+        <translation>Remover todos os vídeos de todos os dispositivos da união</translation>
+    </message>
     <message id="kl_close_4g_confirm">
         <source>Switch off 4G?</source>
         <translation>Desligar o 4G?</translation>
@@ -110,6 +122,18 @@
     <message id="kl_close_hot_spot_confirm">
         <source>Switch off the device's hotspot?</source>
         <translation>Desligar o ponto de acesso do dispositivo?</translation>
+    </message>
+    <message id="kl_close_mask">
+        <source>Masks off</source>
+        <translation>Máscaras desligadas</translation>
+    </message>
+    <message id="kl_close_white_blank">
+        <source>White background off</source>
+        <translation>Fundo branco desligado</translation>
+    </message>
+    <message id="kl_close_wifi_sync">
+        <source>Sync off</source>
+        <translation>Sincronização desligada</translation>
     </message>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
@@ -119,9 +143,17 @@
         <source>Hide advanced settings</source>
         <translation>Ocultar definições avançadas</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>Colunas</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>Confirmar</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>Pretende eliminá-lo</translation>
     </message>
     <message id="kl_confirm_gap">
         <source>Change the gap between items?</source>
@@ -159,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>Falha na ligação.</translation>
     </message>
+    <message id="kl_connecting">
+        <source>the master device did not take the command</source>
+        <translation>o dispositivo principal não aceitou o comando</translation>
+    </message>
     <message id="kl_copy">
         <source>Copy</source>
         <translation>Copiar</translation>
@@ -175,9 +211,25 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Rede Wi-Fi atual: %1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>A cortar e codificar</translation>
+    </message>
+    <message id="kl_cut_upload">
+        <source>Cut and upload</source>
+        <translation>Cortar e carregar</translation>
+    </message>
+    <message id="kl_cut_upload_tip">
+        <source>Cut a video or picture into one part per device and upload each part to its device</source>
+        <translation>Cortar um vídeo ou imagem numa parte por dispositivo e carregar cada parte no seu dispositivo</translation>
+    </message>
     <message id="kl_default_mask">
         <source>Default masks</source>
         <translation>Máscaras predefinidas</translation>
+    </message>
+    <message id="kl_default_mask_tip">
+        <source>Give every device the mask of its place in the grid</source>
+        <translation>Dar a cada dispositivo a máscara do seu lugar na grelha</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -190,6 +242,14 @@
     <message id="kl_delete_list_ensure">
         <source>Delete this play list from the device?</source>
         <translation>Eliminar esta lista de reprodução do dispositivo?</translation>
+    </message>
+    <message id="kl_delete_video">
+        <source>Delete a video</source>
+        <translation>Eliminar um vídeo</translation>
+    </message>
+    <message id="kl_delete_video_tip">
+        <source>Delete the video with a given number from every device</source>
+        <translation>Eliminar o vídeo com um número indicado de todos os dispositivos</translation>
     </message>
     <message id="kl_detail">
         <source>Details</source>
@@ -239,9 +299,17 @@
         <source>Leave network</source>
         <translation>Sair da rede</translation>
     </message>
+    <message id="kl_edit">
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>Editar lista</translation>
+    </message>
+    <message id="kl_edit_union_tip">
+        <source>Change the name, the size and the devices of this union</source>
+        <translation>Alterar o nome, o tamanho e os dispositivos desta união</translation>
     </message>
     <message id="kl_enter_8_pure_int_password">
         <source>Enter a password of exactly 8 digits.</source>
@@ -250,6 +318,10 @@
     <message id="kl_err_check">
         <source>Troubleshoot</source>
         <translation>Resolver problemas</translation>
+    </message>
+    <message id="kl_fail">
+        <source>Failed</source>
+        <translation>Falhou</translation>
     </message>
     <message id="kl_file_name">
         <source>File name</source>
@@ -435,6 +507,10 @@
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Use de 1 a 64 letras, algarismos, "-", "_" ou "." (não no início)</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>Terminar sessão</translation>
+    </message>
     <message id="kl_login">
         <source>Log in</source>
         <translation>Iniciar sessão</translation>
@@ -495,9 +571,25 @@
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>A lista foi guardada com o novo nome, mas a lista antiga %1 não foi eliminada. Guarde novamente para tentar outra vez.</translation>
     </message>
+    <message id="kl_only_open_mask">
+        <source>Masks on</source>
+        <translation>Máscaras ligadas</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
     <message id="kl_open_hot_spot_confirm_client">
         <source>Switch on the device's hotspot?</source>
         <translation>Ligar o ponto de acesso do dispositivo?</translation>
+    </message>
+    <message id="kl_open_white_blank">
+        <source>White background on</source>
+        <translation>Fundo branco ligado</translation>
+    </message>
+    <message id="kl_open_wifi_sync">
+        <source>Sync on</source>
+        <translation>Sincronização ligada</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -555,6 +647,22 @@
         <source>Load the device's current list again</source>
         <translation>Voltar a carregar a lista atual do dispositivo</translation>
     </message>
+    <message id="kl_refresh_ip">
+        <source>Refresh addresses</source>
+        <translation>Atualizar endereços</translation>
+    </message>
+    <message id="kl_refresh_ip_tip">
+        <source>Search the network for the devices and keep their new addresses</source>
+        <translation>Procurar os dispositivos na rede e guardar os novos endereços</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync">
+        <source>Sync state</source>
+        <translation>Estado da sincronização</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync_tip">
+        <source>Ask the master device which devices play in step</source>
+        <translation>Perguntar ao dispositivo principal que dispositivos estão sincronizados</translation>
+    </message>
     <message id="kl_remote">
         <source>Remote control</source>
         <translation>Controlo remoto</translation>
@@ -567,6 +675,10 @@
         <source>The device is restarting.</source>
         <translation>O dispositivo está a reiniciar.</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>Inverter</translation>
+    </message>
     <message id="kl_right_mask_angle">
         <source>Right mask angle</source>
         <translation>Ângulo da máscara direita</translation>
@@ -578,6 +690,10 @@
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>Os ficheiros depois do 256.º não podem ser eliminados aqui.</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>Linhas</translation>
     </message>
     <message id="kl_safe_stop">
         <source>Emergency stop</source>
@@ -719,6 +835,10 @@
         <source>Gap between items</source>
         <translation>Pausa entre itens</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>Estas partes foram cortadas para uma grelha %1, mas esta união é %2. Carregá-las mesmo assim?</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>Ligar às</translation>
@@ -767,6 +887,10 @@
         <source>Top mask length</source>
         <translation>Comprimento da máscara superior</translation>
     </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>Não foi possível codificar o vídeo.</translation>
+    </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
         <translation>Sair do Korvane</translation>
@@ -778,6 +902,30 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>Uniões</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>O nome não pode conter vírgulas, o sinal # nem quebras de linha.</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>As linhas e colunas têm de ser números inteiros de 1 a 16.</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>Não foi possível ler por completo a lista de uniões anterior. Foi mantida como:</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>Não foi possível ler as uniões guardadas. O ficheiro fica como está; ao guardar novamente será mantida uma cópia:</translation>
+    </message>
+    <message id="kl_unsupport_tip">
+        <source>this device does not support it</source>
+        <translation>este dispositivo não o suporta</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>
@@ -791,9 +939,25 @@
         <source>Update sent. The device restarts.</source>
         <translation>Atualização enviada. O dispositivo reinicia.</translation>
     </message>
+    <message id="kl_upload_cutted">
+        <source>Upload cut parts</source>
+        <translation>Carregar partes cortadas</translation>
+    </message>
+    <message id="kl_upload_cutted_tip">
+        <source>Upload the parts of a video that was cut earlier</source>
+        <translation>Carregar as partes de um vídeo cortado anteriormente</translation>
+    </message>
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>Falharam %1 de %2 ficheiros</translation>
+    </message>
+    <message id="kl_upload_same">
+        <source>Upload to all</source>
+        <translation>Carregar em todos</translation>
+    </message>
+    <message id="kl_upload_same_tip">
+        <source>Upload the same file to every device of the union</source>
+        <translation>Carregar o mesmo ficheiro em todos os dispositivos da união</translation>
     </message>
     <message id="kl_use">
         <source>Use</source>

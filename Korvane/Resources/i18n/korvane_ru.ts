@@ -55,6 +55,10 @@
         <source>The device is joining the network. Connect to it again from the local network.</source>
         <translation>Устройство подключается к сети. Подключитесь к нему снова из локальной сети.</translation>
     </message>
+    <message id="kl_ask_delete_index">
+        <source>Number of the video to delete (from 1)</source>
+        <translation>Номер удаляемого видео (с 1)</translation>
+    </message>
     <message id="kl_auto_start">
         <source>Start on power-up</source>
         <translation>Запуск при включении</translation>
@@ -103,6 +107,14 @@
         <source>Clear the play list</source>
         <translation>Очистить список воспроизведения</translation>
     </message>
+    <message id="kl_clear_video">
+        <source>Clear videos</source>
+        <translation>Очистить видео</translation>
+    </message>
+    <message id="kl_clear_video_tip">
+        <source>Remove every video from every device of the union</source>
+        <translation>Удалить все видео со всех устройств объединения</translation>
+    </message>
     <message id="kl_close_4g_confirm">
         <source>Switch off 4G?</source>
         <translation>Выключить 4G?</translation>
@@ -110,6 +122,18 @@
     <message id="kl_close_hot_spot_confirm">
         <source>Switch off the device's hotspot?</source>
         <translation>Выключить точку доступа устройства?</translation>
+    </message>
+    <message id="kl_close_mask">
+        <source>Masks off</source>
+        <translation>Маски выкл.</translation>
+    </message>
+    <message id="kl_close_white_blank">
+        <source>White background off</source>
+        <translation>Белый фон выкл.</translation>
+    </message>
+    <message id="kl_close_wifi_sync">
+        <source>Sync off</source>
+        <translation>Синхронизация выкл.</translation>
     </message>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
@@ -119,9 +143,17 @@
         <source>Hide advanced settings</source>
         <translation>Скрыть дополнительные настройки</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>Столбцы</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>Подтвердить</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>Удалить</translation>
     </message>
     <message id="kl_confirm_gap">
         <source>Change the gap between items?</source>
@@ -159,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>Не удалось подключиться.</translation>
     </message>
+    <message id="kl_connecting">
+        <source>the master device did not take the command</source>
+        <translation>ведущее устройство не приняло команду</translation>
+    </message>
     <message id="kl_copy">
         <source>Copy</source>
         <translation>Копировать</translation>
@@ -175,9 +211,25 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>Текущая сеть Wi-Fi: %1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>Нарезка и перекодирование</translation>
+    </message>
+    <message id="kl_cut_upload">
+        <source>Cut and upload</source>
+        <translation>Разрезать и загрузить</translation>
+    </message>
+    <message id="kl_cut_upload_tip">
+        <source>Cut a video or picture into one part per device and upload each part to its device</source>
+        <translation>Разрезать видео или изображение на части по числу устройств и загрузить каждую часть на своё устройство</translation>
+    </message>
     <message id="kl_default_mask">
         <source>Default masks</source>
         <translation>Маски по умолчанию</translation>
+    </message>
+    <message id="kl_default_mask_tip">
+        <source>Give every device the mask of its place in the grid</source>
+        <translation>Задать каждому устройству маску по его месту в сетке</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -190,6 +242,14 @@
     <message id="kl_delete_list_ensure">
         <source>Delete this play list from the device?</source>
         <translation>Удалить этот список воспроизведения с устройства?</translation>
+    </message>
+    <message id="kl_delete_video">
+        <source>Delete a video</source>
+        <translation>Удалить видео</translation>
+    </message>
+    <message id="kl_delete_video_tip">
+        <source>Delete the video with a given number from every device</source>
+        <translation>Удалить видео с указанным номером со всех устройств</translation>
     </message>
     <message id="kl_detail">
         <source>Details</source>
@@ -239,9 +299,17 @@
         <source>Leave network</source>
         <translation>Покинуть сеть</translation>
     </message>
+    <message id="kl_edit">
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>Изменить список</translation>
+    </message>
+    <message id="kl_edit_union_tip">
+        <source>Change the name, the size and the devices of this union</source>
+        <translation>Изменить название, размер и устройства объединения</translation>
     </message>
     <message id="kl_enter_8_pure_int_password">
         <source>Enter a password of exactly 8 digits.</source>
@@ -250,6 +318,10 @@
     <message id="kl_err_check">
         <source>Troubleshoot</source>
         <translation>Диагностика</translation>
+    </message>
+    <message id="kl_fail">
+        <source>Failed</source>
+        <translation>Не удалось</translation>
     </message>
     <message id="kl_file_name">
         <source>File name</source>
@@ -435,6 +507,10 @@
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Используйте от 1 до 64 букв, цифр, «-», «_» или «.» (не в начале)</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>Выйти</translation>
+    </message>
     <message id="kl_login">
         <source>Log in</source>
         <translation>Войти</translation>
@@ -495,9 +571,25 @@
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>Список сохранён под новым именем, но старый список %1 не удалён. Сохраните ещё раз, чтобы повторить.</translation>
     </message>
+    <message id="kl_only_open_mask">
+        <source>Masks on</source>
+        <translation>Маски вкл.</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
     <message id="kl_open_hot_spot_confirm_client">
         <source>Switch on the device's hotspot?</source>
         <translation>Включить точку доступа устройства?</translation>
+    </message>
+    <message id="kl_open_white_blank">
+        <source>White background on</source>
+        <translation>Белый фон вкл.</translation>
+    </message>
+    <message id="kl_open_wifi_sync">
+        <source>Sync on</source>
+        <translation>Синхронизация вкл.</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -555,6 +647,22 @@
         <source>Load the device's current list again</source>
         <translation>Снова загрузить текущий список устройства</translation>
     </message>
+    <message id="kl_refresh_ip">
+        <source>Refresh addresses</source>
+        <translation>Обновить адреса</translation>
+    </message>
+    <message id="kl_refresh_ip_tip">
+        <source>Search the network for the devices and keep their new addresses</source>
+        <translation>Найти устройства в сети и сохранить их новые адреса</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync">
+        <source>Sync state</source>
+        <translation>Состояние синхронизации</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync_tip">
+        <source>Ask the master device which devices play in step</source>
+        <translation>Спросить у ведущего устройства, какие устройства синхронизированы</translation>
+    </message>
     <message id="kl_remote">
         <source>Remote control</source>
         <translation>Пульт ДУ</translation>
@@ -567,6 +675,10 @@
         <source>The device is restarting.</source>
         <translation>Устройство перезапускается.</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>Обратный порядок</translation>
+    </message>
     <message id="kl_right_mask_angle">
         <source>Right mask angle</source>
         <translation>Угол правой маски</translation>
@@ -578,6 +690,10 @@
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>Файлы после 256-го нельзя удалить отсюда.</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>Строки</translation>
     </message>
     <message id="kl_safe_stop">
         <source>Emergency stop</source>
@@ -719,6 +835,10 @@
         <source>Gap between items</source>
         <translation>Пауза между элементами</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>Эти части нарезаны для сетки %1, а это объединение — %2. Всё равно загрузить?</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>Включить в</translation>
@@ -767,6 +887,10 @@
         <source>Top mask length</source>
         <translation>Длина верхней маски</translation>
     </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>Не удалось перекодировать видео.</translation>
+    </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
         <translation>Выйти из Korvane</translation>
@@ -778,6 +902,30 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>Объединения</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>Название не должно содержать запятую, знак # или перевод строки.</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>Число строк и столбцов должно быть целым от 1 до 16.</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>Прежний список объединений не удалось прочитать полностью. Он сохранён как:</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>Не удалось прочитать сохранённые объединения. Файл оставлен без изменений; при следующем сохранении будет сохранена его копия:</translation>
+    </message>
+    <message id="kl_unsupport_tip">
+        <source>this device does not support it</source>
+        <translation>это устройство этого не поддерживает</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>
@@ -791,9 +939,25 @@
         <source>Update sent. The device restarts.</source>
         <translation>Обновление отправлено. Устройство перезапускается.</translation>
     </message>
+    <message id="kl_upload_cutted">
+        <source>Upload cut parts</source>
+        <translation>Загрузить нарезанные части</translation>
+    </message>
+    <message id="kl_upload_cutted_tip">
+        <source>Upload the parts of a video that was cut earlier</source>
+        <translation>Загрузить части ранее разрезанного видео</translation>
+    </message>
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>Не удалось: %1 из %2 файлов</translation>
+    </message>
+    <message id="kl_upload_same">
+        <source>Upload to all</source>
+        <translation>Загрузить на все</translation>
+    </message>
+    <message id="kl_upload_same_tip">
+        <source>Upload the same file to every device of the union</source>
+        <translation>Загрузить один и тот же файл на все устройства объединения</translation>
     </message>
     <message id="kl_use">
         <source>Use</source>

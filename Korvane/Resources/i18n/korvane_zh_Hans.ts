@@ -55,6 +55,10 @@
         <source>The device is joining the network. Connect to it again from the local network.</source>
         <translation>设备正在加入网络,请从局域网重新连接。</translation>
     </message>
+    <message id="kl_ask_delete_index">
+        <source>Number of the video to delete (from 1)</source>
+        <translation>要删除的视频序号（从 1 开始）</translation>
+    </message>
     <message id="kl_auto_start">
         <source>Start on power-up</source>
         <translation>开机自启动</translation>
@@ -103,6 +107,14 @@
         <source>Clear the play list</source>
         <translation>清空播放列表</translation>
     </message>
+    <message id="kl_clear_video">
+        <source>Clear videos</source>
+        <translation>清空视频</translation>
+    </message>
+    <message id="kl_clear_video_tip">
+        <source>Remove every video from every device of the union</source>
+        <translation>删除拼接中所有设备上的全部视频</translation>
+    </message>
     <message id="kl_close_4g_confirm">
         <source>Switch off 4G?</source>
         <translation>要关闭4G吗?</translation>
@@ -110,6 +122,18 @@
     <message id="kl_close_hot_spot_confirm">
         <source>Switch off the device's hotspot?</source>
         <translation>要关闭设备热点吗?</translation>
+    </message>
+    <message id="kl_close_mask">
+        <source>Masks off</source>
+        <translation>关闭遮罩</translation>
+    </message>
+    <message id="kl_close_white_blank">
+        <source>White background off</source>
+        <translation>关闭白底</translation>
+    </message>
+    <message id="kl_close_wifi_sync">
+        <source>Sync off</source>
+        <translation>关闭同步</translation>
     </message>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
@@ -119,9 +143,17 @@
         <source>Hide advanced settings</source>
         <translation>收起高级设置</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>列数</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>确定</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>确定要删除吗</translation>
     </message>
     <message id="kl_confirm_gap">
         <source>Change the gap between items?</source>
@@ -159,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>连接失败。</translation>
     </message>
+    <message id="kl_connecting">
+        <source>the master device did not take the command</source>
+        <translation>主机未接受该命令</translation>
+    </message>
     <message id="kl_copy">
         <source>Copy</source>
         <translation>复制</translation>
@@ -175,9 +211,25 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>当前 Wi-Fi 网络：%1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>正在切割并转码</translation>
+    </message>
+    <message id="kl_cut_upload">
+        <source>Cut and upload</source>
+        <translation>切割并上传</translation>
+    </message>
+    <message id="kl_cut_upload_tip">
+        <source>Cut a video or picture into one part per device and upload each part to its device</source>
+        <translation>将视频或图片按设备切割，并把每一部分上传到对应设备</translation>
+    </message>
     <message id="kl_default_mask">
         <source>Default masks</source>
         <translation>默认遮罩</translation>
+    </message>
+    <message id="kl_default_mask_tip">
+        <source>Give every device the mask of its place in the grid</source>
+        <translation>按每台设备在网格中的位置设置遮罩</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -190,6 +242,14 @@
     <message id="kl_delete_list_ensure">
         <source>Delete this play list from the device?</source>
         <translation>确定从设备删除此播放列表吗？</translation>
+    </message>
+    <message id="kl_delete_video">
+        <source>Delete a video</source>
+        <translation>删除视频</translation>
+    </message>
+    <message id="kl_delete_video_tip">
+        <source>Delete the video with a given number from every device</source>
+        <translation>从每台设备删除指定序号的视频</translation>
     </message>
     <message id="kl_detail">
         <source>Details</source>
@@ -239,9 +299,17 @@
         <source>Leave network</source>
         <translation>断开网络</translation>
     </message>
+    <message id="kl_edit">
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>编辑列表</translation>
+    </message>
+    <message id="kl_edit_union_tip">
+        <source>Change the name, the size and the devices of this union</source>
+        <translation>修改此拼接的名称、尺寸和设备</translation>
     </message>
     <message id="kl_enter_8_pure_int_password">
         <source>Enter a password of exactly 8 digits.</source>
@@ -250,6 +318,10 @@
     <message id="kl_err_check">
         <source>Troubleshoot</source>
         <translation>故障排查</translation>
+    </message>
+    <message id="kl_fail">
+        <source>Failed</source>
+        <translation>失败</translation>
     </message>
     <message id="kl_file_name">
         <source>File name</source>
@@ -435,6 +507,10 @@
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>请使用 1 到 64 个字母、数字、“-”、“_”或“.”（不能开头）</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>退出登录</translation>
+    </message>
     <message id="kl_login">
         <source>Log in</source>
         <translation>登录</translation>
@@ -495,9 +571,25 @@
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>列表已以新名称保存，但旧列表 %1 未被删除。请再次保存以重试。</translation>
     </message>
+    <message id="kl_only_open_mask">
+        <source>Masks on</source>
+        <translation>开启遮罩</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
     <message id="kl_open_hot_spot_confirm_client">
         <source>Switch on the device's hotspot?</source>
         <translation>要打开设备热点吗?</translation>
+    </message>
+    <message id="kl_open_white_blank">
+        <source>White background on</source>
+        <translation>开启白底</translation>
+    </message>
+    <message id="kl_open_wifi_sync">
+        <source>Sync on</source>
+        <translation>开启同步</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -555,6 +647,22 @@
         <source>Load the device's current list again</source>
         <translation>重新加载设备的当前列表</translation>
     </message>
+    <message id="kl_refresh_ip">
+        <source>Refresh addresses</source>
+        <translation>刷新地址</translation>
+    </message>
+    <message id="kl_refresh_ip_tip">
+        <source>Search the network for the devices and keep their new addresses</source>
+        <translation>在网络中搜索设备并保存新地址</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync">
+        <source>Sync state</source>
+        <translation>同步状态</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync_tip">
+        <source>Ask the master device which devices play in step</source>
+        <translation>向主机查询哪些设备已同步</translation>
+    </message>
     <message id="kl_remote">
         <source>Remote control</source>
         <translation>遥控器</translation>
@@ -567,6 +675,10 @@
         <source>The device is restarting.</source>
         <translation>设备正在重启。</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>反转</translation>
+    </message>
     <message id="kl_right_mask_angle">
         <source>Right mask angle</source>
         <translation>右遮罩角度</translation>
@@ -578,6 +690,10 @@
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>第 256 个之后的文件无法在此删除。</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>行数</translation>
     </message>
     <message id="kl_safe_stop">
         <source>Emergency stop</source>
@@ -719,6 +835,10 @@
         <source>Gap between items</source>
         <translation>切换间隔</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>这些部分是为 %1 的网格切割的，但此拼接为 %2。仍要上传吗？</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>开启时间</translation>
@@ -767,6 +887,10 @@
         <source>Top mask length</source>
         <translation>上遮罩长度</translation>
     </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>视频转码失败。</translation>
+    </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
         <translation>退出 Korvane</translation>
@@ -778,6 +902,30 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>拼接组</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>名称不能包含逗号、# 号或换行。</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>行数和列数必须是 1 到 16 之间的整数。</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>无法完整读取之前的拼接列表，已保留为：</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>无法读取已保存的拼接。文件保持原样，下次保存时会保留一份副本：</translation>
+    </message>
+    <message id="kl_unsupport_tip">
+        <source>this device does not support it</source>
+        <translation>此设备不支持</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>
@@ -791,9 +939,25 @@
         <source>Update sent. The device restarts.</source>
         <translation>更新已发送，设备将重新启动。</translation>
     </message>
+    <message id="kl_upload_cutted">
+        <source>Upload cut parts</source>
+        <translation>上传已切割文件</translation>
+    </message>
+    <message id="kl_upload_cutted_tip">
+        <source>Upload the parts of a video that was cut earlier</source>
+        <translation>上传之前切割好的视频各部分</translation>
+    </message>
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>%2 个文件中有 %1 个失败</translation>
+    </message>
+    <message id="kl_upload_same">
+        <source>Upload to all</source>
+        <translation>全部上传同一文件</translation>
+    </message>
+    <message id="kl_upload_same_tip">
+        <source>Upload the same file to every device of the union</source>
+        <translation>把同一个文件上传到拼接的所有设备</translation>
     </message>
     <message id="kl_use">
         <source>Use</source>

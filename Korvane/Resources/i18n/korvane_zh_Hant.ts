@@ -55,6 +55,10 @@
         <source>The device is joining the network. Connect to it again from the local network.</source>
         <translation>裝置正在加入網路,請從區域網路重新連線。</translation>
     </message>
+    <message id="kl_ask_delete_index">
+        <source>Number of the video to delete (from 1)</source>
+        <translation>要刪除的影片序號（從 1 開始）</translation>
+    </message>
     <message id="kl_auto_start">
         <source>Start on power-up</source>
         <translation>開機自動啟動</translation>
@@ -103,6 +107,14 @@
         <source>Clear the play list</source>
         <translation>清空播放列表</translation>
     </message>
+    <message id="kl_clear_video">
+        <source>Clear videos</source>
+        <translation>清空影片</translation>
+    </message>
+    <message id="kl_clear_video_tip">
+        <source>Remove every video from every device of the union</source>
+        <translation>刪除拼接中所有裝置上的全部影片</translation>
+    </message>
     <message id="kl_close_4g_confirm">
         <source>Switch off 4G?</source>
         <translation>要關閉4G嗎?</translation>
@@ -110,6 +122,18 @@
     <message id="kl_close_hot_spot_confirm">
         <source>Switch off the device's hotspot?</source>
         <translation>要關閉裝置熱點嗎?</translation>
+    </message>
+    <message id="kl_close_mask">
+        <source>Masks off</source>
+        <translation>關閉遮罩</translation>
+    </message>
+    <message id="kl_close_white_blank">
+        <source>White background off</source>
+        <translation>關閉白底</translation>
+    </message>
+    <message id="kl_close_wifi_sync">
+        <source>Sync off</source>
+        <translation>關閉同步</translation>
     </message>
     <message id="kl_cloud_not_configured">
         <source>Cloud server not configured</source>
@@ -119,9 +143,17 @@
         <source>Hide advanced settings</source>
         <translation>收起進階設定</translation>
     </message>
+    <message id="kl_columns">
+        <source>Columns</source>
+        <translation>行數</translation>
+    </message>
     <message id="kl_confirm">
         <source>Confirm</source>
         <translation>確定</translation>
+    </message>
+    <message id="kl_confirm_delete">
+        <source>Do you want to delete it</source>
+        <translation>確定要刪除嗎</translation>
     </message>
     <message id="kl_confirm_gap">
         <source>Change the gap between items?</source>
@@ -159,6 +191,10 @@
         <source>Connection failed.</source>
         <translation>連線失敗。</translation>
     </message>
+    <message id="kl_connecting">
+        <source>the master device did not take the command</source>
+        <translation>主機未接受該命令</translation>
+    </message>
     <message id="kl_copy">
         <source>Copy</source>
         <translation>複製</translation>
@@ -175,9 +211,25 @@
         <source>Current Wi-Fi network: %1</source>
         <translation>目前的 Wi-Fi 網路：%1</translation>
     </message>
+    <message id="kl_cut_transcode">
+        <source>Cutting and encoding</source>
+        <translation>正在切割並轉碼</translation>
+    </message>
+    <message id="kl_cut_upload">
+        <source>Cut and upload</source>
+        <translation>切割並上傳</translation>
+    </message>
+    <message id="kl_cut_upload_tip">
+        <source>Cut a video or picture into one part per device and upload each part to its device</source>
+        <translation>將影片或圖片按裝置切割，並把每一部分上傳到對應裝置</translation>
+    </message>
     <message id="kl_default_mask">
         <source>Default masks</source>
         <translation>預設遮罩</translation>
+    </message>
+    <message id="kl_default_mask_tip">
+        <source>Give every device the mask of its place in the grid</source>
+        <translation>按每台裝置在網格中的位置設定遮罩</translation>
     </message>
     <message id="kl_delete">
         <source>Delete</source>
@@ -190,6 +242,14 @@
     <message id="kl_delete_list_ensure">
         <source>Delete this play list from the device?</source>
         <translation>確定從裝置刪除此播放列表嗎？</translation>
+    </message>
+    <message id="kl_delete_video">
+        <source>Delete a video</source>
+        <translation>刪除影片</translation>
+    </message>
+    <message id="kl_delete_video_tip">
+        <source>Delete the video with a given number from every device</source>
+        <translation>從每台裝置刪除指定序號的影片</translation>
     </message>
     <message id="kl_detail">
         <source>Details</source>
@@ -239,9 +299,17 @@
         <source>Leave network</source>
         <translation>斷開網路</translation>
     </message>
+    <message id="kl_edit">
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
     <message id="kl_edit_list">
         <source>Edit list</source>
         <translation>編輯列表</translation>
+    </message>
+    <message id="kl_edit_union_tip">
+        <source>Change the name, the size and the devices of this union</source>
+        <translation>修改此拼接的名稱、尺寸和裝置</translation>
     </message>
     <message id="kl_enter_8_pure_int_password">
         <source>Enter a password of exactly 8 digits.</source>
@@ -250,6 +318,10 @@
     <message id="kl_err_check">
         <source>Troubleshoot</source>
         <translation>疑難排解</translation>
+    </message>
+    <message id="kl_fail">
+        <source>Failed</source>
+        <translation>失敗</translation>
     </message>
     <message id="kl_file_name">
         <source>File name</source>
@@ -435,6 +507,10 @@
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>請使用 1 到 64 個字母、數字、「-」、「_」或「.」（不能開頭）</translation>
     </message>
+    <message id="kl_log_out">
+        <source>Log out</source>
+        <translation>登出</translation>
+    </message>
     <message id="kl_login">
         <source>Log in</source>
         <translation>登入</translation>
@@ -495,9 +571,25 @@
         <source>The list was stored under its new name, but the old list %1 was not deleted. Save again to retry.</source>
         <translation>列表已以新名稱儲存，但舊列表 %1 未被刪除。請再次儲存以重試。</translation>
     </message>
+    <message id="kl_only_open_mask">
+        <source>Masks on</source>
+        <translation>開啟遮罩</translation>
+    </message>
+    <message id="kl_open">
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
     <message id="kl_open_hot_spot_confirm_client">
         <source>Switch on the device's hotspot?</source>
         <translation>要開啟裝置熱點嗎?</translation>
+    </message>
+    <message id="kl_open_white_blank">
+        <source>White background on</source>
+        <translation>開啟白底</translation>
+    </message>
+    <message id="kl_open_wifi_sync">
+        <source>Sync on</source>
+        <translation>開啟同步</translation>
     </message>
     <message id="kl_operation">
         <source>Actions</source>
@@ -555,6 +647,22 @@
         <source>Load the device's current list again</source>
         <translation>重新載入裝置的目前列表</translation>
     </message>
+    <message id="kl_refresh_ip">
+        <source>Refresh addresses</source>
+        <translation>重新整理位址</translation>
+    </message>
+    <message id="kl_refresh_ip_tip">
+        <source>Search the network for the devices and keep their new addresses</source>
+        <translation>在網路中搜尋裝置並儲存新位址</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync">
+        <source>Sync state</source>
+        <translation>同步狀態</translation>
+    </message>
+    <message id="kl_refresh_wifi_sync_tip">
+        <source>Ask the master device which devices play in step</source>
+        <translation>向主機查詢哪些裝置已同步</translation>
+    </message>
     <message id="kl_remote">
         <source>Remote control</source>
         <translation>遙控器</translation>
@@ -567,6 +675,10 @@
         <source>The device is restarting.</source>
         <translation>裝置正在重新啟動。</translation>
     </message>
+    <message id="kl_reverse">
+        <source>Reverse</source>
+        <translation>反轉</translation>
+    </message>
     <message id="kl_right_mask_angle">
         <source>Right mask angle</source>
         <translation>右遮罩角度</translation>
@@ -578,6 +690,10 @@
     <message id="kl_row_cannot_delete">
         <source>Files after the 256th cannot be deleted from here.</source>
         <translation>第 256 個之後的檔案無法在此刪除。</translation>
+    </message>
+    <message id="kl_rows">
+        <source>Rows</source>
+        <translation>列數</translation>
     </message>
     <message id="kl_safe_stop">
         <source>Emergency stop</source>
@@ -719,6 +835,10 @@
         <source>Gap between items</source>
         <translation>切換間隔</translation>
     </message>
+    <message id="kl_tile_size_mismatch">
+        <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
+        <translation>這些部分是為 %1 的網格切割的，但此拼接為 %2。仍要上傳嗎？</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>開啟時間</translation>
@@ -767,6 +887,10 @@
         <source>Top mask length</source>
         <translation>上遮罩長度</translation>
     </message>
+    <message id="kl_transcode_failed">
+        <source>The video could not be encoded.</source>
+        <translation>影片轉碼失敗。</translation>
+    </message>
     <message id="kl_tray_quit">
         <source>Quit Korvane</source>
         <translation>結束 Korvane</translation>
@@ -778,6 +902,30 @@
     <message id="kl_union">
         <source>Unions</source>
         <translation>拼接組</translation>
+    </message>
+    <message id="kl_union_name">
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message id="kl_union_name_invalid">
+        <source>The name must not contain a comma, a # sign or a line break.</source>
+        <translation>名稱不能包含逗號、# 號或換行。</translation>
+    </message>
+    <message id="kl_union_size_invalid">
+        <source>Rows and columns must be whole numbers from 1 to 16.</source>
+        <translation>列數和行數必須是 1 到 16 之間的整數。</translation>
+    </message>
+    <message id="kl_union_store_kept_aside">
+        <source>The earlier union list could not be read completely. It was kept as:</source>
+        <translation>無法完整讀取先前的拼接列表，已保留為：</translation>
+    </message>
+    <message id="kl_union_store_unreadable">
+        <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
+        <translation>無法讀取已儲存的拼接。檔案保持原樣，下次儲存時會保留一份副本：</translation>
+    </message>
+    <message id="kl_unsupport_tip">
+        <source>this device does not support it</source>
+        <translation>此裝置不支援</translation>
     </message>
     <message id="kl_update_available">
         <source>Korvane %1 is available.</source>
@@ -791,9 +939,25 @@
         <source>Update sent. The device restarts.</source>
         <translation>更新已傳送，裝置將重新啟動。</translation>
     </message>
+    <message id="kl_upload_cutted">
+        <source>Upload cut parts</source>
+        <translation>上傳已切割檔案</translation>
+    </message>
+    <message id="kl_upload_cutted_tip">
+        <source>Upload the parts of a video that was cut earlier</source>
+        <translation>上傳之前切割好的影片各部分</translation>
+    </message>
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>%2 個檔案中有 %1 個失敗</translation>
+    </message>
+    <message id="kl_upload_same">
+        <source>Upload to all</source>
+        <translation>全部上傳同一檔案</translation>
+    </message>
+    <message id="kl_upload_same_tip">
+        <source>Upload the same file to every device of the union</source>
+        <translation>把同一個檔案上傳到拼接的所有裝置</translation>
     </message>
     <message id="kl_use">
         <source>Use</source>

@@ -42,6 +42,12 @@ public:
     ~MultyProgressDialogController() override;
 
     QPushButton* confirmBtn() const { return m_confirmBtn; }
+    // Hidden unless a cancel action is set.
+    QPushButton* cancelBtn() const { return m_cancelBtn; }
+    // An optional cancel button: it runs the action (stop the work) and closes the dialog,
+    // whatever the confirm button's state (a job that hangs never leaves a sheet that cannot
+    // be closed).
+    void setCancelAction(std::function<void()> cancelAction);
     QTableWidget* table() const { return m_table; }
     // Height of the rows' area.
     int contentHeight() const;
@@ -65,6 +71,7 @@ public:
 
 public slots:
     void confirmAction();
+    void cancelAction();
     // Escape and the close button do not close this dialog.
     void reject() override {}
 
@@ -72,6 +79,8 @@ private:
     void totalProgressChanged();
 
     QPushButton* m_confirmBtn = nullptr;
+    QPushButton* m_cancelBtn = nullptr;
+    std::function<void()> m_cancelAction;
     QTableWidget* m_table = nullptr;
     std::shared_ptr<am::Progress> m_totalProgress;
     QList<ProgressData> m_progressDatas;

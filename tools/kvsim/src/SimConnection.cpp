@@ -41,6 +41,7 @@ SimConnection::SimConnection(SimDevice* device, QTcpSocket* socket, bool filePor
 
 SimConnection::~SimConnection()
 {
+    releaseBusy();
     endUpload();
     m_device->host()->connectionClosed();
 }
@@ -61,7 +62,22 @@ void SimConnection::start()
     hello.nonce = wire::randomBytes(wire::kNonceBytes);
     hello.authRequired = state.authRequired;
     m_nonce = hello.nonce;
+    busy(1); // until the password check is answered
     send(wire::FrameType::Hello, 0, 0, 0, wire::makeHello(hello));
+}
+
+void SimConnection::busy(int delta)
+{
+    if (delta == 0 || m_busyReleased)
+        return;
+    m_busy += delta;
+    m_device->host()->deviceBusy(m_device->index(), delta);
+}
+
+void SimConnection::releaseBusy()
+{
+    busy(-m_busy);
+    m_busyReleased = true;
 }
 
 void SimConnection::close()
@@ -71,6 +87,7 @@ void SimConnection::close()
     m_closing = true;
     m_socket->disconnect(this);
     m_socket->abort();
+    releaseBusy();
     m_device->detach(this);
     deleteLater();
 }
@@ -80,6 +97,7 @@ void SimConnection::closeAfterWritten()
     if (m_closing)
         return;
     m_closing = true;
+    releaseBusy();
     m_socket->disconnect(this);
     m_device->detach(this);
     m_socket->disconnectFromHost(); // sends what is buffered first
@@ -154,6 +172,7 @@ void SimConnection::frameArrived(wire::Frame frame)
         close();
         return;
     }
+    busy(1); // until it is answered
     m_queue.push_back(std::move(frame));
     processQueue();
 }
@@ -180,19 +199,28 @@ void SimConnection::handleAuth(const wire::Frame& frame)
         accepted = wire::sameMac(auth->mac, wire::clientMac(password, m_nonce, auth->cnonce));
     else
         accepted = !state.authRequired;
-    if (!accepted) {
-        send(wire::FrameType::Reply, wire::op::Handshake, 302, 0);
-        closeAfterWritten();
-        return;
-    }
-    m_authed = true;
-    QByteArray payload;
-    if (!auth->mac.isEmpty() && !faults.omitDeviceMac) {
-        const QByteArray mac =
-            faults.badDeviceMac ? wire::randomBytes(32) : wire::deviceMac(password, auth->cnonce, m_nonce);
-        payload = wire::makeAuthReply(mac);
-    }
-    send(wire::FrameType::Reply, wire::op::Handshake, 200, 0, payload);
+    auto reply = [this, accepted, faults, password, auth = *auth] {
+        if (m_closing)
+            return;
+        busy(-1); // the password check is answered
+        if (!accepted) {
+            send(wire::FrameType::Reply, wire::op::Handshake, 302, 0);
+            closeAfterWritten();
+            return;
+        }
+        m_authed = true;
+        QByteArray payload;
+        if (!auth.mac.isEmpty() && !faults.omitDeviceMac) {
+            const QByteArray mac =
+                faults.badDeviceMac ? wire::randomBytes(32) : wire::deviceMac(password, auth.cnonce, m_nonce);
+            payload = wire::makeAuthReply(mac);
+        }
+        send(wire::FrameType::Reply, wire::op::Handshake, 200, 0, payload);
+    };
+    if (faults.handshakeDelayMs > 0)
+        QTimer::singleShot(faults.handshakeDelayMs, this, reply);
+    else
+        reply();
 }
 
 void SimConnection::processQueue()
@@ -202,6 +230,7 @@ void SimConnection::processQueue()
         if (head.header.op == wire::op::FileChunk) {
             fileChunk(head);
             m_queue.pop_front();
+            busy(-1);
             continue;
         }
         const SimOpFault fault = m_device->faults().op(head.header.op);
@@ -214,6 +243,7 @@ void SimConnection::processQueue()
                 wire::Frame frame = std::move(m_queue.front());
                 m_queue.pop_front();
                 answer(frame);
+                busy(-1);
                 processQueue();
             });
             return;
@@ -221,6 +251,7 @@ void SimConnection::processQueue()
         wire::Frame frame = std::move(m_queue.front());
         m_queue.pop_front();
         answer(frame);
+        busy(-1);
     }
 }
 

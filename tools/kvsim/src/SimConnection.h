@@ -53,6 +53,11 @@ private:
     qint64 m_streamLeft = 0;
     QByteArray m_nonce;
     bool m_authed = false;
+    // Password check or received requests not yet answered (the device is busy).
+    int m_busy = 0;
+    bool m_busyReleased = false;
+    void busy(int delta);
+    void releaseBusy();
     std::deque<kv::wire::Frame> m_queue;
     bool m_delaying = false;
 

@@ -280,17 +280,35 @@ SimDevice::Answer SimDevice::handleRequest(quint16 op, const QByteArray& payload
                 const int type = o->value(QStringLiteral("type")).toInt(-1);
                 if (type == jsonOpenWifiSync) {
                     s.slaves = o->value(QStringLiteral("slaveList")).toArray();
-                    return ok(wire::toJson({{QStringLiteral("type"), 64}, {QStringLiteral("status"), 1}}));
+                    return ok(wire::toJson(
+                        {{QStringLiteral("type"), 64}, {QStringLiteral("status"), m_faults.syncStatus}}));
                 }
-                if (type == jsonCloseWifiSync)
-                    return ok(wire::toJson({{QStringLiteral("type"), 65}, {QStringLiteral("status"), 1}}));
+                if (type == jsonCloseWifiSync) {
+                    s.slaves = QJsonArray();
+                    return ok(wire::toJson(
+                        {{QStringLiteral("type"), 65}, {QStringLiteral("status"), m_faults.syncStatus}}));
+                }
                 if (type == jsonQuery) {
+                    if (m_faults.syncQueryEmpty)
+                        return ok();
                     QJsonArray list;
                     for (const QJsonValue& v : std::as_const(s.slaves)) {
                         const QJsonObject slave = v.toObject();
-                        list.append(QJsonObject{{QStringLiteral("sn"), slave.value(QStringLiteral("sn"))},
+                        // In step only when the entry names a device of this host by its
+                        // name, address and password.
+                        const QString sn = slave.value(QStringLiteral("sn")).toString();
+                        const QString ip = slave.value(QStringLiteral("ip")).toString();
+                        const QString psd = slave.value(QStringLiteral("psd")).toString();
+                        bool synced = false;
+                        for (int i = 0; i < m_host->count() && !synced; ++i) {
+                            if (i == m_index)
+                                continue;
+                            const SimDeviceState other = m_host->device(i)->state();
+                            synced = other.name == sn && other.ip == ip && other.password == psd;
+                        }
+                        list.append(QJsonObject{{QStringLiteral("sn"), sn},
                                                 {QStringLiteral("ip"), slave.value(QStringLiteral("ip"))},
-                                                {QStringLiteral("status"), 1}});
+                                                {QStringLiteral("status"), synced ? 1 : 0}});
                     }
                     return ok(wire::toJson({{QStringLiteral("type"), 10},
                                             {QStringLiteral("status"), 1},

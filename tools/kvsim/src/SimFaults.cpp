@@ -94,6 +94,8 @@ bool faultsFromJson(const QJsonObject& json, SimDeviceFaults* f, QString* error)
                 fault.closeInsteadOfReply = k.value(QStringLiteral("closeInsteadOfReply")).toBool();
                 f->ops[*op] = fault;
             }
+        } else if (key == QLatin1String("handshakeDelayMs")) {
+            f->handshakeDelayMs = v.toInt();
         } else if (key == QLatin1String("statusTruncateTo")) {
             f->statusTruncateTo = v.toInt(-1);
         } else if (key == QLatin1String("statusBadPrefix")) {
@@ -117,6 +119,12 @@ bool faultsFromJson(const QJsonObject& json, SimDeviceFaults* f, QString* error)
             f->badDeviceMac = v.toBool();
         } else if (key == QLatin1String("noHello")) {
             f->noHello = v.toBool();
+        } else if (key == QLatin1String("silentDiscovery")) {
+            f->silentDiscovery = v.toBool();
+        } else if (key == QLatin1String("syncStatus")) {
+            f->syncStatus = v.toInt(1);
+        } else if (key == QLatin1String("syncQueryEmpty")) {
+            f->syncQueryEmpty = v.toBool();
         } else if (key == QLatin1String("jsonSupported")) {
             f->jsonSupported = v.toBool(true);
         } else if (key == QLatin1String("failUploadAfterBytes")) {

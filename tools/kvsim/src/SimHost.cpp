@@ -90,6 +90,8 @@ void SimHost::onProbe()
         if (!nonce)
             continue;
         for (const auto& device : m_devices) {
+            if (device->faults().silentDiscovery)
+                continue;
             kv::wire::Announcement a;
             a.nonce = *nonce;
             a.name = device->name();
@@ -106,6 +108,32 @@ void SimHost::resetCounters()
     m_peakConnections.store(m_connections.load());
     m_peakUploads.store(m_uploads.load());
     m_authAttempts.store(0);
+    QMutexLocker lock(&m_busyMutex);
+    m_peakBusyDevices = m_busyDevices;
+}
+
+void SimHost::deviceBusy(int device, int delta)
+{
+    QMutexLocker lock(&m_busyMutex);
+    int& count = m_busyPerDevice[device];
+    const bool was = count > 0;
+    count = std::max(0, count + delta);
+    const bool is = count > 0;
+    if (was != is)
+        m_busyDevices += is ? 1 : -1;
+    m_peakBusyDevices = std::max(m_peakBusyDevices, m_busyDevices);
+}
+
+int SimHost::busyDevices() const
+{
+    QMutexLocker lock(&m_busyMutex);
+    return m_busyDevices;
+}
+
+int SimHost::peakBusyDevices() const
+{
+    QMutexLocker lock(&m_busyMutex);
+    return m_peakBusyDevices;
 }
 
 QList<SimLogEntry> SimHost::requestLog() const

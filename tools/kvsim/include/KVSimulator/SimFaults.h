@@ -7,6 +7,9 @@
 //   no or false proof     omitDeviceMac / badDeviceMac
 //   silent device         noHello
 //   slow reply            ops[op].delayMs
+//   slow password check   handshakeDelayMs
+//   not found by searches silentDiscovery
+//   sync command refused  syncStatus (in the open/close answers); empty query: syncQueryEmpty
 //   lost reply            ops[op].dropReplies
 //   refused request       ops[op].forceCode (e.g. 300 on FILE_BEGIN: refuse uploads)
 //   dropped connection    ops[op].closeInsteadOfReply / closeAfterReply
@@ -62,6 +65,10 @@ struct SimDeviceFaults {
     qint64 damageUploadAtByte = -1; // offset in the file
     qint64 progressEveryBytes = 1 << 20;
     bool storageFull = false;
+    int handshakeDelayMs = 0; // answer the password check this late (a connection step that takes time)
+    bool silentDiscovery = false; // never answers a discovery probe (missing from every search)
+    int syncStatus = 1;           // "status" of the answers to the synchronisation open and close
+    bool syncQueryEmpty = false;  // answers the synchronisation query with no bytes
     QStringList refuseUploadNames;
     bool sortedListNames = false;
 

@@ -58,6 +58,10 @@ public:
     int peakConnections() const { return m_peakConnections.load(); }
     int peakUploads() const { return m_peakUploads.load(); }
     int authAttempts() const { return m_authAttempts.load(); }
+    // Devices busy now, and the most at once since the last reset: a device is busy while
+    // a password check or a received request of it is not answered (delays included).
+    int busyDevices() const;
+    int peakBusyDevices() const;
     void resetCounters();
     QList<SimLogEntry> requestLog() const;
     void clearRequestLog();
@@ -72,6 +76,7 @@ public:
     void uploadStarted();
     void uploadEnded();
     void authAttempted() { m_authAttempts.fetch_add(1); }
+    void deviceBusy(int device, int delta);
     void log(const SimLogEntry& entry);
 
 private:
@@ -87,6 +92,10 @@ private:
     std::atomic<int> m_uploads{0};
     std::atomic<int> m_peakUploads{0};
     std::atomic<int> m_authAttempts{0};
+    mutable QMutex m_busyMutex;
+    QHash<int, int> m_busyPerDevice;
+    int m_busyDevices = 0;
+    int m_peakBusyDevices = 0;
     mutable QMutex m_logMutex;
     QList<SimLogEntry> m_log;
 };

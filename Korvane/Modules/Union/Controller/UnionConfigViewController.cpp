@@ -1,0 +1,863 @@
+#include "Modules/Union/Controller/UnionConfigViewController.h"
+
+#include "App/ApplicationHelpers.h"
+#include "App/AppSettings.h"
+#include "App/NavigationController.h"
+#include "Modules/Union/Controller/UnionEditViewController.h"
+#include "Modules/Union/UnionStore.h"
+#include "Util/Utils.h"
+#include "Widget/Basic/Colors.h"
+#include "Widget/Basic/KVButton.h"
+#include "Widget/Basic/MakeLabel.h"
+#include "Widget/Basic/ViewLayer.h"
+
+#include <Ambrel/Localized.h>
+#include <KVSocket/KVUdpSocket.h>
+#include <Parvel/Dialog.h>
+#include <Parvel/MultyProgressDialogController.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+static void initUnionOperationResources()
+{
+    Q_INIT_RESOURCE(unionres);
+}
+
+namespace korvane {
+
+namespace {
+
+UnionConfigViewController::MemberScreenFactory& settingsFactory()
+{
+    static UnionConfigViewController::MemberScreenFactory factory;
+    return factory;
+}
+
+UnionConfigViewController::MemberScreenFactory& playlistFactory()
+{
+    static UnionConfigViewController::MemberScreenFactory factory;
+    return factory;
+}
+
+QString transcodedDirectory()
+{
+    return QDir(appSupportDirectory()).filePath(QStringLiteral("Transcoded"));
+}
+
+QFont stripFont()
+{
+    QFont font;
+    font.setPixelSize(14);
+    return font;
+}
+
+} // namespace
+
+void UnionConfigViewController::setSettingsScreenFactory(MemberScreenFactory factory)
+{
+    settingsFactory() = std::move(factory);
+}
+
+void UnionConfigViewController::setPlaylistScreenFactory(MemberScreenFactory factory)
+{
+    playlistFactory() = std::move(factory);
+}
+
+UnionConfigViewController::UnionConfigViewController(std::shared_ptr<UnionData> data,
+                                                     KVConnectManager* manager, QWidget* parent)
+    : QWidget(parent), m_data(std::move(data)),
+      m_manager(manager ? manager : KVConnectManager::sharedManager()),
+      m_limiter(new FanOutLimiter(FanOutLimiter::kMaxInFlight, this)), m_nameLabel(makeLabel()),
+      m_scrollArea(new QScrollArea), m_contentView(new QWidget), m_strip(new QWidget)
+{
+    initUnionOperationResources();
+    setObjectName(QStringLiteral("UnionConfigViewController"));
+    setBgColor(this, globalDark());
+
+    MemberConnector::Hooks hooks;
+    const QPointer<UnionConfigViewController> self(this);
+    hooks.askPassword = [self](const QString& title, std::function<void(std::optional<QString>)> answer) {
+        if (!self) {
+            answer(std::nullopt);
+            return;
+        }
+        // Masked; when no dialog can show, the member's step ends as cancelled.
+        if (!parvel::Dialog::showInput(title, std::nullopt, std::nullopt,
+                                       parvel::Dialog::ShowStyle::modalWindow, self, answer,
+                                       parvel::Dialog::InputEcho::password))
+            answer(std::nullopt);
+    };
+    hooks.tell = [self](const QString& key, const QString& name) {
+        if (self)
+            Utils::shareInstance()->showDialogWithType(
+                Utils::information, am::localized(key) + QLatin1Char('\n') + name, Utils::ClickAction());
+    };
+    m_connector = new MemberConnector(m_manager, hooks, this);
+
+    QFont nameFont;
+    nameFont.setPixelSize(22);
+    m_nameLabel->setFont(nameFont);
+    QPalette palette = m_nameLabel->palette();
+    palette.setColor(QPalette::WindowText, globalTextColor());
+    m_nameLabel->setPalette(palette);
+    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
+    m_nameLabel->setText(m_data->name());
+
+    m_unionView =
+        new UnionContainer(int(std::clamp<qint64>(m_data->row(), 0, UnionDataUtil::kMaxCells)),
+                           int(std::clamp<qint64>(m_data->colomn(), 0, UnionDataUtil::kMaxCells)), kItemWidth,
+                           m_data->isTop(), true, true, m_data->devices(), m_contentView);
+    m_unionView->setObjectName(QStringLiteral("unionView"));
+    m_unionView->setDelegate(this);
+    m_contentView->setObjectName(QStringLiteral("contentView"));
+    m_scrollArea->setWidget(m_contentView);
+    m_scrollArea->setWidgetResizable(false);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->viewport()->setAutoFillBackground(false);
+    m_contentView->setAutoFillBackground(false);
+    m_strip->setObjectName(QStringLiteral("operationStrip"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(12);
+    layout->addWidget(m_nameLabel);
+    layout->addWidget(m_scrollArea, 1);
+    layout->addWidget(m_strip);
+
+    QFile list(QStringLiteral(":/union/UnionOperationList.plist"));
+    m_operations =
+        list.open(QIODevice::ReadOnly) ? loadUnionOperations(list.readAll()) : UnionOperationGroups();
+    buildStrip();
+}
+
+UnionConfigViewController::~UnionConfigViewController()
+{
+    if (m_sheet)
+        m_sheet->dismiss();
+}
+
+QList<std::shared_ptr<UnionOperation>> UnionConfigViewController::allOperations() const
+{
+    QList<std::shared_ptr<UnionOperation>> all;
+    for (const auto& group : m_operations)
+        all << group;
+    return all;
+}
+
+QPushButton* UnionConfigViewController::operationButton(qsizetype index) const
+{
+    return index >= 0 && index < m_buttons.size() ? m_buttons.at(index) : nullptr;
+}
+
+void UnionConfigViewController::buildStrip()
+{
+    const QList<std::shared_ptr<UnionOperation>> all = allOperations();
+    const QFontMetricsF metrics(stripFont());
+    const QPointer<UnionConfigViewController> self(this);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const auto& operation = all.at(i);
+        auto* button = new KVButton(m_strip);
+        button->setObjectName(QStringLiteral("operation%1").arg(int(operation->action())));
+        button->setText(operation->title());
+        button->setToolTip(operation->toolTip().value_or(QString()));
+        button->setFont(stripFont());
+        button->setEnabled(operation->enabled());
+        const int width =
+            operationItemWidth(metrics.boundingRect(QRectF(0, 0, 1000, 40), 0, operation->title()).width());
+        button->setFixedSize(width - 10, kButtonHeight - 8);
+        button->setProperty("itemWidth", width);
+        if (operation->action() == UnionOperation::Action::back && operation->enabled()) {
+            setBgColor(button, Qt::transparent);
+            setBorderWidth(button, 1.0);
+            setBorderColor(button, QColor(Qt::lightGray));
+        }
+        connect(button, &QPushButton::clicked, this, [self, operation] {
+            if (self)
+                self->perform(operation);
+        });
+        m_buttons << button;
+        QWidget* separator = nullptr;
+        if (separatorAfter(m_operations, i)) {
+            separator = new QWidget(m_strip);
+            separator->setFixedSize(1, kButtonHeight - 16);
+            setBgColor(separator, QColor(110, 110, 120));
+        }
+        m_separators << separator;
+    }
+    layoutStrip();
+}
+
+void UnionConfigViewController::layoutStrip()
+{
+    const int available = std::max(m_strip->width(), 200);
+    int x = 0;
+    int y = 0;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    for (qsizetype i = 0; i < m_buttons.size(); ++i) {
+        const int width = m_buttons.at(i)->property("itemWidth").toInt();
+        if (x > 0 && x + width > available) {
+            x = 0;
+            y += kButtonHeight;
+        }
+        const int left = rtl ? available - x - width : x;
+        m_buttons.at(i)->move(left + 5, y + 4);
+        if (QWidget* separator = m_separators.at(i))
+            separator->move(rtl ? left : left + width - 1, y + 8);
+        x += width;
+    }
+    m_strip->setFixedHeight(m_buttons.isEmpty() ? 0 : y + kButtonHeight);
+}
+
+void UnionConfigViewController::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutStrip();
+}
+
+void UnionConfigViewController::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    layoutStrip();
+    layoutUnionView();
+}
+
+void UnionConfigViewController::layoutUnionView()
+{
+    const QRect grid = m_unionView->geometry();
+    const QSize super = m_scrollArea->viewport() ? m_scrollArea->viewport()->size() : QSize();
+    const int W = std::max(grid.x() + grid.width(), super.width());
+    const int H = std::max(grid.y() + grid.height(), super.height());
+    m_unionView->move(std::max(10, int((W - grid.width()) * 0.5)), 10);
+    const QRect moved = m_unionView->geometry();
+    m_contentView->resize(std::max(W, moved.x() + moved.width()), std::max(H, moved.y() + moved.height()));
+}
+
+void UnionConfigViewController::tellUnavailable()
+{
+    Utils::shareInstance()->showDialogWithType(
+        Utils::information, am::localized(QStringLiteral("kl_function_unavailable")), Utils::ClickAction());
+}
+
+void UnionConfigViewController::perform(const std::shared_ptr<UnionOperation>& operation)
+{
+    using Action = UnionOperation::Action;
+    if (!operation || !operation->enabled())
+        return;
+    const auto data = m_data;
+    switch (operation->action()) {
+    case Action::back:
+        if (NSNavigationController* navi = navigationController(this))
+            navi->popViewControllerAnimated(true);
+        return;
+    case Action::edit:
+        editAction();
+        return;
+    case Action::clearVideo:
+        confirmThen([this] { sendInsForAllDevice(insClearVideos, 0); });
+        return;
+    case Action::deleteVideo: {
+        const QPointer<UnionConfigViewController> self(this);
+        parvel::Dialog::showInput(am::localized(QStringLiteral("kl_ask_delete_index")), std::nullopt,
+                                  std::nullopt, parvel::Dialog::ShowStyle::modalWindow, this,
+                                  [self](std::optional<QString> typed) {
+                                      if (self && typed)
+                                          self->deleteVideoWithText(*typed);
+                                  });
+        return;
+    }
+    case Action::openWhiteBlank:
+        confirmThen([this] { sendInsForAllDevice(insSetBackgroundMode, 1); });
+        return;
+    case Action::closeWhiteBlank:
+        confirmThen([this] { sendInsForAllDevice(insSetBackgroundMode, 0); });
+        return;
+    case Action::defaultMask:
+        sendInsMaps([data](const std::shared_ptr<NetworkingDevice>& device) {
+            return data->maskInstructions(device);
+        });
+        return;
+    case Action::onlyOpenMask:
+        sendInsMaps([data](const std::shared_ptr<NetworkingDevice>& device) {
+            return std::map<int, qint16>{{insSetMaskMode, qint16(data->isTop(device) ? 1 : 2)}};
+        });
+        return;
+    case Action::closeMask:
+        sendInsMaps([](const std::shared_ptr<NetworkingDevice>&) {
+            return std::map<int, qint16>{{insSetMaskMode, 0}};
+        });
+        return;
+    case Action::cutAndUpload:
+        chooseFile(false, downloadsDirectory(), [this](const QString& path) { cutAndUpload(path); });
+        return;
+    case Action::uploadCutted:
+        QDir().mkpath(transcodedDirectory());
+        chooseFile(true, transcodedDirectory(), [this](const QString& folder) { uploadTiles(folder); });
+        return;
+    case Action::uploadSame:
+        chooseFile(false, downloadsDirectory(), [this](const QString& path) { uploadSame(path); });
+        return;
+    case Action::refreshIP:
+        refreshIPAction();
+        return;
+    case Action::openWifiSync:
+        wifiSyncAction(true);
+        return;
+    case Action::closeWifiSync:
+        wifiSyncAction(false);
+        return;
+    case Action::refreshWifiSync:
+        refreshWifiSyncAction();
+        return;
+    }
+}
+
+std::optional<qint16> UnionConfigViewController::deleteIndexOf(const QString& typed)
+{
+    bool ok = false;
+    const int n = typed.toInt(&ok, 10);
+    // Item numbers count from 1; 0 or below would reach the devices as a negative index.
+    if (!ok || typed != typed.trimmed() || n < 1 || n > 32767)
+        return std::nullopt;
+    return qint16(n - 1);
+}
+
+void UnionConfigViewController::deleteVideoWithText(const QString& typed)
+{
+    if (const std::optional<qint16> index = deleteIndexOf(typed))
+        sendInsForAllDevice(insDeleteVideo, *index);
+}
+
+void UnionConfigViewController::confirmThen(std::function<void()> work)
+{
+    const QPointer<UnionConfigViewController> self(this);
+    Utils::shareInstance()->showDialogWithType(
+        Utils::confirmation, am::localized(QStringLiteral("kl_confirm_operate")), [self, work](bool ok) {
+            if (ok && self)
+                work();
+        });
+}
+
+void UnionConfigViewController::sendInsForAllDevice(KVInsCode type, qint16 value)
+{
+    startFanOut([type, value](InstructionFanOut& fan) { fan.sendIns(type, value); });
+}
+
+void UnionConfigViewController::sendInsMaps(InstructionFanOut::Instructions instructions)
+{
+    confirmThen([this, instructions] {
+        startFanOut([instructions](InstructionFanOut& fan) { fan.sendInsMaps(instructions); });
+    });
+}
+
+void UnionConfigViewController::startFanOut(const std::function<void(InstructionFanOut&)>& send)
+{
+    auto* fan = new InstructionFanOut(m_limiter, m_connector, m_data->allDevices(), this);
+    m_fanOut = fan;
+    connect(fan, &InstructionFanOut::finished, fan, &QObject::deleteLater);
+    send(*fan);
+    QList<parvel::MultyProgressDialogController::ProgressData> rows;
+    const auto members = m_data->allDevices();
+    for (int i = 0; i < fan->rows().size(); ++i)
+        rows << parvel::MultyProgressDialogController::ProgressData{fan->rows().at(i), members.at(i)->name()};
+    // Its confirm only closes the sheet: the work goes on and ends by itself.
+    auto* sheet = new parvel::MultyProgressDialogController(rows, fan->total());
+    sheet->setObjectName(QStringLiteral("fanOutSheet"));
+    m_sheet = sheet;
+    parvel::Dialog::present(sheet, parvel::Dialog::ShowStyle::sheet, this);
+}
+
+TranscodeManager* UnionConfigViewController::transcoder()
+{
+    if (!m_transcoder)
+        m_transcoder = new TranscodeManager(
+            {AppSettings::ffmpegPath(), AppSettings::ffprobePath(), transcodedDirectory()}, this);
+    return m_transcoder;
+}
+
+void UnionConfigViewController::chooseFile(bool directories, const QString& startAt,
+                                           std::function<void(QString)> chosen)
+{
+    auto* panel = new QFileDialog(this);
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->setOption(QFileDialog::DontUseNativeDialog);
+    panel->setFileMode(directories ? QFileDialog::Directory : QFileDialog::ExistingFile);
+    if (directories)
+        panel->setOption(QFileDialog::ShowDirsOnly);
+    else
+        panel->setNameFilters({fileDialogNameFilter(am::localized(QStringLiteral("kl_supported_files")),
+                                                    supportedFileTypes())});
+    panel->setDirectory(QFileInfo(startAt).isDir() ? startAt : QDir::homePath());
+    const QPointer<UnionConfigViewController> self(this);
+    connect(panel, &QFileDialog::fileSelected, this, [self, chosen](const QString& path) {
+        if (self && !path.isEmpty())
+            chosen(path);
+    });
+    panel->open();
+}
+
+parvel::MultyProgressDialogController*
+UnionConfigViewController::transcodeSheet(std::shared_ptr<am::Progress> row,
+                                          std::shared_ptr<am::Progress> total)
+{
+    auto* sheet = new parvel::MultyProgressDialogController(
+        {{row, am::localized(QStringLiteral("kl_cut_transcode"))}}, total, false, 200);
+    sheet->setObjectName(QStringLiteral("transcodeSheet"));
+    // A hung ffmpeg never leaves a sheet that cannot be closed.
+    const QPointer<UnionConfigViewController> self(this);
+    sheet->setCancelAction([self] {
+        if (self && self->m_transcoder)
+            self->m_transcoder->cancel();
+    });
+    m_sheet = sheet;
+    parvel::Dialog::present(sheet, parvel::Dialog::ShowStyle::sheet, this);
+    return sheet;
+}
+
+void UnionConfigViewController::cutAndUpload(const QString& path)
+{
+    auto total = am::Progress::create(100);
+    auto row = am::Progress::create(100);
+    total->addChild(row, 100);
+    const QPointer<parvel::MultyProgressDialogController> sheet = transcodeSheet(row, total);
+    const QPointer<UnionConfigViewController> self(this);
+    transcoder()->cut(
+        path, *m_data,
+        [row](double fraction) {
+            row->setCompletedUnitCount(std::max(row->completedUnitCount(), qint64(fraction * 100)));
+        },
+        [self, sheet, total](const TranscodeManager::Outcome& outcome) {
+            if (!self)
+                return;
+            if (outcome.ok()) {
+                if (sheet)
+                    sheet->dismiss();
+                self->uploadTiles(outcome.path);
+                return;
+            }
+            total->pause();
+            if (sheet)
+                sheet->setConfirmEnabled(true);
+            if (outcome.error != TranscodeManager::EditError::cancelled)
+                Utils::shareInstance()->showDialogWithType(
+                    Utils::information,
+                    am::localized(QStringLiteral("kl_transcode_failed")) + QLatin1Char('\n') +
+                        outcome.message,
+                    Utils::ClickAction());
+        });
+}
+
+void UnionConfigViewController::uploadTiles(const QString& folder)
+{
+    const auto size = tileFolderSize(folder);
+    const QList<MemberUpload> uploads = tileUploads(folder, *m_data);
+    if (uploads.isEmpty())
+        return;
+    if (size && (size->first != m_data->row() || size->second != m_data->colomn())) {
+        // Cut for another grid: the operator decides, knowing both sizes.
+        const QString text = am::localized(QStringLiteral("kl_tile_size_mismatch"))
+                                 .arg(QStringLiteral("%1 x %2").arg(size->first).arg(size->second),
+                                      QStringLiteral("%1 x %2").arg(m_data->row()).arg(m_data->colomn()));
+        const QPointer<UnionConfigViewController> self(this);
+        Utils::shareInstance()->showDialogWithType(Utils::confirmation, text,
+                                                   [self, uploads, folder](bool ok) {
+                                                       if (ok && self)
+                                                           self->startUploads(uploads, folder);
+                                                   });
+        return;
+    }
+    startUploads(uploads, folder);
+}
+
+void UnionConfigViewController::uploadSame(const QString& path)
+{
+    auto total = am::Progress::create(100);
+    auto row = am::Progress::create(100);
+    total->addChild(row, 100);
+    row->setCompletedUnitCount(5);
+    const QPointer<parvel::MultyProgressDialogController> sheet = transcodeSheet(row, total);
+    const QPointer<UnionConfigViewController> self(this);
+    transcoder()->transcode(
+        path, *m_data,
+        [row](double fraction) {
+            row->setCompletedUnitCount(std::max(row->completedUnitCount(), qint64(fraction * 100)));
+        },
+        [self, sheet, total](const TranscodeManager::Outcome& outcome) {
+            if (!self)
+                return;
+            if (!outcome.ok()) {
+                total->pause();
+                if (sheet)
+                    sheet->setConfirmEnabled(true);
+                return;
+            }
+            if (sheet)
+                sheet->dismiss();
+            QList<MemberUpload> uploads;
+            for (const auto& device : self->m_data->allDevices())
+                uploads << MemberUpload{device, outcome.path};
+            self->startUploads(uploads, QString());
+        });
+}
+
+void UnionConfigViewController::startUploads(QList<MemberUpload> uploads, const QString& heldFolder)
+{
+    // A new cut leaves a folder alone while its tiles are being uploaded.
+    const bool held = !heldFolder.isEmpty() && TranscodeManager::holdFolder(heldFolder);
+    auto* fan = new UploadFanOut(m_limiter, m_manager, std::move(uploads), this);
+    m_uploadFanOut = fan;
+    connect(fan, &UploadFanOut::finished, fan, [fan, held, heldFolder] {
+        if (held)
+            TranscodeManager::releaseFolder(heldFolder);
+        fan->deleteLater();
+    });
+    QList<parvel::MultyProgressDialogController::ProgressData> rows;
+    const QStringList titles = fan->rowTitles();
+    for (int i = 0; i < fan->rows().size(); ++i)
+        rows << parvel::MultyProgressDialogController::ProgressData{fan->rows().at(i), titles.at(i)};
+    auto* sheet = new parvel::MultyProgressDialogController(rows, fan->total());
+    sheet->setObjectName(QStringLiteral("uploadSheet"));
+    m_sheet = sheet;
+    parvel::Dialog::present(sheet, parvel::Dialog::ShowStyle::sheet, this);
+    fan->start();
+}
+
+void UnionConfigViewController::refreshIPAction()
+{
+    const auto socket = KVUdpSocket::shared();
+    if (!socket)
+        return;
+    const QList<std::shared_ptr<NetworkingDevice>> devices = m_data->allDevices();
+    auto total = am::Progress::create(qint64(devices.size()) * 100);
+    QList<parvel::MultyProgressDialogController::ProgressData> rows;
+    QList<std::shared_ptr<am::Progress>> progresses;
+    for (const auto& device : devices) {
+        auto row = am::Progress::create(100);
+        total->addChild(row, 100);
+        rows << parvel::MultyProgressDialogController::ProgressData{row, device->name()};
+        progresses << row;
+    }
+    const QPointer<UnionConfigViewController> self(this);
+    auto* sheet = new parvel::MultyProgressDialogController(rows, total, true, std::nullopt, [self, socket] {
+        socket->stopSearch();
+        if (!self)
+            return;
+        const UnionDataUtil::WriteResult result =
+            UnionDataUtil::updateLocalData(self->m_data, UnionDataUtil::localDataUrl());
+        if (!result)
+            Utils::shareInstance()->showDialogWithType(
+                Utils::information, am::localized(QStringLiteral("kl_add_file_fail")), Utils::ClickAction());
+        self->m_unionView->updateToolTips();
+    });
+    sheet->setObjectName(QStringLiteral("refreshSheet"));
+    m_sheet = sheet;
+    parvel::Dialog::present(sheet, parvel::Dialog::ShowStyle::sheet, this);
+    // Until stopped; each report is applied on this thread, to the first member of its name.
+    socket->continuesSearchWithDuration(1e9,
+                                        [self, devices, progresses](const KVDeviceEntry& entry) {
+                                            QMetaObject::invokeMethod(
+                                                QCoreApplication::instance(),
+                                                [self, devices, progresses, entry] {
+                                                    if (!self)
+                                                        return;
+                                                    const QString name = entry.value(QStringLiteral("name"));
+                                                    const QString ip = entry.value(QStringLiteral("ip"));
+                                                    for (int i = 0; i < devices.size(); ++i) {
+                                                        if (devices.at(i)->name() != name)
+                                                            continue;
+                                                        // A report without an address never blanks a known
+                                                        // one.
+                                                        if (!ip.isEmpty())
+                                                            devices.at(i)->setIp(ip);
+                                                        progresses.at(i)->setCompletedUnitCount(100);
+                                                        break;
+                                                    }
+                                                },
+                                                Qt::QueuedConnection);
+                                        },
+                                        {});
+}
+
+void UnionConfigViewController::setOperationsEnabled(const QList<UnionOperation::Action>& actions,
+                                                     bool enabled)
+{
+    const auto all = allOperations();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (!actions.contains(all.at(i)->action()))
+            continue;
+        all.at(i)->setEnabled(enabled);
+        if (QPushButton* button = operationButton(i))
+            button->setEnabled(enabled);
+    }
+}
+
+void UnionConfigViewController::setRefreshEnabled(bool enabled)
+{
+    setOperationsEnabled({UnionOperation::Action::refreshWifiSync}, enabled);
+}
+
+void UnionConfigViewController::setWifiSyncEnabled(bool enabled)
+{
+    setOperationsEnabled({UnionOperation::Action::openWifiSync, UnionOperation::Action::closeWifiSync},
+                         enabled);
+}
+
+void UnionConfigViewController::wifiSyncAction(bool open)
+{
+    const std::shared_ptr<NetworkingDevice> master = m_data->masterDevice();
+    if (!master)
+        return;
+    setRefreshEnabled(false);
+    setWifiSyncEnabled(false);
+    const QPointer<UnionConfigViewController> self(this);
+    auto connectMaster = [self, master, open] {
+        if (!self)
+            return;
+        self->m_connector->connectDevice(master, [self, master, open](bool ok, int) {
+            if (self)
+                self->sendWifiSync(ok, open, master);
+        });
+    };
+    QList<std::shared_ptr<NetworkingDevice>> slaves;
+    if (open) {
+        for (const auto& device : m_data->allDevices()) {
+            if (!device->isMaster())
+                slaves << device;
+        }
+    }
+    if (slaves.isEmpty()) {
+        connectMaster();
+        return;
+    }
+    // The slaves first (through the shared limiter), whatever each one's result; then the master.
+    auto left = std::make_shared<int>(int(slaves.size()));
+    for (const auto& slave : slaves) {
+        m_limiter->enqueue([self, slave, left, connectMaster](std::function<void()> release) {
+            if (!self) {
+                release();
+                return;
+            }
+            self->m_connector->connectDevice(slave, [release, left, connectMaster](bool, int) {
+                release();
+                if (--*left == 0)
+                    connectMaster();
+            });
+        });
+    }
+}
+
+void UnionConfigViewController::sendWifiSync(bool connected, bool open,
+                                             const std::shared_ptr<NetworkingDevice>& master)
+{
+    if (!connected || !m_manager) {
+        // The buttons never stay dead after a master that could not be reached.
+        setRefreshEnabled(true);
+        setWifiSyncEnabled(true);
+        return;
+    }
+    QJsonObject command{{QStringLiteral("type"), open ? jsonOpenWifiSync : jsonCloseWifiSync}};
+    if (open) {
+        QJsonArray slaveList;
+        for (const auto& device : m_data->allDevices()) {
+            if (device->isMaster())
+                continue;
+            const QString password = m_manager->pwdOfDevice(device->name()).value_or(QString());
+            if (password.isEmpty())
+                continue;
+            slaveList.append(QJsonObject{
+                {QStringLiteral("sn"), device->name()},
+                {QStringLiteral("ip"), device->ip().isEmpty() ? QJsonValue() : QJsonValue(device->ip())},
+                {QStringLiteral("psd"), password}});
+        }
+        command.insert(QStringLiteral("slaveList"), slaveList);
+    }
+    const QPointer<UnionConfigViewController> self(this);
+    auto onGui = [self](std::function<void(UnionConfigViewController*)> fn) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, fn] {
+                if (self)
+                    fn(self);
+            },
+            Qt::QueuedConnection);
+    };
+    // The command carrying passwords goes only over the master's checked connection.
+    m_manager->fetchInsSocketWithDevice(master, MemberConnector::kUnionMode)
+        ->sendJsonCommanndWithParams(
+            command,
+            [onGui, open](const KVOperation&, int, const KVResult& result) {
+                const QByteArray* bytes = std::get_if<QByteArray>(&result);
+                const QByteArray answer = bytes ? *bytes : QByteArray();
+                onGui([answer, open](UnionConfigViewController* screen) {
+                    screen->wifiSyncCommandAnswered(answer, open);
+                });
+            },
+            [onGui](const KVOperation&, int, const KVResult&) {
+                onGui([](UnionConfigViewController* screen) {
+                    screen->setRefreshEnabled(true);
+                    screen->setWifiSyncEnabled(true);
+                });
+            });
+}
+
+void UnionConfigViewController::wifiSyncCommandAnswered(const QByteArray& answer, bool open)
+{
+    setRefreshEnabled(true);
+    setWifiSyncEnabled(true);
+    if (answer.isEmpty() || !WifiSyncModel::decode(answer))
+        return;
+    // The answer's own status says whether the master took the command.
+    const QJsonValue status = QJsonDocument::fromJson(answer).object().value(QStringLiteral("status"));
+    if (status.isDouble() && status.toInt() != 1) {
+        Utils::shareInstance()->showDialogWithType(Utils::information,
+                                                   am::localized(QStringLiteral("kl_fail")) +
+                                                       QLatin1Char(',') +
+                                                       am::localized(QStringLiteral("kl_connecting")),
+                                                   Utils::ClickAction());
+        return;
+    }
+    if (open)
+        refreshWifiSyncAction();
+    else
+        m_unionView->layoutItems();
+}
+
+void UnionConfigViewController::showWifiSyncUnsupported(const std::shared_ptr<NetworkingDevice>& master)
+{
+    Utils::shareInstance()->showDialogWithType(
+        Utils::information,
+        am::localized(QStringLiteral("kl_refresh_wifi_sync")) + QLatin1Char(',') +
+            am::localized(QStringLiteral("kl_unsupport_tip")) + QLatin1Char(':') + master->name(),
+        Utils::ClickAction());
+}
+
+void UnionConfigViewController::refreshWifiSyncAction()
+{
+    const std::shared_ptr<NetworkingDevice> master = m_data->masterDevice();
+    if (!master)
+        return;
+    setRefreshEnabled(false);
+    setWifiSyncEnabled(false);
+    const QPointer<UnionConfigViewController> self(this);
+    m_connector->connectDevice(master, [self, master](bool ok, int) {
+        if (!self)
+            return;
+        if (!ok || !self->m_manager) {
+            self->setRefreshEnabled(true);
+            return;
+        }
+        auto onGui = [self](std::function<void(UnionConfigViewController*)> fn) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, fn] {
+                    if (self)
+                        fn(self);
+                },
+                Qt::QueuedConnection);
+        };
+        const QJsonObject query{
+            {QStringLiteral("type"), jsonQuery},
+            {QStringLiteral("source"),
+             QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("slaveList")}}}}};
+        self->m_manager->fetchInsSocketWithDevice(master, MemberConnector::kUnionMode)
+            ->sendJsonCommanndWithParams(
+                query,
+                [onGui, master](const KVOperation&, int, const KVResult& result) {
+                    const QByteArray* bytes = std::get_if<QByteArray>(&result);
+                    const QByteArray answer = bytes ? *bytes : QByteArray();
+                    onGui([answer, master](UnionConfigViewController* screen) {
+                        screen->setRefreshEnabled(true);
+                        if (answer.isEmpty()) {
+                            screen->showWifiSyncUnsupported(master);
+                            return;
+                        }
+                        screen->setWifiSyncEnabled(true);
+                        if (const auto model = WifiSyncModel::decode(answer))
+                            screen->m_unionView->layoutItems(model->slaveList);
+                    });
+                },
+                [onGui, master](const KVOperation&, int code, const KVResult&) {
+                    onGui([code, master](UnionConfigViewController* screen) {
+                        screen->setRefreshEnabled(true);
+                        if (code == socketCodeUnsupported)
+                            screen->showWifiSyncUnsupported(master);
+                        else
+                            Utils::shareInstance()->showDialogWithType(
+                                Utils::information, am::localized(QStringLiteral("kl_conn_fail_tip")),
+                                Utils::ClickAction());
+                    });
+                });
+    });
+}
+
+void UnionConfigViewController::editAction()
+{
+    NSNavigationController* navi = navigationController(this);
+    if (!navi)
+        return;
+    const QPointer<UnionConfigViewController> self(this);
+    navi->pushViewController(new UnionEditViewController(m_data,
+                                                         [self](std::shared_ptr<UnionData> saved) {
+                                                             if (!self)
+                                                                 return;
+                                                             self->m_data = saved;
+                                                             self->m_unionView->reload(*saved);
+                                                             self->m_nameLabel->setText(saved->name());
+                                                             self->layoutUnionView();
+                                                         }),
+                             true);
+}
+
+void UnionConfigViewController::unionContainerDidClickSettingOf(UnionContainer*, UnionDeviceItemView* item)
+{
+    if (item && item->device())
+        openMemberScreen(item->device(), true);
+}
+
+void UnionConfigViewController::unionContainerDidClickNameOf(UnionContainer*, UnionDeviceItemView* item)
+{
+    if (item && item->device())
+        openMemberScreen(item->device(), false);
+}
+
+void UnionConfigViewController::openMemberScreen(const std::shared_ptr<NetworkingDevice>& device,
+                                                 bool settings)
+{
+    const MemberScreenFactory factory = settings ? settingsFactory() : playlistFactory();
+    if (!factory) {
+        tellUnavailable();
+        return;
+    }
+    const QPointer<UnionConfigViewController> self(this);
+    m_connector->connectDevice(device, [self, device, factory, settings](bool ok, int) {
+        if (!self || !ok)
+            return;
+        QWidget* screen = factory(device);
+        if (!screen)
+            return;
+        // A modal window of its own over the union screen.
+        QWidget* shown = screen;
+        if (!settings) {
+            auto* navi = new NSNavigationController(screen);
+            navi->setMinimunSize(QSizeF(820, 600));
+            navi->resize(820, 600);
+            shown = navi;
+        }
+        shown->setParent(self->window(), Qt::Window);
+        shown->setAttribute(Qt::WA_DeleteOnClose);
+        shown->setWindowModality(Qt::WindowModal);
+        shown->show();
+    });
+}
+
+} // namespace korvane

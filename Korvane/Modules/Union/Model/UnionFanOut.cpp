@@ -1,0 +1,476 @@
+#include "Modules/Union/Model/UnionFanOut.h"
+
+#include "Modules/Union/Model/UnionLog.h"
+
+#include <Ambrel/Localized.h>
+#include <KVSocket/KVFile.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+// Runs fn on the context's thread while the context exists.
+void onThreadOf(QObject* context, std::function<void()> fn)
+{
+    const QPointer<QObject> guard(context);
+    QMetaObject::invokeMethod(
+        context,
+        [guard, fn = std::move(fn)] {
+            if (guard)
+                fn();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+// --- FanOutLimiter ---
+
+FanOutLimiter::FanOutLimiter(int max, QObject* parent) : QObject(parent), m_max(std::max(max, 1)) {}
+
+void FanOutLimiter::enqueue(Work work)
+{
+    m_queue.push_back(std::move(work));
+    startNext();
+}
+
+void FanOutLimiter::startNext()
+{
+    while (m_inFlight < m_max && !m_queue.empty()) {
+        Work work = std::move(m_queue.front());
+        m_queue.pop_front();
+        ++m_inFlight;
+        m_peak = std::max(m_peak, m_inFlight);
+        const QPointer<FanOutLimiter> self(this);
+        auto released = std::make_shared<bool>(false);
+        work([self, released] {
+            if (*released || !self)
+                return;
+            *released = true;
+            --self->m_inFlight;
+            // Not from inside the releasing call: the next piece starts on a clean stack.
+            QMetaObject::invokeMethod(self, &FanOutLimiter::startNext, Qt::QueuedConnection);
+        });
+    }
+}
+
+// --- MemberConnector ---
+
+MemberConnector::MemberConnector(KVConnectManager* manager, Hooks hooks, QObject* parent)
+    : QObject(parent), m_manager(manager), m_hooks(std::move(hooks))
+{
+}
+
+QString MemberConnector::promptTitle(const QString& deviceName)
+{
+    return am::localized(QStringLiteral("kl_connect_device")) + QLatin1Char(':') + deviceName +
+           QLatin1Char(',') + am::localized(QStringLiteral("kl_psd")) + QLatin1Char(':');
+}
+
+void MemberConnector::connectDevice(const std::shared_ptr<NetworkingDevice>& device, Completion completion)
+{
+    if (!device || !m_manager) {
+        onThreadOf(this, [completion] { completion(false, 0); });
+        return;
+    }
+    const std::optional<QString> remembered = m_manager->pwdOfDevice(device->name());
+    if (!remembered) {
+        // The store has not answered yet: go on once it has, never by waiting.
+        const QPointer<MemberConnector> self(this);
+        m_manager->whenPasswordsLoaded(this, [self, device, completion] {
+            if (self)
+                self->connectDevice(device, completion);
+        });
+        return;
+    }
+    if (remembered->size() < kMinPasswordLength) {
+        // None, or one the device could never take: ask.
+        ask(device, std::move(completion));
+        return;
+    }
+    connectWith(device, std::nullopt, std::move(completion));
+}
+
+void MemberConnector::connectWith(const std::shared_ptr<NetworkingDevice>& device,
+                                  const std::optional<QString>& typed, Completion completion)
+{
+    if (!m_manager) {
+        completion(false, 0);
+        return;
+    }
+    // A typed password goes in before the socket is configured for this connect; a null
+    // one goes back to the remembered password.
+    m_manager->setMemberPwd(device, typed.value_or(QString()));
+    const std::shared_ptr<KVInsSocket> socket = m_manager->fetchInsSocketWithDevice(device, kUnionMode);
+    const QPointer<MemberConnector> self(this);
+    auto once = std::make_shared<std::atomic<bool>>(false);
+    auto done = [self, device, typed, completion, once](bool ok, int code) {
+        if (once->exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, device, typed, completion, ok, code] {
+                if (!self)
+                    return;
+                if (ok) {
+                    if (typed && self->m_manager)
+                        self->m_manager->addDevice(device->name(), *typed);
+                    completion(true, code);
+                    return;
+                }
+                if (!typed) {
+                    // The remembered password did not do: ask for one.
+                    self->ask(device, completion);
+                    return;
+                }
+                if (self->m_hooks.tell)
+                    self->m_hooks.tell(code == socketCodeVerifyFailed ? QStringLiteral("kl_password_refused")
+                                                                      : QStringLiteral("kl_conn_fail_tip"),
+                                       device->name());
+                completion(false, code);
+            },
+            Qt::QueuedConnection);
+    };
+    socket->connectedWithSuccess(
+        [done](const KVOperation&, int code, const KVResult&) { done(true, code); },
+        [done](const KVOperation&, int code, const KVResult&) { done(false, code); });
+}
+
+void MemberConnector::ask(const std::shared_ptr<NetworkingDevice>& device, Completion completion)
+{
+    m_prompts.push_back({device, std::move(completion)});
+    showNextPrompt();
+}
+
+void MemberConnector::showNextPrompt()
+{
+    if (m_prompting || m_prompts.empty())
+        return;
+    if (!m_hooks.askPassword) {
+        const Prompt prompt = std::move(m_prompts.front());
+        m_prompts.pop_front();
+        prompt.completion(false, 0);
+        showNextPrompt();
+        return;
+    }
+    m_prompting = true;
+    const Prompt prompt = m_prompts.front();
+    m_prompts.pop_front();
+    const QPointer<MemberConnector> self(this);
+    m_hooks.askPassword(promptTitle(prompt.device->name()), [self, prompt](std::optional<QString> typed) {
+        if (!self)
+            return;
+        self->m_prompting = false;
+        if (!typed) {
+            prompt.completion(false, 0);
+        } else if (typed->size() < kMinPasswordLength) {
+            if (self->m_hooks.tell)
+                self->m_hooks.tell(QStringLiteral("kl_psd_wrong"), prompt.device->name());
+            prompt.completion(false, socketCodeVerifyFailed);
+        } else {
+            self->connectWith(prompt.device, typed, prompt.completion);
+        }
+        // One prompt at a time: the next one once this one is answered.
+        QMetaObject::invokeMethod(self, &MemberConnector::showNextPrompt, Qt::QueuedConnection);
+    });
+}
+
+// --- InstructionFanOut ---
+
+InstructionFanOut::InstructionFanOut(FanOutLimiter* limiter, MemberConnector* connector,
+                                     QList<std::shared_ptr<NetworkingDevice>> members, QObject* parent)
+    : QObject(parent), m_limiter(limiter), m_connector(connector), m_members(std::move(members)),
+      m_total(am::Progress::create(qint64(m_members.size()) * 100))
+{
+}
+
+void InstructionFanOut::sendIns(KVInsCode type, qint16 value)
+{
+    run(
+        [type, value](const std::shared_ptr<NetworkingDevice>&) {
+            return std::map<int, qint16>{{int(type), value}};
+        },
+        100);
+}
+
+void InstructionFanOut::sendInsMaps(Instructions instructions)
+{
+    run(std::move(instructions), 100);
+}
+
+void InstructionFanOut::run(Instructions instructions, qint64 unitsPerEntry)
+{
+    m_left = int(m_members.size());
+    using Entries = std::vector<std::pair<int, qint16>>;
+    QList<std::shared_ptr<Entries>> perMember;
+    for (const auto& device : std::as_const(m_members)) {
+        // A std::map yields its entries in ascending code order: the mode (34) first.
+        const auto entries = std::make_shared<Entries>();
+        for (const auto& [code, value] : instructions(device))
+            entries->push_back({code, value});
+        auto row = am::Progress::create(qint64(std::max<size_t>(entries->size(), 1)) * unitsPerEntry);
+        m_total->addChild(row, 100);
+        m_rows << row;
+        m_results << MemberResult{device, false, 0};
+        perMember << entries;
+    }
+    if (m_members.isEmpty()) {
+        onThreadOf(this, [this] {
+            m_finished = true;
+            emit finished(m_results);
+        });
+        return;
+    }
+    // The members are served from the next turn on: whoever shows the rows does so first,
+    // and a prompt of the connection step then comes above them.
+    QMetaObject::invokeMethod(
+        this, [this, perMember, unitsPerEntry] { start(perMember, unitsPerEntry); }, Qt::QueuedConnection);
+}
+
+void InstructionFanOut::start(const QList<std::shared_ptr<std::vector<std::pair<int, qint16>>>>& perMember,
+                              qint64 unitsPerEntry)
+{
+    const QPointer<InstructionFanOut> self(this);
+    for (int i = 0; i < m_members.size(); ++i) {
+        const auto device = m_members.at(i);
+        const auto entries = perMember.at(i);
+        if (!m_limiter) {
+            memberDone(i, false, 0, [] {});
+            continue;
+        }
+        m_limiter->enqueue([self, i, device, entries, unitsPerEntry](std::function<void()> release) {
+            if (!self || !self->m_connector) {
+                release();
+                return;
+            }
+            // A member without an address shares nothing with the others: skipped.
+            if (device->ip().isEmpty()) {
+                self->memberDone(i, false, 0, release);
+                return;
+            }
+            self->m_connector->connectDevice(device,
+                                             [self, i, entries, unitsPerEntry, release](bool ok, int code) {
+                                                 if (!self) {
+                                                     release();
+                                                     return;
+                                                 }
+                                                 if (!ok) {
+                                                     self->memberDone(i, false, code, release);
+                                                     return;
+                                                 }
+                                                 self->sendNext(i, entries, unitsPerEntry, release);
+                                             });
+        });
+    }
+}
+
+void InstructionFanOut::sendNext(int index, std::shared_ptr<std::vector<std::pair<int, qint16>>> left,
+                                 qint64 unitsPerEntry, std::function<void()> release)
+{
+    if (left->empty()) {
+        memberDone(index, true, socketCodeSuccess, release);
+        return;
+    }
+    const auto [code, value] = left->front();
+    left->erase(left->begin());
+    KVConnectManager* manager = m_connector ? m_connector->manager() : nullptr;
+    if (!manager) {
+        memberDone(index, false, 0, release);
+        return;
+    }
+    const auto socket = manager->fetchInsSocketWithDevice(m_members.at(index), MemberConnector::kUnionMode);
+    const QPointer<InstructionFanOut> self(this);
+    auto once = std::make_shared<std::atomic<bool>>(false);
+    auto answered = [self, index, left, unitsPerEntry, release, once](bool ok, int result) {
+        if (once->exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, index, left, unitsPerEntry, release, ok, result] {
+                if (!self) {
+                    release();
+                    return;
+                }
+                if (!ok) {
+                    self->memberDone(index, false, result, release);
+                    return;
+                }
+                const auto& row = self->m_rows.at(index);
+                row->setCompletedUnitCount(row->completedUnitCount() + unitsPerEntry);
+                self->sendNext(index, left, unitsPerEntry, release);
+            },
+            Qt::QueuedConnection);
+    };
+    socket->sendInsWithType(
+        KVInsCode(code), value, [answered](const KVOperation&, int c, const KVResult&) { answered(true, c); },
+        [answered](const KVOperation&, int c, const KVResult&) { answered(false, c); });
+}
+
+void InstructionFanOut::memberDone(int index, bool success, int code, std::function<void()> release)
+{
+    release();
+    MemberResult& result = m_results[index];
+    result.success = success;
+    result.code = code;
+    const auto& row = m_rows.at(index);
+    if (success)
+        row->setCompletedUnitCount(row->totalUnitCount());
+    else
+        row->pause();
+    if (--m_left == 0 && !m_finished) {
+        m_finished = true;
+        emit finished(m_results);
+    }
+}
+
+// --- tile uploads ---
+
+std::optional<std::pair<qint64, qint64>> tileFolderSize(const QString& folder)
+{
+    const QString name = QFileInfo(QDir::cleanPath(folder)).fileName();
+    const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
+    if (cut < 0)
+        return std::nullopt;
+    const QStringList counts = name.mid(cut + 1).split(QLatin1Char('x'));
+    bool rowOk = false;
+    bool columnOk = false;
+    const qint64 rows = counts.value(0).toLongLong(&rowOk);
+    const qint64 columns = counts.value(1).toLongLong(&columnOk);
+    if (counts.size() != 2 || !rowOk || !columnOk)
+        return std::nullopt;
+    return std::make_pair(rows, columns);
+}
+
+QList<MemberUpload> tileUploads(const QString& folder, const UnionData& data)
+{
+    const QString name = QFileInfo(QDir::cleanPath(folder)).fileName();
+    const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
+    if (cut < 0)
+        return {};
+    const QString base = name.left(cut);
+    QList<MemberUpload> uploads;
+    for (qint64 r = 1; r <= data.row(); ++r) {
+        for (qint64 c = 1; c <= data.colomn(); ++c) {
+            const auto device = data.deviceAt(r, c);
+            const QString tile =
+                QDir(folder).filePath(QStringLiteral("%1_result_%2_%3.mp4").arg(base).arg(r).arg(c));
+            if (device && QFileInfo(tile).isFile())
+                uploads << MemberUpload{device, tile};
+        }
+    }
+    return uploads;
+}
+
+UploadFanOut::UploadFanOut(FanOutLimiter* limiter, KVConnectManager* manager, QList<MemberUpload> uploads,
+                           QObject* parent)
+    : QObject(parent), m_limiter(limiter), m_manager(manager), m_uploads(std::move(uploads)),
+      m_total(am::Progress::create(qint64(m_uploads.size()) * 100))
+{
+    for (const MemberUpload& upload : std::as_const(m_uploads)) {
+        auto row = am::Progress::create(100);
+        m_total->addChild(row, 100);
+        m_rows << row;
+        m_results << MemberResult{upload.device, false, 0};
+    }
+}
+
+QStringList UploadFanOut::rowTitles() const
+{
+    QStringList titles;
+    for (const MemberUpload& upload : m_uploads)
+        titles << QFileInfo(upload.path).fileName() + QLatin1Char(' ') + upload.device->name();
+    return titles;
+}
+
+void UploadFanOut::start()
+{
+    m_left = int(m_uploads.size());
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_uploads.isEmpty()) {
+                m_finished = true;
+                emit finished(m_results);
+                return;
+            }
+            const QPointer<UploadFanOut> self(this);
+            for (int i = 0; i < m_uploads.size(); ++i) {
+                if (!m_limiter) {
+                    done(i, false, 0, [] {});
+                    continue;
+                }
+                m_limiter->enqueue([self, i](std::function<void()> release) {
+                    if (!self) {
+                        release();
+                        return;
+                    }
+                    self->upload(i, release);
+                });
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void UploadFanOut::upload(int index, std::function<void()> release)
+{
+    const MemberUpload& upload = m_uploads.at(index);
+    // A member without an address would share a pool entry with others: skipped.
+    if (!m_manager || upload.device->ip().isEmpty() || !QFileInfo(upload.path).isFile()) {
+        done(index, false, 0, release);
+        return;
+    }
+    const auto socket = m_manager->fetchFileSocketWithDevice(upload.device, MemberConnector::kUnionMode);
+    auto file = KVFile::create(upload.path, QFileInfo(upload.path).completeBaseName());
+    file->setAlreadyTranscoded(true);
+    const QPointer<UploadFanOut> self(this);
+    const auto row = m_rows.at(index);
+    auto once = std::make_shared<std::atomic<bool>>(false);
+    auto finish = [self, index, release, once](bool ok, int code) {
+        if (once->exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, index, release, ok, code] {
+                if (self)
+                    self->done(index, ok, code, release);
+                else
+                    release();
+            },
+            Qt::QueuedConnection);
+    };
+    socket->sendFiles(
+        {file}, {},
+        [self, row](const KVOperation&, int, double fraction) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, row, fraction] {
+                    // Never backwards; 100 only on success.
+                    const qint64 units = std::clamp<qint64>(qint64(fraction * 100), 0, 99);
+                    if (self && units > row->completedUnitCount())
+                        row->setCompletedUnitCount(units);
+                },
+                Qt::QueuedConnection);
+        },
+        [finish](const KVOperation&, int code, const KVResult&) { finish(true, code); },
+        [finish](const KVOperation&, int code, const KVResult&) { finish(false, code); });
+}
+
+void UploadFanOut::done(int index, bool success, int code, std::function<void()> release)
+{
+    release();
+    MemberResult& result = m_results[index];
+    result.success = success;
+    result.code = code;
+    const auto& row = m_rows.at(index);
+    if (success)
+        row->setCompletedUnitCount(100);
+    else
+        row->pause();
+    if (--m_left == 0 && !m_finished) {
+        m_finished = true;
+        emit finished(m_results);
+    }
+}

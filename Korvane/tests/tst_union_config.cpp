@@ -1,0 +1,433 @@
+// The union screen: the operation list (groups, separators, widths, a bad record), the
+// grid's placement, and the instruction operations fanned out to a union of the
+// simulator's devices (each member once, the delete number, the mask modes per position).
+
+#include "AppTestSupport.h"
+
+#include "App/ApplicationHelpers.h"
+#include "Modules/Union/Controller/UnionConfigViewController.h"
+#include "Modules/Union/Controller/UnionListViewController.h"
+#include "Modules/Union/UnionScreens.h"
+#include "Modules/Union/UnionStore.h"
+
+#include <Ambrel/Localized.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace korvane;
+
+namespace {
+
+QByteArray plist(const QString& body)
+{
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><array>") +
+            body + QStringLiteral("</array></plist>"))
+        .toUtf8();
+}
+
+QString record(int action, const QString& title, const QString& tip = {})
+{
+    QString text =
+        QStringLiteral("<dict><key>action</key><integer>%1</integer><key>title</key><string>%2</string>")
+            .arg(action)
+            .arg(title);
+    if (!tip.isEmpty())
+        text += QStringLiteral("<key>toolTip</key><string>%1</string>").arg(tip);
+    return text + QStringLiteral("</dict>");
+}
+
+class MemoryStore : public KVCredentialStore {
+public:
+    ReadResult read(Group, const QString&) override { return {Status::NotFound, {}}; }
+    Status write(Group, const QString&, const QString&) override { return Status::Ok; }
+};
+
+} // namespace
+
+class UnionConfigTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SimHostThread> m_sim;
+    std::unique_ptr<KVConnectManager> m_manager;
+    std::unique_ptr<apptest::DialogAnswerer> m_answerer;
+
+    // A union of the simulator's first rows x columns devices, row by row.
+    std::shared_ptr<UnionData> simUnion(int rows, int columns, bool isTop)
+    {
+        auto data = UnionData::create(QStringLiteral("Hall"), rows, columns, isTop, QString());
+        for (int i = 0; i < rows * columns; ++i)
+            data->devices()[i / columns][i % columns] =
+                NetworkingDevice::initWithName(m_sim->device(i)->state().name, m_sim->device(i)->ip());
+        return data;
+    }
+
+    QMap<int, QList<QPair<int, int>>> requests() const
+    {
+        QMap<int, QList<QPair<int, int>>> out;
+        for (const SimLogEntry& entry : m_sim->host()->requestLog())
+            out[entry.device] << qMakePair(int(entry.op), entry.value);
+        return out;
+    }
+
+    // Runs an operation of the screen to the end of its fan-out.
+    void run(UnionConfigViewController& screen, UnionOperation::Action action)
+    {
+        for (const auto& operation : screen.allOperations()) {
+            if (operation->action() == action) {
+                screen.perform(operation);
+                break;
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(screen.sheet() && !screen.fanOut(), kvtest::scaled(20000));
+    }
+
+private slots:
+    void initTestCase() { am::installLanguageTables(QStringLiteral("en")); }
+
+    void init()
+    {
+        m_sim = kvtest::startSim(4);
+        QVERIFY(m_sim);
+        KVConnectManagerOptions options;
+        options.credentialStore = std::make_shared<MemoryStore>();
+        m_manager = std::make_unique<KVConnectManager>(options);
+        for (int i = 0; i < 4; ++i)
+            m_manager->addDevice(m_sim->device(i)->state().name, QStringLiteral("12345678"));
+        m_answerer = std::make_unique<apptest::DialogAnswerer>();
+    }
+
+    void cleanup()
+    {
+        m_answerer.reset();
+        m_manager.reset();
+        m_sim.reset();
+    }
+
+    void operationList()
+    {
+        const auto groups = loadUnionOperations(
+            plist("<array>" + record(0, "kl_back") + record(5, "kl_clear_video", "kl_clear_video_tip") +
+                  record(12, "kl_open_wifi_sync") + "</array><array>" + record(14, "kl_refresh_wifi_sync") +
+                  record(15, "kl_refresh_ip") + "</array>"));
+        QCOMPARE(groups.size(), 2);
+        QList<bool> separators;
+        for (int i = 0; i < 5; ++i)
+            separators << separatorAfter(groups, i);
+        QCOMPARE(separators, (QList<bool>{false, false, true, false, false}));
+        QCOMPARE(groups[0][1]->title(), am::localized("kl_clear_video"));
+        QCOMPARE(groups[0][1]->toolTip(), std::optional<QString>(am::localized("kl_clear_video_tip")));
+        QCOMPARE(groups[0][0]->toolTip(), std::nullopt);
+        QVERIFY(!groups[0][2]->enabled());
+        QVERIFY(groups[1][0]->enabled());
+        // One group: no separator at all.
+        const auto one = loadUnionOperations(
+            plist("<array>" + record(1, "kl_edit") + record(2, "kl_cut_upload") + "</array>"));
+        QVERIFY(!separatorAfter(one, 0) && !separatorAfter(one, 1));
+        // One bad record: no buttons.
+        QVERIFY(loadUnionOperations(plist("<array>" + record(1, "kl_edit") + record(16, "x") + "</array>"))
+                    .isEmpty());
+        QVERIFY(loadUnionOperations("not a plist").isEmpty());
+        QCOMPARE(operationItemWidth(30), 100);
+        QCOMPARE(operationItemWidth(100.2), 141);
+    }
+
+    void screenShowsTheUnion()
+    {
+        UnionConfigViewController screen(simUnion(1, 3, false), m_manager.get());
+        screen.resize(900, 600);
+        screen.show();
+        QCOMPARE(screen.nameLabel()->text(), QStringLiteral("Hall"));
+        QCOMPARE(screen.allOperations().size(), 16);
+        QVERIFY(screen.unionView()->showSettings() && screen.unionView()->canSelectTitle());
+        for (qsizetype i = 0; i < 16; ++i) {
+            const auto action = screen.allOperations().at(i)->action();
+            const bool sync = action == UnionOperation::Action::openWifiSync ||
+                              action == UnionOperation::Action::closeWifiSync;
+            QCOMPARE(screen.operationButton(i)->isEnabled(), !sync);
+        }
+        // Centred, at least 10 from the edge, 10 from the top; the content never smaller.
+        const int viewport = screen.findChild<QScrollArea*>()->viewport()->width();
+        const int grid = screen.unionView()->width();
+        QCOMPARE(screen.unionView()->pos(), QPoint(std::max(10, (viewport - grid) / 2), 10));
+        QCOMPARE(screen.contentView()->width(),
+                 std::max(viewport, screen.unionView()->geometry().right() + 1));
+        screen.layoutUnionView();
+        QCOMPARE(screen.unionView()->pos(), QPoint(std::max(10, (viewport - grid) / 2), 10));
+    }
+
+    void deleteNumbers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("sent"); // -1: nothing
+        QTest::newRow("3") << "3" << 2;
+        QTest::newRow("1") << "1" << 0;
+        QTest::newRow("largest") << "32767" << 32766;
+        QTest::newRow("0") << "0" << -1;
+        QTest::newRow("negative") << "-32768" << -1;
+        QTest::newRow("letters") << "abc" << -1;
+        QTest::newRow("leading blank") << " 3" << -1;
+        QTest::newRow("too large") << "32768" << -1;
+    }
+
+    void deleteNumbers()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, sent);
+        const auto index = UnionConfigViewController::deleteIndexOf(typed);
+        QCOMPARE(index.has_value(), sent >= 0);
+        if (index)
+            QCOMPARE(int(*index), sent);
+    }
+
+    void instructionsReachEveryMemberOnce()
+    {
+        UnionConfigViewController screen(simUnion(2, 2, true), m_manager.get());
+        screen.resize(900, 600);
+        screen.show();
+        run(screen, UnionOperation::Action::clearVideo);
+        QCOMPARE(m_answerer->texts(), QStringList{am::localized("kl_confirm_operate")});
+        QCOMPARE(screen.sheet()->numberOfRows(), 4);
+        auto got = requests();
+        QCOMPARE(got.size(), 4);
+        for (const auto& ops : got)
+            QCOMPARE(ops, (QList<QPair<int, int>>{{insClearVideos, 0}}));
+        screen.sheet()->confirmAction();
+
+        m_sim->host()->clearRequestLog();
+        screen.deleteVideoWithText(QStringLiteral("3"));
+        QTRY_VERIFY_WITH_TIMEOUT(requests().size() == 4 && !screen.fanOut(), kvtest::scaled(20000));
+        for (const auto& ops : requests())
+            QCOMPARE(ops, (QList<QPair<int, int>>{{insDeleteVideo, 2}}));
+        screen.sheet()->confirmAction();
+
+        // Masks on: top devices (1,1) and (2,2) get 1, the others 2; masks off: 0 everywhere.
+        m_sim->host()->clearRequestLog();
+        run(screen, UnionOperation::Action::onlyOpenMask);
+        got = requests();
+        QCOMPARE(got.value(0), (QList<QPair<int, int>>{{insSetMaskMode, 1}}));
+        QCOMPARE(got.value(1), (QList<QPair<int, int>>{{insSetMaskMode, 2}}));
+        QCOMPARE(got.value(2), (QList<QPair<int, int>>{{insSetMaskMode, 2}}));
+        QCOMPARE(got.value(3), (QList<QPair<int, int>>{{insSetMaskMode, 1}}));
+        screen.sheet()->confirmAction();
+        m_sim->host()->clearRequestLog();
+        run(screen, UnionOperation::Action::closeMask);
+        for (const auto& ops : requests())
+            QCOMPARE(ops, (QList<QPair<int, int>>{{insSetMaskMode, 0}}));
+        QCOMPARE(m_answerer->seen.size(), 3); // one question per operation, not per member
+    }
+
+    void deleteAsksForTheNumber()
+    {
+        UnionConfigViewController screen(simUnion(1, 2, false), m_manager.get());
+        screen.resize(900, 600);
+        screen.show();
+        m_answerer->answers << apptest::Answer::typed(QStringLiteral("0"))
+                            << apptest::Answer::typed(QStringLiteral("2"));
+        for (int i = 0; i < 2; ++i) {
+            screen.perform(screen.allOperations().at(6)); // deleteVideo
+            QTRY_COMPARE(m_answerer->seen.size(), i + 1);
+        }
+        QCOMPARE(m_answerer->seen.first().text, am::localized("kl_ask_delete_index"));
+        // "0" sent nothing; "2" deletes item 1 on both members.
+        QTRY_VERIFY_WITH_TIMEOUT(requests().size() == 2 && !screen.fanOut(), kvtest::scaled(20000));
+        for (const auto& ops : requests())
+            QCOMPARE(ops, (QList<QPair<int, int>>{{insDeleteVideo, 1}}));
+    }
+
+    void aMemberScreenOpensAfterAMaskedPrompt()
+    {
+        auto data = simUnion(1, 2, false);
+        // A member the manager has no password for.
+        const auto stranger =
+            NetworkingDevice::initWithName(QStringLiteral("Korvane_k1002_NEW0001"), m_sim->device(1)->ip());
+        data->devices()[0][1] = stranger;
+        std::shared_ptr<NetworkingDevice> opened;
+        UnionConfigViewController::setSettingsScreenFactory(
+            [&opened](std::shared_ptr<NetworkingDevice> device) {
+                opened = device;
+                return new QWidget;
+            });
+        UnionConfigViewController screen(data, m_manager.get());
+        screen.resize(900, 600);
+        screen.show();
+        m_answerer->answers << apptest::Answer::typed(QStringLiteral("12345678"));
+        UnionDeviceItemView* cell = screen.unionView()->items().at(1);
+        QVERIFY(cell->settingBtn()->isVisibleTo(cell));
+        cell->settingBtn()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(opened, kvtest::scaled(10000));
+        QCOMPARE(opened, stranger);
+        QCOMPARE(m_answerer->texts(), QStringList{MemberConnector::promptTitle(stranger->name())});
+        QCOMPARE(m_manager->pwdOfDevice(stranger->name()),
+                 std::optional<QString>(QStringLiteral("12345678")));
+        // Without a play-list screen registered, its control says the function is not available.
+        UnionConfigViewController::setPlaylistScreenFactory({});
+        cell->nameBtn()->click();
+        QTRY_COMPARE(m_answerer->seen.size(), 2);
+        QCOMPARE(m_answerer->texts().last(), am::localized("kl_function_unavailable"));
+        UnionConfigViewController::setSettingsScreenFactory({});
+    }
+
+    void cutAndUploadGivesEachMemberItsTile()
+    {
+        if (!QFile::exists(QStringLiteral("/usr/bin/ffmpeg")))
+            QSKIP("no ffmpeg here");
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("wide.mp4"));
+        QProcess make;
+        make.start(QStringLiteral("/usr/bin/ffmpeg"),
+                   {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                    "testsrc=size=640x360:rate=24:duration=1", "-c:v", "libx264", "-preset", "ultrafast",
+                    clip});
+        QVERIFY(make.waitForFinished(60000) && make.exitCode() == 0);
+        UnionConfigViewController screen(simUnion(1, 2, false), m_manager.get());
+        screen.resize(900, 600);
+        screen.show();
+        screen.cutAndUpload(clip);
+        // Cut, then both tiles uploaded and the upload over.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sim->device(0)->state().files.isEmpty() &&
+                                     !m_sim->device(1)->state().files.isEmpty() && !screen.uploadFanOut() &&
+                                     !screen.transcoder()->isBusy(),
+                                 kvtest::scaled(120000));
+        const QString folder =
+            TranscodeManager::workFolder(QDir(appSupportDirectory()).filePath("Transcoded"), clip, 1, 2);
+        for (int i = 0; i < 2; ++i) {
+            const auto files = m_sim->device(i)->state().files;
+            QCOMPARE(files.size(), 1);
+            QCOMPARE(files.first().size,
+                     QFileInfo(TranscodeManager::tileFile(folder, "wide", 1, i + 1)).size());
+        }
+        // The folder is free again for the next cut.
+        QVERIFY(!TranscodeManager::folderInUse(folder));
+
+        // Tiles cut for another grid: asked first, naming both sizes; cancel uploads nothing.
+        const QString other = dir.filePath(QStringLiteral("wide_2x2"));
+        QVERIFY(QDir().mkpath(other));
+        QFile::copy(TranscodeManager::tileFile(folder, "wide", 1, 1),
+                    TranscodeManager::tileFile(other, "wide", 1, 1));
+        m_sim->host()->clearRequestLog();
+        m_answerer->answers << apptest::Answer::cancel();
+        screen.uploadTiles(other);
+        QTRY_COMPARE(m_answerer->seen.size(), 1);
+        QVERIFY(m_answerer->texts().first().contains(QStringLiteral("2 x 2")));
+        QVERIFY(m_answerer->texts().first().contains(QStringLiteral("1 x 2")));
+        QTest::qWait(100);
+        QVERIFY(!screen.uploadFanOut());
+    }
+
+    void refreshIPRenewsReportedAddresses()
+    {
+        auto data = simUnion(1, 3, false);
+        data->devices()[0][0]->setIp(QStringLiteral("10.9.9.1"));
+        data->devices()[0][1]->setIp(QStringLiteral("10.9.9.2"));
+        // A member the search never reports keeps its address.
+        data->devices()[0][2]->setIp(QStringLiteral("10.9.9.3"));
+        m_sim->device(2)->updateFaults([](SimDeviceFaults& f) { f.silentDiscovery = true; });
+        std::shared_ptr<KVUdpSocket> discovery = KVUdpSocket::create();
+        discovery->setDiscoveryPort(m_sim->host()->discoveryPort());
+        discovery->setDiscoveryTargets({m_sim->host()->discoveryAddress()});
+        KVUdpSocket::setShared(discovery);
+        UnionConfigViewController screen(data, m_manager.get());
+        screen.resize(900, 600);
+        screen.show();
+        screen.refreshIPAction();
+        QVERIFY(screen.sheet());
+        QTRY_VERIFY_WITH_TIMEOUT(data->devices()[0][0]->ip() == m_sim->device(0)->ip() &&
+                                     data->devices()[0][1]->ip() == m_sim->device(1)->ip(),
+                                 kvtest::scaled(10000));
+        QCOMPARE(data->devices()[0][2]->ip(), QStringLiteral("10.9.9.3"));
+        screen.sheet()->confirmBtn()->click();
+        const auto stored = UnionDataUtil::fetchLocalDataList(UnionDataUtil::localDataUrl());
+        QVERIFY(!stored.isEmpty());
+        QCOMPARE(stored.last()->deviceAt(1, 1)->ip(), m_sim->device(0)->ip());
+        QCOMPARE(stored.last()->deviceAt(1, 3)->ip(), QStringLiteral("10.9.9.3"));
+        QCOMPARE(screen.unionView()->items().at(0)->toolTip(),
+                 QStringLiteral(" 1-1 ") + m_sim->device(0)->ip());
+        KVUdpSocket::setShared(nullptr);
+    }
+
+    void wifiSyncOpenRefreshClose()
+    {
+        auto data = simUnion(1, 3, false);
+        data->setMasterDevice(data->devices()[0][0]);
+        data->masterDevice()->setIsMaster(true);
+        UnionConfigViewController screen(data, m_manager.get());
+        screen.resize(900, 600);
+        screen.show();
+        QStringList logged;
+        static QStringList* sink = nullptr;
+        sink = &logged;
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+                if (sink)
+                    *sink << m;
+            });
+        auto colours = [&screen] {
+            QStringList out;
+            for (UnionDeviceItemView* item : screen.unionView()->items())
+                out << item->nameLabel()->palette().color(QPalette::WindowText).name();
+            return out;
+        };
+        // Open: the slaves with a remembered password go to the master; the query that
+        // follows colours the grid.
+        screen.wifiSyncAction(true);
+        QTRY_COMPARE_WITH_TIMEOUT(colours(), (QStringList{"#19fb24", "#19fb24", "#19fb24"}),
+                                  kvtest::scaled(10000));
+        const QJsonArray slaves = m_sim->device(0)->state().slaves;
+        QCOMPARE(slaves.size(), 2);
+        QCOMPARE(slaves.at(0).toObject().value("sn").toString(), m_sim->device(1)->state().name);
+        QCOMPARE(slaves.at(0).toObject().value("psd").toString(), QStringLiteral("12345678"));
+        QTRY_VERIFY(screen.operationButton(12)->isEnabled() && screen.operationButton(14)->isEnabled());
+        // Close: the list goes and so do the colours.
+        screen.wifiSyncAction(false);
+        QTRY_COMPARE_WITH_TIMEOUT(colours(), (QStringList{"#74a781", "#74a781", "#74a781"}),
+                                  kvtest::scaled(10000));
+        QTRY_VERIFY(m_sim->device(0)->state().slaves.isEmpty());
+        // A master that does not know the query: the operator is told, naming it.
+        m_sim->device(0)->updateFaults([](SimDeviceFaults& f) { f.jsonSupported = false; });
+        screen.refreshWifiSyncAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_answerer->seen.size(), 1, kvtest::scaled(10000));
+        QVERIFY(m_answerer->texts().first().endsWith(QLatin1Char(':') + data->masterDevice()->name()));
+        QTRY_VERIFY(screen.operationButton(14)->isEnabled());
+        // A query answered with nothing says the same; an open the master refuses says so too.
+        m_sim->device(0)->updateFaults([](SimDeviceFaults& f) {
+            f.jsonSupported = true;
+            f.syncQueryEmpty = true;
+            f.syncStatus = 0;
+        });
+        screen.refreshWifiSyncAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_answerer->seen.size(), 2, kvtest::scaled(10000));
+        QCOMPARE(m_answerer->texts().at(1), m_answerer->texts().at(0));
+        screen.wifiSyncAction(true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_answerer->seen.size(), 3, kvtest::scaled(10000));
+        QCOMPARE(m_answerer->texts().at(2),
+                 am::localized("kl_fail") + QLatin1Char(',') + am::localized("kl_connecting"));
+        QTRY_VERIFY(screen.operationButton(12)->isEnabled() && screen.operationButton(14)->isEnabled());
+        sink = nullptr;
+        qInstallMessageHandler(previous);
+        // No password in any log line, nor in the device's request log.
+        for (const QString& line : logged)
+            QVERIFY2(!line.contains(QStringLiteral("12345678")), qPrintable(line));
+        for (const SimLogEntry& entry : m_sim->host()->requestLog())
+            QVERIFY(!entry.detail.contains(QStringLiteral("12345678")));
+    }
+
+    void openingAUnionFromTheList()
+    {
+        registerUnionScreens();
+        auto factory = UnionListViewController::unionScreenFactory();
+        QVERIFY(factory);
+        std::unique_ptr<QWidget> screen(factory(simUnion(1, 1, false)));
+        QVERIFY(qobject_cast<UnionConfigViewController*>(screen.get()));
+    }
+};
+
+QTEST_MAIN(UnionConfigTest)
+#include "tst_union_config.moc"

@@ -1,0 +1,403 @@
+// Cutting a picture or video for a union: the geometry by table, the argument lists, the
+// size read by ffprobe, and real cuts with the system's ffmpeg on small generated clips
+// (a 1080p clip with sound, a GIF, a PNG, an RMVB file, an odd-sized JPEG, an upper-case
+// .MOV, a name with "%" and a leading "-"), a failing tile, a cancel, and the whole-file
+// encoding.
+
+#include "Modules/Union/Model/TranscodeManager.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kFfmpeg = QStringLiteral("/usr/bin/ffmpeg");
+const QString kFfprobe = QStringLiteral("/usr/bin/ffprobe");
+
+bool make(const QStringList& args)
+{
+    QProcess p;
+    p.start(kFfmpeg, QStringList{"-hide_banner", "-loglevel", "error", "-y"} + args);
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QJsonObject probe(const QString& path)
+{
+    QProcess p;
+    p.start(kFfprobe, {"-v", "error", "-show_streams", "-of", "json", path});
+    p.waitForFinished(30000);
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+QJsonObject stream(const QJsonObject& probed, const QString& type)
+{
+    for (const QJsonValue& s : probed.value("streams").toArray()) {
+        if (s.toObject().value("codec_type").toString() == type)
+            return s.toObject();
+    }
+    return {};
+}
+
+std::shared_ptr<UnionData> unionOf(qint64 rows, qint64 columns)
+{
+    auto data = UnionData::create(QStringLiteral("U"), rows, columns, false, QString());
+    data->devices()[0][0] =
+        NetworkingDevice::initWithName(QStringLiteral("dev"), QStringLiteral("127.0.0.9"));
+    return data;
+}
+
+// The pids of this process's children.
+QList<qint64> children()
+{
+    QList<qint64> pids;
+    QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (tasks.hasNext()) {
+        QFile file(tasks.next() + QStringLiteral("/children"));
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& pid : file.readAll().simplified().split(' '))
+                if (!pid.isEmpty())
+                    pids << pid.toLongLong();
+        }
+    }
+    return pids;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class UnionTilingTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_clip; // 1080p, 1 s, with sound
+
+    TranscodeManager::Tools tools() const
+    {
+        return {kFfmpeg, kFfprobe, m_dir.filePath(QStringLiteral("Transcoded"))};
+    }
+
+    // Runs a cut to its end.
+    TranscodeManager::Outcome cut(const QString& source, const UnionData& data, QList<double>* seen = nullptr,
+                                  std::function<void(double)> onProgress = {})
+    {
+        TranscodeManager manager(tools());
+        std::optional<TranscodeManager::Outcome> outcome;
+        manager.cut(
+            source, data,
+            [&](double f) {
+                if (seen)
+                    *seen << f;
+                if (onProgress)
+                    onProgress(f);
+            },
+            [&](const TranscodeManager::Outcome& o) { outcome = o; });
+        if (!QTest::qWaitFor([&] { return outcome.has_value(); }, 240000))
+            qFatal("the cut did not end");
+        return *outcome;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!QFile::exists(kFfmpeg) || !QFile::exists(kFfprobe))
+            QSKIP("no ffmpeg here");
+        QLoggingCategory::setFilterRules(QStringLiteral("korvane.union.warning=false"));
+        QVERIFY(m_dir.isValid());
+        m_clip = m_dir.filePath(QStringLiteral("clip.mp4"));
+        QVERIFY(make({"-f", "lavfi", "-i", "testsrc=size=1920x1080:rate=30:duration=1", "-f", "lavfi", "-i",
+                      "sine=duration=1", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac",
+                      "-shortest", m_clip}));
+    }
+
+    void geometry_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("d");
+        QTest::addColumn<QString>("pad");
+        QTest::addColumn<QList<qint64>>("values"); // CW, CH, T, S, padded width, padded height
+        QTest::newRow("1080p on 1x1") << QSize(1920, 1080) << 1 << 1 << 720 << "pad=1920:1920:0:420:black"
+                                      << QList<qint64>{720, 720, 1920, 1360, 1920, 1920};
+        QTest::newRow("2x3") << QSize(1920, 1080) << 2 << 3 << 720 << "pad=1920:1357:0:138:black"
+                             << QList<qint64>{1740, 1230, 794, 562, 1920, 1358};
+        QTest::newRow("3x3") << QSize(1920, 1080) << 3 << 3 << 720 << "pad=1920:1920:0:420:black"
+                             << QList<qint64>{1740, 1740, 794, 562, 1920, 1920};
+        QTest::newRow("too tall") << QSize(1080, 1920) << 1 << 2 << 720 << "pad=3280:1920:1100:0:black"
+                                  << QList<qint64>{1230, 720, 1920, 1360, 3280, 1920};
+        QTest::newRow("exact aspect: no pad")
+            << QSize(1740, 1740) << 3 << 3 << 720 << "" << QList<qint64>{1740, 1740, 720, 510, 1740, 1740};
+        // The canvas never smaller than the source, with even sides.
+        QTest::newRow("odd JPEG") << QSize(1001, 601) << 1 << 1 << 720 << "pad=1001:1001:0:200:black"
+                                  << QList<qint64>{720, 720, 1001, 709, 1002, 1002};
+        QTest::newRow("d 512") << QSize(1920, 1080) << 1 << 1 << 512 << "pad=1920:1920:0:420:black"
+                               << QList<qint64>{512, 512, 1920, 1357, 1920, 1920};
+    }
+
+    void geometry()
+    {
+        QFETCH(QSize, source);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(int, d);
+        QFETCH(QString, pad);
+        QFETCH(QList<qint64>, values);
+        const auto plan = TilingPlan::make(source, rows, columns, d);
+        QVERIFY(plan);
+        QCOMPARE(plan->padFilter(), pad);
+        QCOMPARE((QList<qint64>{plan->canvasWidth, plan->canvasHeight, plan->T, plan->S, plan->padWidth,
+                                plan->padHeight}),
+                 values);
+        QCOMPARE(plan->tiles.size(), rows * columns);
+        const TilingPlan::Tile last = plan->tiles.last();
+        QCOMPARE(last.x, plan->S * (columns - 1));
+        QCOMPARE(last.y, plan->S * (rows - 1));
+        // Every tile lies inside the padded source.
+        QVERIFY(last.x + plan->T <= plan->padWidth);
+        QVERIFY(last.y + plan->T <= plan->padHeight);
+        QVERIFY(plan->padWidth % 2 == 0 && plan->padHeight % 2 == 0);
+        QVERIFY(plan->padWidth >= source.width() && plan->padHeight >= source.height());
+    }
+
+    void noPlanWithoutSizes_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("d");
+        QTest::newRow("diameter 0") << QSize(1920, 1080) << 1 << 0;
+        QTest::newRow("no width") << QSize(0, 1080) << 1 << 720;
+        QTest::newRow("negative height") << QSize(1920, -5) << 1 << 720;
+        QTest::newRow("no rows") << QSize(1920, 1080) << 0 << 720;
+    }
+
+    void noPlanWithoutSizes()
+    {
+        QFETCH(QSize, source);
+        QFETCH(int, rows);
+        QFETCH(int, d);
+        QVERIFY(!TilingPlan::make(source, rows, 2, d));
+    }
+
+    void argumentsPerKind_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("video") << "/a/clip.MOV" << QStringList{"-ac", "-ar", "22050", "-level", "30"}
+                               << QStringList{"-loop", "-t"};
+        QTest::newRow("gif") << "/a/anim.gif" << QStringList{"gif", "-level", "30"}
+                             << QStringList{"-ac", "-ar", "-loop"};
+        QTest::newRow("picture") << "/a/pic.png" << QStringList{"-loop", "-t", "5", "3"}
+                                 << QStringList{"-ac", "-ar"};
+    }
+
+    void argumentsPerKind()
+    {
+        QFETCH(QString, source);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        const auto plan = TilingPlan::make(QSize(1920, 1080), 1, 2, 720);
+        const QStringList args =
+            TranscodeManager::tileArguments(source, *plan, plan->tiles, {"/o/1", "/o/2"}, "2M");
+        for (const QString& arg : present)
+            QVERIFY2(args.contains(arg), qPrintable(arg));
+        for (const QString& arg : absent)
+            QVERIFY2(!args.contains(arg), qPrintable(arg));
+        // Input options stand before the input; each output carries the encoder options.
+        const qsizetype input = args.indexOf(source);
+        QCOMPARE(args.at(input - 1), QStringLiteral("-i"));
+        if (source.endsWith(".gif"))
+            QCOMPARE(args.mid(input - 3, 2), (QStringList{"-f", "gif"}));
+        QCOMPARE(args.count(QStringLiteral("libx264")), 2);
+        QCOMPARE(args.count(QStringLiteral("2M")), 6); // rate, maxrate and buffer per tile
+        QCOMPARE(args.count(QStringLiteral("720x720")), 2);
+        QVERIFY(
+            args.at(args.indexOf("-filter_complex") + 1)
+                .startsWith(
+                    "[0:v]pad=1920:1124:0:21:black,split=2[s0][s1];[s0]crop=1123:1123:0:0,scale=720:720"));
+    }
+
+    void probeTurnsRotatedVideos()
+    {
+        const auto rotated = TranscodeManager::parseProbe(
+            R"({"streams":[{"width":1920,"height":1080,"side_data_list":[{"rotation":-90}]}],"format":{"duration":"2.5"}})");
+        QCOMPARE(rotated->size, QSize(1080, 1920));
+        QCOMPARE(rotated->seconds, 2.5);
+        QCOMPARE(TranscodeManager::parseProbe(
+                     R"({"streams":[{"width":640,"height":480,"tags":{"rotate":"180"}}]})")
+                     ->size,
+                 QSize(640, 480));
+        QVERIFY(!TranscodeManager::parseProbe(R"({"streams":[]})"));
+        QVERIFY(!TranscodeManager::parseProbe("not json"));
+    }
+
+    void cutsEveryKind_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("makeArgs"); // empty: the 1080p clip
+        QTest::addColumn<bool>("audio");
+        QTest::newRow("1080p with sound") << "clip.mp4" << QStringList{} << true;
+        QTest::newRow("gif") << "anim.gif"
+                             << QStringList{"-f", "lavfi", "-i", "testsrc=size=320x240:rate=10:duration=1"}
+                             << false;
+        QTest::newRow("png") << "pic.png"
+                             << QStringList{"-f", "lavfi", "-i", "testsrc=size=640x360", "-frames:v", "1"}
+                             << false;
+        QTest::newRow("rmvb") << "old.rmvb"
+                              << QStringList{"-f", "lavfi", "-i",   "testsrc=size=352x288:rate=25:duration=1",
+                                             "-f", "rm",    "-c:v", "rv20"}
+                              << false;
+        QTest::newRow("odd jpeg") << "odd.jpg"
+                                  << QStringList{"-f",        "lavfi", "-i", "testsrc=size=1001x601",
+                                                 "-frames:v", "1"}
+                                  << false;
+        QTest::newRow("upper-case MOV")
+            << "CLIP.MOV"
+            << QStringList{"-f",        "lavfi",   "-i",      "testsrc=size=640x480:rate=30:duration=1",
+                           "-f",        "lavfi",   "-i",      "sine=duration=1",
+                           "-c:v",      "libx264", "-preset", "ultrafast",
+                           "-shortest", "-f",      "mov"}
+            << true;
+        QTest::newRow("percent and leading dash")
+            << "-50%clip.mp4"
+            << QStringList{"-f",   "lavfi",   "-i",      "testsrc=size=640x360:rate=30:duration=1",
+                           "-c:v", "libx264", "-preset", "ultrafast"}
+            << false;
+    }
+
+    void cutsEveryKind()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, makeArgs);
+        QFETCH(bool, audio);
+        const QString source = m_dir.filePath(name);
+        if (!makeArgs.isEmpty())
+            QVERIFY(make(makeArgs << source));
+        QList<double> seen;
+        const auto outcome = cut(source, *unionOf(1, 2), &seen);
+        QVERIFY2(outcome.ok(), qPrintable(outcome.message));
+        const QString base = QFileInfo(source).completeBaseName();
+        QCOMPARE(outcome.path, TranscodeManager::workFolder(tools().transcodedDirectory, source, 1, 2));
+        QCOMPARE(filesIn(outcome.path), (QStringList{base + "_result_1_1.mp4", base + "_result_1_2.mp4"}));
+        for (const QString& tile : filesIn(outcome.path)) {
+            const QJsonObject probed = probe(QDir(outcome.path).filePath(tile));
+            const QJsonObject video = stream(probed, "video");
+            QCOMPARE(video.value("width").toInt(), 720);
+            QCOMPARE(video.value("height").toInt(), 720);
+            QCOMPARE(video.value("codec_name").toString(), QStringLiteral("h264"));
+            QCOMPARE(video.value("profile").toString(), QStringLiteral("Constrained Baseline"));
+            QCOMPARE(video.value("r_frame_rate").toString(), QStringLiteral("24/1"));
+            const QJsonObject sound = stream(probed, "audio");
+            QCOMPARE(sound.isEmpty(), !audio);
+            if (audio) {
+                QCOMPARE(sound.value("codec_name").toString(), QStringLiteral("mp3"));
+                QCOMPARE(sound.value("sample_rate").toString(), QStringLiteral("22050"));
+                QCOMPARE(sound.value("channels").toInt(), 2);
+            }
+        }
+        // 0.05 first, never backwards, 1.0 last.
+        QCOMPARE(seen.first(), 0.05);
+        QCOMPARE(seen.last(), 1.0);
+        QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+    }
+
+    void aFailingTileFailsTheCut()
+    {
+        const auto data = unionOf(1, 2);
+        const QString folder = TranscodeManager::workFolder(tools().transcodedDirectory, m_clip, 1, 2);
+        const QString blocked = TranscodeManager::tileFile(folder, "clip", 1, 2);
+        QList<double> seen;
+        // Once the work folder exists, a folder takes the second tile's name.
+        const auto outcome = cut(m_clip, *data, &seen, [&](double f) {
+            if (f == 0.05)
+                QDir().mkpath(blocked);
+        });
+        QCOMPARE(outcome.error, TranscodeManager::EditError::transcodeFail);
+        QVERIFY(outcome.message.contains("clip_result_1_2.mp4"));
+        QVERIFY(!seen.contains(1.0));
+        // The finished tile stays; no partial file is left.
+        QCOMPARE(filesIn(folder), (QStringList{"clip_result_1_1.mp4", "clip_result_1_2.mp4"}));
+        QVERIFY(QFileInfo(blocked).isDir());
+    }
+
+    void cancelStopsEveryChild()
+    {
+        const QString longer = m_dir.filePath(QStringLiteral("long.mp4"));
+        QVERIFY(make({"-f", "lavfi", "-i", "testsrc=size=1280x720:rate=30:duration=8", "-c:v", "libx264",
+                      "-preset", "ultrafast", longer}));
+        TranscodeManager manager(tools());
+        std::optional<TranscodeManager::Outcome> outcome;
+        manager.cut(
+            longer, *unionOf(2, 2),
+            [&](double f) {
+                if (f >= 0.33 && manager.isBusy())
+                    manager.cancel();
+            },
+            [&](const TranscodeManager::Outcome& o) { outcome = o; });
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 240000);
+        QCOMPARE(outcome->error, TranscodeManager::EditError::cancelled);
+        QVERIFY(!manager.isBusy());
+        QVERIFY(children().isEmpty());
+        for (const QString& file : filesIn(outcome->path))
+            QVERIFY2(!file.endsWith(".part"), qPrintable(file));
+    }
+
+    void workFoldersInUseAndLinks()
+    {
+        const auto data = unionOf(1, 1);
+        const QString folder = TranscodeManager::workFolder(tools().transcodedDirectory, m_clip, 1, 1);
+        QVERIFY(TranscodeManager::holdFolder(folder));
+        const auto refused = cut(m_clip, *data);
+        QCOMPARE(refused.error, TranscodeManager::EditError::folderInUse);
+        TranscodeManager::releaseFolder(folder);
+        // A link where the work folder goes is removed itself; its target stays.
+        const QString target = m_dir.filePath(QStringLiteral("keep"));
+        QVERIFY(QDir().mkpath(target));
+        QFile(target + "/precious").open(QIODevice::WriteOnly);
+        QDir().mkpath(tools().transcodedDirectory);
+        QFile::remove(folder);
+        QDir(folder).removeRecursively();
+        QVERIFY(QFile::link(target, folder));
+        QVERIFY(cut(m_clip, *data).ok());
+        QVERIFY(QFileInfo::exists(target + "/precious"));
+        QVERIFY(!QFileInfo(folder).isSymLink());
+    }
+
+    void wholeFileTranscode()
+    {
+        auto data = unionOf(1, 2);
+        data->devices()[0][0]->setResolution(QStringLiteral("1300x512"));
+        data->devices()[0][1] =
+            NetworkingDevice::initWithName(QStringLiteral("b"), QStringLiteral("127.0.0.8"));
+        data->devices()[0][1]->setResolution(QStringLiteral("512"));
+        QCOMPARE(TranscodeManager::wholeFileSizeOf(*data), 512);
+        TranscodeManager manager(tools());
+        std::optional<TranscodeManager::Outcome> outcome;
+        manager.transcode(m_clip, *data, {}, [&](const TranscodeManager::Outcome& o) { outcome = o; });
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 120000);
+        QVERIFY2(outcome->ok(), qPrintable(outcome->message));
+        QCOMPARE(outcome->path, QDir(tools().transcodedDirectory).filePath("clip.mp4"));
+        QCOMPARE(stream(probe(outcome->path), "video").value("width").toInt(), 512);
+        // Not a picture, GIF or video: nothing runs.
+        std::optional<TranscodeManager::Outcome> refused;
+        manager.transcode(m_dir.filePath("x.tiff"), *data, {},
+                          [&](const TranscodeManager::Outcome& o) { refused = o; });
+        QTRY_VERIFY(refused.has_value());
+        QCOMPARE(refused->error, TranscodeManager::EditError::transcodeFail);
+    }
+};
+
+QTEST_GUILESS_MAIN(UnionTilingTest)
+#include "tst_union_tiling.moc"
