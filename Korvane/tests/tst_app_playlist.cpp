@@ -98,6 +98,15 @@ struct Shown {
     QPointer<PlaylistViewController> screen;
 };
 
+// A double click as the window system delivers it: press and release, then the second
+// press as a double click, and its release.
+void doubleClick(QWidget* widget, const QPoint& at)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
 bool waitRefreshed(PlaylistViewController& screen)
 {
     QSignalSpy rows(&screen, &PlaylistViewController::rowsReplaced);
@@ -396,6 +405,64 @@ private slots:
         QTRY_VERIFY(rowNames(screen).isEmpty());
         QVERIFY(currentListText(device).isEmpty());
         QVERIFY(!screen.btnSave()->isEnabled());
+    }
+
+    // The mouse as a user moves it: a double click on a row plays it; a drag of a row
+    // within the table reorders by the drop rule; after that unsaved move, a double click
+    // is refused with "kl_save_first" and sends nothing.
+    void mouseDoubleClickAndDrag()
+    {
+        QVERIFY(startSim());
+        SimDevice* device = m_sim->device(0);
+        setList(device, QStringLiteral("A.mp4,1.0M,1,\r\nB.mp4,1.0M,1,\r\nC.mp4,1.0M,1,\r\nD.mp4,1.0M,1,\r\n"));
+        apptest::DialogAnswerer answerer;
+        Shown shown(new PlaylistViewController);
+        PlaylistViewController& screen = *shown.screen;
+        QVERIFY(waitRefreshed(screen));
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.navi));
+        QWidget* viewport = screen.playList()->viewport();
+        const int height = PlayListCell::kRowHeight;
+        // Over the row's name, away from its buttons.
+        const auto rowPoint = [&](int row, int dy = PlayListCell::kRowHeight / 2) {
+            return QPoint(120, row * height + dy);
+        };
+
+        m_sim->host()->clearRequestLog();
+        doubleClick(viewport, rowPoint(2));
+        QTRY_COMPARE(device->state().playingIndex, qint16(2));
+        QCOMPARE(opsOf(*m_sim, 0), QList<quint16>({quint16(insPlayIndex)}));
+
+        // Drag A from row 0 onto the upper part of row 3 (above D): B, C, A, D. The press
+        // and moves go through the window, as the window system delivers them; the drag
+        // starts with row 0. The offscreen platform ends a drag at once without a drop, so
+        // the dragged row's data is dropped on the row under the release point by hand.
+        const QPoint from = rowPoint(0);
+        const QPoint to = rowPoint(3, 4);
+        QWindow* window = viewport->window()->windowHandle();
+        const auto inWindow = [&](const QPoint& p) { return viewport->mapTo(viewport->window(), p); };
+        QSignalSpy dragStarted(screen.playList(), &PlayListTableView::rowDragStarted);
+        QTest::mousePress(window, Qt::LeftButton, {}, inWindow(from));
+        QTest::mouseMove(window, inWindow(from + QPoint(0, 2)));
+        QTest::mouseMove(window, inWindow(from + QPoint(0, QApplication::startDragDistance() + 8)));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(from + QPoint(0, 20)));
+        QCOMPARE(dragStarted.size(), 1);
+        QCOMPARE(dragStarted.at(0).at(0).toInt(), 0);
+        PlayListTableModel* rows = screen.rowsModel();
+        std::unique_ptr<QMimeData> dragged(rows->mimeData({rows->index(0, 0)}));
+        const QModelIndex target = screen.playList()->indexAt(to);
+        QCOMPARE(target.row(), 3);
+        rows->dropMimeData(dragged.get(), Qt::MoveAction, target.row(), 0, {});
+        QTRY_COMPARE(rowNames(screen), QStringList({"B.mp4", "C.mp4", "A.mp4", "D.mp4"}));
+        QTRY_VERIFY(screen.btnSave()->isEnabled());
+
+        m_sim->host()->clearRequestLog();
+        answerer.seen.clear();
+        doubleClick(viewport, rowPoint(1));
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.at(0).text, am::localized(QStringLiteral("kl_save_first")));
+        QTest::qWait(150);
+        QVERIFY(opsOf(*m_sim, 0).isEmpty());
+        QCOMPARE(device->state().playingIndex, qint16(2));
     }
 
     void failedDeleteKeepsTheRow()

@@ -190,6 +190,15 @@ private slots:
         MultyListCell* other = m_lists->cellAt(0);
         QVERIFY(other->markLabel()->isHidden() && !other->useBtn()->isHidden() && other->deleteBtn()->isHidden());
         QCOMPARE(other->nameLabel()->textFormat(), Qt::PlainText);
+        // Every row's detail button stands in one column, whichever buttons a row hides
+        // (the default list has no delete, the current list no use).
+        QTRY_VERIFY(other->detailBtn()->isVisible());
+        const auto detailX = [this](int row) {
+            QPushButton* detail = m_lists->cellAt(row)->detailBtn();
+            return detail->mapTo(m_lists, QPoint(0, 0)).x();
+        };
+        for (int row = 0; row < 5; ++row)
+            QCOMPARE(detailX(row), detailX(1));
 
         // Use: the device's current list and the mark follow.
         m_lists->cellAt(4)->useBtn()->click();

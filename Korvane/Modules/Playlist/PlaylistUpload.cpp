@@ -23,6 +23,15 @@ FileChooser& chooserSlot()
 
 } // namespace
 
+parvel::KVProgressView* makeUploadProgressView()
+{
+    auto* view = new parvel::KVProgressView;
+    view->setFixedHeight(24);
+    view->setBackgroundColor(QColor(52, 58, 77));
+    view->hide();
+    return view;
+}
+
 void sendUploadBatch(const std::shared_ptr<KVFileSocket>& socket, const QList<std::shared_ptr<KVFile>>& files,
                      parvel::KVProgressView* view, UploadHandlers handlers)
 {
@@ -101,7 +110,7 @@ FileChooser fileChooser()
         return chooserSlot();
     return [](QWidget* parent, const QStringList& extensions) {
         const QString filter =
-            extensions.isEmpty() ? QString() : fileDialogNameFilter(am::localized(QStringLiteral("kl_add")), extensions);
+            extensions.isEmpty() ? QString() : fileDialogNameFilter(am::localized(QStringLiteral("kl_supported_files")), extensions);
         return QFileDialog::getOpenFileNames(parent, QString(), documentsDirectory(), filter);
     };
 }

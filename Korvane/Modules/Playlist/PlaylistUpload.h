@@ -30,6 +30,10 @@ struct UploadHandlers {
 };
 
 // Sends a non-empty batch on the socket; `view` may go away meanwhile.
+// The progress bar of a screen's uploads, hidden until a batch starts: dark, so that its
+// light text reads against it.
+parvel::KVProgressView* makeUploadProgressView();
+
 void sendUploadBatch(const std::shared_ptr<KVFileSocket>& socket, const QList<std::shared_ptr<KVFile>>& files,
                      parvel::KVProgressView* view, UploadHandlers handlers);
 

@@ -139,9 +139,7 @@ void PlaylistViewController::initUI()
     m_playList->setRowsModel(m_rows);
     m_playList->setCellConfigurator([this](PlayListCell* cell, int row) { configureCell(cell, row); });
 
-    m_uploadProgress = new parvel::KVProgressView;
-    m_uploadProgress->setFixedHeight(24);
-    m_uploadProgress->hide();
+    m_uploadProgress = makeUploadProgressView();
 
     m_btnPower = new QPushButton;
     m_btnPower->setObjectName(QStringLiteral("btnPower"));

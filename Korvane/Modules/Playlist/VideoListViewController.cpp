@@ -81,6 +81,7 @@ VideoListViewController::VideoListViewController(QWidget* parent) : QWidget(pare
     headerRow->setSpacing(8);
     m_checkBox = new QCheckBox;
     m_checkBox->setObjectName(QStringLiteral("checkBox"));
+    VideoListCell::lightenCheckBox(m_checkBox);
     QLabel* nameTxt = makeLabel(QString(), globalTextColor());
     am::setInternationalKey(nameTxt, QStringLiteral("kl_file_name"));
     QLabel* sizeTxt = makeLabel(QString(), globalTextColor());
@@ -98,9 +99,7 @@ VideoListViewController::VideoListViewController(QWidget* parent) : QWidget(pare
     m_listTable->setFocusPolicy(Qt::NoFocus);
     m_listTable->setPalette(p);
 
-    m_uploadProgress = new parvel::KVProgressView;
-    m_uploadProgress->setFixedHeight(24);
-    m_uploadProgress->hide();
+    m_uploadProgress = makeUploadProgressView();
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -28,6 +28,9 @@ MultyListCell::MultyListCell(QWidget* parent) : MouseTrackingCell(parent)
     m_nameLabel->setAlignment(leadingAlignment());
     m_markLabel = makeLabel(QString(), globalThemeColor());
     am::setInternationalKey(m_markLabel, QStringLiteral("kl_using"));
+    // The mark stands where the use button stands on the other rows.
+    m_markLabel->setFixedWidth(80);
+    m_markLabel->setAlignment(Qt::AlignCenter);
     m_useBtn = new KVButton;
     m_useBtn->setObjectName(QStringLiteral("useBtn"));
     am::setInternationalKey(m_useBtn, QStringLiteral("kl_use"));
@@ -40,6 +43,10 @@ MultyListCell::MultyListCell(QWidget* parent) : MouseTrackingCell(parent)
     m_deleteBtn->setObjectName(QStringLiteral("deleteBtn"));
     am::setInternationalKey(m_deleteBtn, QStringLiteral("kl_delete"));
     m_deleteBtn->setFixedWidth(80);
+    // A hidden delete button keeps its place, so that every row's buttons stand in the same columns.
+    QSizePolicy keepPlace = m_deleteBtn->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_deleteBtn->setSizePolicy(keepPlace);
     m_detailSpacer = new QWidget;
 
     auto* row = new QHBoxLayout(this);

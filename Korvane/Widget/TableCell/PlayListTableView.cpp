@@ -3,10 +3,26 @@
 #include "Modules/Playlist/Model/PlayListTableModel.h"
 #include "Widget/Basic/Colors.h"
 
+#include <QCursor>
+#include <QDrag>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace korvane {
+
+namespace {
+
+// The row views draw every row; the table itself draws nothing under them (neither the
+// item's text nor a focus frame, which would show through a row's cover).
+class BlankRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) const override {}
+};
+
+} // namespace
 
 PlayListTableView::PlayListTableView(QWidget* parent) : QTableView(parent)
 {
@@ -28,6 +44,7 @@ PlayListTableView::PlayListTableView(QWidget* parent) : QTableView(parent)
     setDefaultDropAction(Qt::MoveAction);
     setDragDropOverwriteMode(false);
     setFrameShape(QFrame::NoFrame);
+    setItemDelegate(new BlankRowDelegate(this));
     // The cover marks the selected row; the table itself highlights nothing.
     QPalette p = palette();
     p.setColor(QPalette::Base, globalDark());
@@ -102,6 +119,26 @@ void PlayListTableView::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
     layoutCells();
+}
+
+void PlayListTableView::startDrag(Qt::DropActions supportedActions)
+{
+    const int row = selectedRow();
+    if (!m_model || !m_model->isValidRow(row))
+        return;
+    QMimeData* data = m_model->mimeData({m_model->index(row, 0)});
+    if (!data)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    if (PlayListCell* cell = cellForRow(row)) {
+        drag->setPixmap(cell->grab());
+        const QPoint at = cell->mapFromGlobal(QCursor::pos());
+        drag->setHotSpot(QPoint(qBound(0, at.x(), cell->width()), qBound(0, at.y(), cell->height())));
+    }
+    // The model moves the row itself on the drop; nothing is removed here afterwards.
+    emit rowDragStarted(row);
+    drag->exec(supportedActions & Qt::MoveAction, Qt::MoveAction);
 }
 
 void PlayListTableView::layoutCells()

@@ -41,10 +41,16 @@ public:
     int selectedRow() const;
     void selectRow(int row);
 
+signals:
+    // A drag of `row` starts (before the drag's own event loop runs).
+    void rowDragStarted(int row);
+
 protected:
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Drags the selected row with its row view's picture.
+    void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     void layoutCells();

@@ -9,6 +9,15 @@
 
 namespace korvane {
 
+void VideoListCell::lightenCheckBox(QCheckBox* box)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, globalTextColor());
+    p.setColor(QPalette::Text, globalDark());
+    p.setColor(QPalette::WindowText, globalTextColor());
+    box->setPalette(p);
+}
+
 VideoListCell::VideoListCell(QWidget* parent) : MouseTrackingCell(parent)
 {
     setFixedHeight(kRowHeight);
@@ -16,6 +25,7 @@ VideoListCell::VideoListCell(QWidget* parent) : MouseTrackingCell(parent)
     m_coverView->hide();
     m_checkBox = new QCheckBox;
     m_checkBox->setObjectName(QStringLiteral("checkBox"));
+    lightenCheckBox(m_checkBox);
     m_indexLabel = makeLabel(QString(), globalTextColor());
     m_indexLabel->setFixedWidth(36);
     m_indexLabel->setAlignment(Qt::AlignCenter);

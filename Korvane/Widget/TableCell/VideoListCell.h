@@ -22,6 +22,8 @@ class VideoListCell : public MouseTrackingCell {
 
 public:
     static constexpr int kRowHeight = 54;
+    // Light boxes with a dark tick, so that they show on the dark rows.
+    static void lightenCheckBox(QCheckBox* box);
 
     explicit VideoListCell(QWidget* parent = nullptr);
 
