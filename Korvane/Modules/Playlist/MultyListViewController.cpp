@@ -2,12 +2,9 @@
 
 #include "App/NavigationController.h"
 #include "App/PageAppearance.h"
+#include "Modules/Playlist/ListScreenParts.h"
 #include "Modules/Playlist/Model/MultyListRules.h"
 #include "Modules/Playlist/PlayListEditViewController.h"
-#include "Modules/Playlist/VideoListViewController.h"
-#include "Widget/Basic/Colors.h"
-#include "Widget/Basic/KVButton.h"
-#include "Widget/Basic/MakeLabel.h"
 
 #include <Ambrel/Dispatch.h>
 #include <Ambrel/LocalizedKey.h>
@@ -20,13 +17,16 @@ namespace korvane {
 
 namespace {
 
-QPushButton* keyedButton(const QString& key, const QString& name)
+// Opens the list editor over from, set up by config.
+void pushEditor(QWidget* from, std::shared_ptr<NetworkingDevice> device, const EditorConfig& config)
 {
-    auto* button = new KVButton;
-    button->setObjectName(name);
-    am::setInternationalKey(button, key);
-    button->setMinimumHeight(28);
-    return button;
+    NSNavigationController* navi = navigationController(from);
+    if (!navi)
+        return;
+    auto* editor = new PlayListEditViewController;
+    editor->setDevice(std::move(device));
+    navi->pushViewController(editor, true);
+    editor->configData(config);
 }
 
 } // namespace
@@ -35,54 +35,30 @@ MultyListViewController::MultyListViewController(QWidget* parent)
     : QWidget(parent), m_markedIndex(kNoListIndex)
 {
     setObjectName(QStringLiteral("MultyListViewController"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, globalDark());
-    p.setColor(QPalette::Base, globalDark());
-    setPalette(p);
+    const QPalette p = paintListScreenDark(this, true);
 
-    QLabel* infoLabel = makeLabel(QString(), globalTextColor());
-    am::setInternationalKey(infoLabel, QStringLiteral("kl_multi_list"));
-    QFont title = infoLabel->font();
-    title.setPointSizeF(15);
-    title.setBold(true);
-    infoLabel->setFont(title);
+    QLabel* infoLabel = makeListScreenTitle(QStringLiteral("kl_multi_list"));
     m_backBtn = keyedButton(QStringLiteral("kl_back"), QStringLiteral("backBtn"));
     m_addBtn = keyedButton(QStringLiteral("kl_add"), QStringLiteral("addBtn"));
     m_videoBtn = keyedButton(QStringLiteral("kl_video_list"), QStringLiteral("videoBtn"));
     m_refreshBtn = keyedButton(QStringLiteral("kl_refresh"), QStringLiteral("refreshBtn"));
 
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(16, 12, 16, 8);
-    top->setSpacing(10);
+    QHBoxLayout* top = makeListTopBar();
     top->addWidget(m_backBtn);
     top->addWidget(infoLabel, 1);
     top->addWidget(m_refreshBtn);
     top->addWidget(m_addBtn);
     top->addWidget(m_videoBtn);
 
-    auto* header = new QWidget;
-    header->setAutoFillBackground(true);
-    QPalette hp = header->palette();
-    hp.setColor(QPalette::Window, QColor(52, 58, 77));
-    header->setPalette(hp);
-    header->setFixedHeight(32);
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(12, 0, 12, 0);
-    QLabel* nameTxt = makeLabel(QString(), globalTextColor());
-    am::setInternationalKey(nameTxt, QStringLiteral("kl_file_name"));
-    QLabel* operationTxt = makeLabel(QString(), globalTextColor());
-    am::setInternationalKey(operationTxt, QStringLiteral("kl_operation"));
+    QHBoxLayout* headerRow = nullptr;
+    QWidget* header = makeListColumnHeader(&headerRow);
+    QLabel* nameTxt = keyedLabel(QStringLiteral("kl_file_name"));
+    QLabel* operationTxt = keyedLabel(QStringLiteral("kl_operation"));
     headerRow->addWidget(nameTxt, 1);
     headerRow->addWidget(operationTxt);
     headerRow->addSpacing(200);
 
-    m_listTable = new QListWidget;
-    m_listTable->setObjectName(QStringLiteral("listTable"));
-    m_listTable->setFrameShape(QFrame::NoFrame);
-    m_listTable->setSelectionMode(QAbstractItemView::NoSelection);
-    m_listTable->setFocusPolicy(Qt::NoFocus);
-    m_listTable->setPalette(p);
+    m_listTable = makeListTable(p);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -202,52 +178,33 @@ void MultyListViewController::openDetail(int row)
 {
     if (row < 0 || row >= m_lists.size())
         return;
-    NSNavigationController* navi = navigationController(this);
-    if (!navi)
-        return;
-    auto* editor = new PlayListEditViewController;
-    editor->setDevice(m_device);
-    navi->pushViewController(editor, true);
     EditorConfig config;
     config.isAdd = false;
     config.name = m_lists.at(row);
     config.existingNames = m_lists;
     config.index = row;
     config.isCurrent = row == m_markedIndex;
-    editor->configData(config);
+    pushEditor(this, m_device, config);
 }
 
 void MultyListViewController::addBtnAction()
 {
-    NSNavigationController* navi = navigationController(this);
-    if (!navi)
-        return;
-    auto* editor = new PlayListEditViewController;
-    editor->setDevice(m_device);
-    navi->pushViewController(editor, true);
     EditorConfig config;
     config.isAdd = true;
     config.name = QStringLiteral("demo");
     config.list = QList<KVQFileInfo>();
     config.existingNames = m_lists;
-    editor->configData(config);
+    pushEditor(this, m_device, config);
 }
 
 void MultyListViewController::videoBtnAction()
 {
-    NSNavigationController* navi = navigationController(this);
-    if (!navi)
-        return;
-    auto* videos = new VideoListViewController;
-    videos->setDevice(m_device);
-    navi->pushViewController(videos, true);
-    videos->configWithData(false);
+    pushVideoList(this, m_device, false);
 }
 
 void MultyListViewController::backAction()
 {
-    if (NSNavigationController* navi = navigationController(this))
-        navi->popViewControllerAnimated(true);
+    popListScreen(this);
 }
 
 } // namespace korvane

@@ -1,11 +1,8 @@
 #include "Modules/Playlist/PlayListEditViewController.h"
 
 #include "App/NavigationController.h"
-#include "Modules/Playlist/VideoListViewController.h"
+#include "Modules/Playlist/ListScreenParts.h"
 #include "Util/Utils.h"
-#include "Widget/Basic/Colors.h"
-#include "Widget/Basic/KVButton.h"
-#include "Widget/Basic/MakeLabel.h"
 #include "Widget/TableCell/PlayListHeaderView.h"
 
 #include <Ambrel/Dispatch.h>
@@ -25,15 +22,6 @@ namespace {
 
 const QString kListSuffix = QStringLiteral(".txt");
 
-QPushButton* keyedButton(const QString& key, const QString& name)
-{
-    auto* button = new KVButton;
-    button->setObjectName(name);
-    am::setInternationalKey(button, key);
-    button->setMinimumHeight(28);
-    return button;
-}
-
 QString withSuffix(const QString& name)
 {
     return name.endsWith(kListSuffix) ? name : name + kListSuffix;
@@ -44,18 +32,10 @@ QString withSuffix(const QString& name)
 PlayListEditViewController::PlayListEditViewController(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PlayListEditViewController"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, globalDark());
-    setPalette(p);
+    paintListScreenDark(this, false);
     m_rows = new PlayListTableModel(this);
 
-    QLabel* infoLabel = makeLabel(QString(), globalTextColor());
-    am::setInternationalKey(infoLabel, QStringLiteral("kl_edit_list"));
-    QFont title = infoLabel->font();
-    title.setPointSizeF(15);
-    title.setBold(true);
-    infoLabel->setFont(title);
+    QLabel* infoLabel = makeListScreenTitle(QStringLiteral("kl_edit_list"));
     m_backBtn = keyedButton(QStringLiteral("kl_back"), QStringLiteral("backBtn"));
     m_saveBtn = keyedButton(QStringLiteral("kl_save"), QStringLiteral("saveBtn"));
     m_copyBtn = keyedButton(QStringLiteral("kl_copy"), QStringLiteral("copyBtn"));
@@ -65,9 +45,7 @@ PlayListEditViewController::PlayListEditViewController(QWidget* parent) : QWidge
     m_nameField->setObjectName(QStringLiteral("nameField"));
     m_nameField->setMinimumWidth(220);
 
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(16, 12, 16, 8);
-    top->setSpacing(10);
+    QHBoxLayout* top = makeListTopBar();
     top->addWidget(m_backBtn);
     top->addWidget(infoLabel);
     top->addWidget(m_nameField, 1);
@@ -311,19 +289,12 @@ void PlayListEditViewController::clearAction()
 
 void PlayListEditViewController::addAction()
 {
-    NSNavigationController* navi = navigationController(this);
-    if (!navi)
-        return;
-    auto* videos = new VideoListViewController;
-    videos->setDevice(m_device);
-    navi->pushViewController(videos, true);
-    videos->configWithData(true);
+    pushVideoList(this, m_device, true);
 }
 
 void PlayListEditViewController::backAction()
 {
-    if (NSNavigationController* navi = navigationController(this))
-        navi->popViewControllerAnimated(true);
+    popListScreen(this);
 }
 
 void PlayListEditViewController::appendRows(const QList<KVQFileInfo>& rows)

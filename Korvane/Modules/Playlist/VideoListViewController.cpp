@@ -3,12 +3,10 @@
 #include "App/ApplicationHelpers.h"
 #include "App/NavigationController.h"
 #include "App/PageAppearance.h"
+#include "Modules/Playlist/ListScreenParts.h"
 #include "Modules/Playlist/PlayListEditViewController.h"
 #include "Modules/Playlist/PlaylistUpload.h"
 #include "Util/Utils.h"
-#include "Widget/Basic/Colors.h"
-#include "Widget/Basic/KVButton.h"
-#include "Widget/Basic/MakeLabel.h"
 
 #include <Ambrel/Dispatch.h>
 #include <Ambrel/Localized.h>
@@ -22,15 +20,6 @@ namespace korvane {
 
 namespace {
 
-QPushButton* keyedButton(const QString& key, const QString& name)
-{
-    auto* button = new KVButton;
-    button->setObjectName(name);
-    am::setInternationalKey(button, key);
-    button->setMinimumHeight(28);
-    return button;
-}
-
 QByteArray tail(int second)
 {
     return QByteArray{"\x01", 1} + char(quint8(second));
@@ -41,18 +30,9 @@ QByteArray tail(int second)
 VideoListViewController::VideoListViewController(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("VideoListViewController"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, globalDark());
-    p.setColor(QPalette::Base, globalDark());
-    setPalette(p);
+    const QPalette p = paintListScreenDark(this, true);
 
-    QLabel* infoLabel = makeLabel(QString(), globalTextColor());
-    am::setInternationalKey(infoLabel, QStringLiteral("kl_video_list"));
-    QFont title = infoLabel->font();
-    title.setPointSizeF(15);
-    title.setBold(true);
-    infoLabel->setFont(title);
+    QLabel* infoLabel = makeListScreenTitle(QStringLiteral("kl_video_list"));
     m_backBtn = keyedButton(QStringLiteral("kl_back"), QStringLiteral("backBtn"));
     m_sureBtn = keyedButton(QStringLiteral("kl_confirm"), QStringLiteral("sureBtn"));
     m_refreshBtn = keyedButton(QStringLiteral("kl_refresh"), QStringLiteral("refreshBtn"));
@@ -60,9 +40,7 @@ VideoListViewController::VideoListViewController(QWidget* parent) : QWidget(pare
     m_addBtn = keyedButton(QStringLiteral("kl_add"), QStringLiteral("addBtn"));
     m_sureBtn->hide();
 
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(16, 12, 16, 8);
-    top->setSpacing(10);
+    QHBoxLayout* top = makeListTopBar();
     top->addWidget(m_backBtn);
     top->addWidget(infoLabel, 1);
     top->addWidget(m_refreshBtn);
@@ -70,34 +48,21 @@ VideoListViewController::VideoListViewController(QWidget* parent) : QWidget(pare
     top->addWidget(m_clearBtn);
     top->addWidget(m_sureBtn);
 
-    auto* header = new QWidget;
-    header->setAutoFillBackground(true);
-    QPalette hp = header->palette();
-    hp.setColor(QPalette::Window, QColor(52, 58, 77));
-    header->setPalette(hp);
-    header->setFixedHeight(32);
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(12, 0, 12, 0);
+    QHBoxLayout* headerRow = nullptr;
+    QWidget* header = makeListColumnHeader(&headerRow);
     headerRow->setSpacing(8);
     m_checkBox = new QCheckBox;
     m_checkBox->setObjectName(QStringLiteral("checkBox"));
     VideoListCell::lightenCheckBox(m_checkBox);
-    QLabel* nameTxt = makeLabel(QString(), globalTextColor());
-    am::setInternationalKey(nameTxt, QStringLiteral("kl_file_name"));
-    QLabel* sizeTxt = makeLabel(QString(), globalTextColor());
-    am::setInternationalKey(sizeTxt, QStringLiteral("kl_file_size"));
+    QLabel* nameTxt = keyedLabel(QStringLiteral("kl_file_name"));
+    QLabel* sizeTxt = keyedLabel(QStringLiteral("kl_file_size"));
     headerRow->addWidget(m_checkBox);
     headerRow->addSpacing(44);
     headerRow->addWidget(nameTxt, 5);
     headerRow->addWidget(sizeTxt, 2);
     headerRow->addSpacing(26);
 
-    m_listTable = new QListWidget;
-    m_listTable->setObjectName(QStringLiteral("listTable"));
-    m_listTable->setFrameShape(QFrame::NoFrame);
-    m_listTable->setSelectionMode(QAbstractItemView::NoSelection);
-    m_listTable->setFocusPolicy(Qt::NoFocus);
-    m_listTable->setPalette(p);
+    m_listTable = makeListTable(p);
 
     m_uploadProgress = makeUploadProgressView();
 
@@ -220,14 +185,12 @@ void VideoListViewController::sureAction()
     if (!editor)
         return;
     editor->appendRows(selectedList());
-    if (NSNavigationController* navi = navigationController(this))
-        navi->popViewControllerAnimated(true);
+    popListScreen(this);
 }
 
 void VideoListViewController::backAction()
 {
-    if (NSNavigationController* navi = navigationController(this))
-        navi->popViewControllerAnimated(true);
+    popListScreen(this);
 }
 
 void VideoListViewController::showInformation(const QString& text)
