@@ -15,11 +15,9 @@
 
 namespace korvane {
 
-MultyListCell::MultyListCell(QWidget* parent) : MouseTrackingCell(parent)
+MultyListCell::MultyListCell(QWidget* parent) : CoverCell(parent)
 {
     setFixedHeight(kRowHeight);
-    m_coverView = new CoverBox(this);
-    m_coverView->hide();
     m_indexLabel = makeLabel(QString(), globalTextColor());
     m_indexLabel->setFixedWidth(36);
     m_indexLabel->setAlignment(Qt::AlignCenter);
@@ -167,28 +165,6 @@ void MultyListCell::deleteAction()
                     self->setPending(false);
             });
         });
-}
-
-void MultyListCell::prepareForReuse()
-{
-    m_coverView->hide();
-}
-
-void MultyListCell::mouseEntered(const QPointF&)
-{
-    m_coverView->show();
-}
-
-void MultyListCell::mouseExited(const QPointF&)
-{
-    m_coverView->hide();
-}
-
-void MultyListCell::resizeEvent(QResizeEvent* event)
-{
-    MouseTrackingCell::resizeEvent(event);
-    m_coverView->setGeometry(rect());
-    m_coverView->lower();
 }
 
 } // namespace korvane

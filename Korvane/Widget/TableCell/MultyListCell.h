@@ -3,8 +3,7 @@
 // the device's current list, and the use, detail and delete buttons. The row sends use (53)
 // and delete (52) itself, on the socket of its own device, and reports each success.
 
-#include "Widget/Basic/CoverBox.h"
-#include "Widget/TableCell/MouseTrackingCell.h"
+#include "Widget/TableCell/CoverCell.h"
 
 #include <KVConnectManager/KVConnect.h>
 
@@ -16,7 +15,7 @@
 
 namespace korvane {
 
-class MultyListCell : public MouseTrackingCell, public MultyConnectProtocol, public KVConnect {
+class MultyListCell : public CoverCell, public MultyConnectProtocol, public KVConnect {
     Q_OBJECT
 
 public:
@@ -40,10 +39,6 @@ public:
     void detailAction();
     // Asks for confirmation, then deletes the list.
     void deleteAction();
-    void prepareForReuse();
-
-    void mouseEntered(const QPointF& location) override;
-    void mouseExited(const QPointF& location) override;
 
     QLabel* indexLabel() const { return m_indexLabel; }
     QLabel* nameLabel() const { return m_nameLabel; }
@@ -51,20 +46,15 @@ public:
     QPushButton* useBtn() const { return m_useBtn; }
     QPushButton* detailBtn() const { return m_detailBtn; }
     QPushButton* deleteBtn() const { return m_deleteBtn; }
-    CoverBox* coverView() const { return m_coverView; }
     // The leading space of the detail button: 10 on the current row, else 90.
     int detailLeading() const { return m_detailLeading; }
     // A use or delete of this row is waiting for the device.
     bool isPending() const { return m_pending; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void setPending(bool pending);
 
     std::shared_ptr<NetworkingDevice> m_device;
-    QPointer<CoverBox> m_coverView;
     QPointer<QLabel> m_indexLabel;
     QPointer<QLabel> m_nameLabel;
     QPointer<QLabel> m_markLabel;

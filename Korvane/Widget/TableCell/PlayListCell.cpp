@@ -29,13 +29,10 @@ QPushButton* smallButton(const QString& image, const QString& name)
 
 } // namespace
 
-PlayListCell::PlayListCell(QWidget* parent) : MouseTrackingCell(parent)
+PlayListCell::PlayListCell(QWidget* parent) : CoverCell(parent)
 {
     setFixedHeight(kRowHeight);
     setAttribute(Qt::WA_StyledBackground);
-
-    m_coverView = new CoverBox(this);
-    m_coverView->hide();
 
     m_itemIndexLabel = makeLabel(QString(), globalTextColor());
     m_itemIndexLabel->setFixedWidth(36);
@@ -182,13 +179,6 @@ void PlayListCell::stepperAction(int value)
     m_itemTimes->setText(QString::number(value));
     if (changeTimesAction)
         changeTimesAction(value);
-}
-
-void PlayListCell::resizeEvent(QResizeEvent* event)
-{
-    MouseTrackingCell::resizeEvent(event);
-    m_coverView->setGeometry(rect());
-    m_coverView->lower();
 }
 
 } // namespace korvane

@@ -4,8 +4,7 @@
 // down and to play it, a play-count box and a delete button. The table keeps a few cells
 // for the rows in view and reuses them (prepareForReuse, then configData).
 
-#include "Widget/Basic/CoverBox.h"
-#include "Widget/TableCell/MouseTrackingCell.h"
+#include "Widget/TableCell/CoverCell.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +18,7 @@ namespace korvane {
 
 class KVQFileInfo;
 
-class PlayListCell : public MouseTrackingCell {
+class PlayListCell : public CoverCell {
     Q_OBJECT
 
 public:
@@ -64,16 +63,11 @@ public:
     QPushButton* btnPlayItem() const { return m_btnPlayItem; }
     QPushButton* btnDeleteItem() const { return m_btnDeleteItem; }
     QSpinBox* stepper() const { return m_stepper; }
-    CoverBox* coverView() const { return m_coverView; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void stepperAction(int value);
     void setHoverControlsVisible(bool visible);
 
-    QPointer<CoverBox> m_coverView;
     QPointer<QLabel> m_itemIndexLabel;
     QPointer<QLabel> m_itemTypeIcon;
     QPointer<QLabel> m_itemName;

@@ -18,11 +18,9 @@ void VideoListCell::lightenCheckBox(QCheckBox* box)
     box->setPalette(p);
 }
 
-VideoListCell::VideoListCell(QWidget* parent) : MouseTrackingCell(parent)
+VideoListCell::VideoListCell(QWidget* parent) : CoverCell(parent)
 {
     setFixedHeight(kRowHeight);
-    m_coverView = new CoverBox(this);
-    m_coverView->hide();
     m_checkBox = new QCheckBox;
     m_checkBox->setObjectName(QStringLiteral("checkBox"));
     lightenCheckBox(m_checkBox);
@@ -70,28 +68,6 @@ void VideoListCell::config(const KVQFileInfo& info, int row, bool ticked)
     m_configuring = true;
     m_checkBox->setChecked(ticked);
     m_configuring = false;
-}
-
-void VideoListCell::prepareForReuse()
-{
-    m_coverView->hide();
-}
-
-void VideoListCell::mouseEntered(const QPointF&)
-{
-    m_coverView->show();
-}
-
-void VideoListCell::mouseExited(const QPointF&)
-{
-    m_coverView->hide();
-}
-
-void VideoListCell::resizeEvent(QResizeEvent* event)
-{
-    MouseTrackingCell::resizeEvent(event);
-    m_coverView->setGeometry(rect());
-    m_coverView->lower();
 }
 
 } // namespace korvane

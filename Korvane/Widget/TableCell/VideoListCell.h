@@ -3,8 +3,7 @@
 // delete button. Its callbacks get the row number (and whether the box is ticked); a row
 // without callbacks does nothing.
 
-#include "Widget/Basic/CoverBox.h"
-#include "Widget/TableCell/MouseTrackingCell.h"
+#include "Widget/TableCell/CoverCell.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,7 +16,7 @@ namespace korvane {
 
 class KVQFileInfo;
 
-class VideoListCell : public MouseTrackingCell {
+class VideoListCell : public CoverCell {
     Q_OBJECT
 
 public:
@@ -33,22 +32,13 @@ public:
     std::function<void(int row, bool ticked)> checkAction;
     std::function<void(int row)> deleteAction;
 
-    void prepareForReuse();
-    void mouseEntered(const QPointF& location) override;
-    void mouseExited(const QPointF& location) override;
-
     QLabel* indexLabel() const { return m_indexLabel; }
     QLabel* nameLabel() const { return m_nameLabel; }
     QLabel* sizeLabel() const { return m_sizeLabel; }
     QCheckBox* checkBox() const { return m_checkBox; }
     QPushButton* deleteBtn() const { return m_deleteBtn; }
-    CoverBox* coverView() const { return m_coverView; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QPointer<CoverBox> m_coverView;
     QPointer<QLabel> m_indexLabel;
     QPointer<QLabel> m_nameLabel;
     QPointer<QLabel> m_sizeLabel;
