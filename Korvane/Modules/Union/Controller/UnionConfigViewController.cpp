@@ -38,6 +38,30 @@ namespace korvane {
 
 namespace {
 
+// The progress of one transcoding run: a row under a total, both counted in hundredths.
+struct TranscodeProgress {
+    std::shared_ptr<am::Progress> total = am::Progress::create(100);
+    std::shared_ptr<am::Progress> row = am::Progress::create(100);
+
+    TranscodeProgress() { total->addChild(row, 100); }
+
+    // The transcoder's fractions only ever move the row forward.
+    TranscodeManager::Progress follower() const
+    {
+        return [row = row](double fraction) {
+            row->setCompletedUnitCount(std::max(row->completedUnitCount(), qint64(fraction * 100)));
+        };
+    }
+
+    // A run that failed stops the total and lets the operator close the sheet.
+    void holdSheet(parvel::MultyProgressDialogController* sheet) const
+    {
+        total->pause();
+        if (sheet)
+            sheet->setConfirmEnabled(true);
+    }
+};
+
 UnionConfigViewController::MemberScreenFactory& settingsFactory()
 {
     static UnionConfigViewController::MemberScreenFactory factory;
@@ -426,17 +450,13 @@ UnionConfigViewController::transcodeSheet(std::shared_ptr<am::Progress> row,
 
 void UnionConfigViewController::cutAndUpload(const QString& path)
 {
-    auto total = am::Progress::create(100);
-    auto row = am::Progress::create(100);
-    total->addChild(row, 100);
-    const QPointer<parvel::MultyProgressDialogController> sheet = transcodeSheet(row, total);
+    const TranscodeProgress progress;
+    const QPointer<parvel::MultyProgressDialogController> sheet =
+        transcodeSheet(progress.row, progress.total);
     const QPointer<UnionConfigViewController> self(this);
     transcoder()->cut(
-        path, *m_data,
-        [row](double fraction) {
-            row->setCompletedUnitCount(std::max(row->completedUnitCount(), qint64(fraction * 100)));
-        },
-        [self, sheet, total](const TranscodeManager::Outcome& outcome) {
+        path, *m_data, progress.follower(),
+        [self, sheet, progress](const TranscodeManager::Outcome& outcome) {
             if (!self)
                 return;
             if (outcome.ok()) {
@@ -445,9 +465,7 @@ void UnionConfigViewController::cutAndUpload(const QString& path)
                 self->uploadTiles(outcome.path);
                 return;
             }
-            total->pause();
-            if (sheet)
-                sheet->setConfirmEnabled(true);
+            progress.holdSheet(sheet);
             if (outcome.error != TranscodeManager::EditError::cancelled)
                 Utils::shareInstance()->showDialogWithType(
                     Utils::information,
@@ -481,33 +499,26 @@ void UnionConfigViewController::uploadTiles(const QString& folder)
 
 void UnionConfigViewController::uploadSame(const QString& path)
 {
-    auto total = am::Progress::create(100);
-    auto row = am::Progress::create(100);
-    total->addChild(row, 100);
-    row->setCompletedUnitCount(5);
-    const QPointer<parvel::MultyProgressDialogController> sheet = transcodeSheet(row, total);
+    const TranscodeProgress progress;
+    progress.row->setCompletedUnitCount(5);
+    const QPointer<parvel::MultyProgressDialogController> sheet =
+        transcodeSheet(progress.row, progress.total);
     const QPointer<UnionConfigViewController> self(this);
-    transcoder()->transcode(
-        path, *m_data,
-        [row](double fraction) {
-            row->setCompletedUnitCount(std::max(row->completedUnitCount(), qint64(fraction * 100)));
-        },
-        [self, sheet, total](const TranscodeManager::Outcome& outcome) {
-            if (!self)
-                return;
-            if (!outcome.ok()) {
-                total->pause();
-                if (sheet)
-                    sheet->setConfirmEnabled(true);
-                return;
-            }
-            if (sheet)
-                sheet->dismiss();
-            QList<MemberUpload> uploads;
-            for (const auto& device : self->m_data->allDevices())
-                uploads << MemberUpload{device, outcome.path};
-            self->startUploads(uploads, QString());
-        });
+    transcoder()->transcode(path, *m_data, progress.follower(),
+                            [self, sheet, progress](const TranscodeManager::Outcome& outcome) {
+                                if (!self)
+                                    return;
+                                if (!outcome.ok()) {
+                                    progress.holdSheet(sheet);
+                                    return;
+                                }
+                                if (sheet)
+                                    sheet->dismiss();
+                                QList<MemberUpload> uploads;
+                                for (const auto& device : self->m_data->allDevices())
+                                    uploads << MemberUpload{device, outcome.path};
+                                self->startUploads(uploads, QString());
+                            });
 }
 
 void UnionConfigViewController::startUploads(QList<MemberUpload> uploads, const QString& heldFolder)
