@@ -236,13 +236,12 @@ void TranscodeManager::probe(const QString& source, std::function<void(std::opti
     job->start();
 }
 
-void TranscodeManager::cut(const QString& source, const UnionData& data, Progress progress,
-                           Completion completion)
+bool TranscodeManager::begin(Progress progress, Completion completion)
 {
     if (m_busy) {
         if (completion)
             completion({EditError::folderInUse, {}, QStringLiteral("a cut is already running")});
-        return;
+        return false;
     }
     m_busy = true;
     ++m_generation;
@@ -250,6 +249,14 @@ void TranscodeManager::cut(const QString& source, const UnionData& data, Progres
     m_completion = std::move(completion);
     m_shown = 0;
     m_failures.clear();
+    return true;
+}
+
+void TranscodeManager::cut(const QString& source, const UnionData& data, Progress progress,
+                           Completion completion)
+{
+    if (!begin(std::move(progress), std::move(completion)))
+        return;
     if (data.row() < 1 || data.colomn() < 1) {
         end({EditError::wrongRowColomn, {}, QStringLiteral("Error row or column")});
         return;
@@ -320,17 +327,8 @@ void TranscodeManager::startCut(const QString& source, const UnionData& data, co
 void TranscodeManager::transcode(const QString& source, const UnionData& data, Progress progress,
                                  Completion completion)
 {
-    if (m_busy) {
-        if (completion)
-            completion({EditError::folderInUse, {}, QStringLiteral("a cut is already running")});
+    if (!begin(std::move(progress), std::move(completion)))
         return;
-    }
-    m_busy = true;
-    ++m_generation;
-    m_progress = std::move(progress);
-    m_completion = std::move(completion);
-    m_failures.clear();
-    m_shown = 0;
     const qint64 n = wholeFileSizeOf(data);
     const QString rate = rateOf(data);
     const QString output = QDir(m_tools.transcodedDirectory)

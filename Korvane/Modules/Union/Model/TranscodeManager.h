@@ -113,6 +113,8 @@ private:
     struct Group;
     void probe(const QString& source, std::function<void(std::optional<Probe>)> done);
     void startCut(const QString& source, const UnionData& data, const Probe& probe);
+    // Takes the run's callbacks, or answers folderInUse while another run is going.
+    bool begin(Progress progress, Completion completion);
     void startNext();
     void groupFinished(int index, const FFmpegResult& result);
     void reportProgress();
