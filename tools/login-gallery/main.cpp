@@ -2,7 +2,8 @@
 // navigation container, in the language given on the command line. Nothing here is a
 // screen of the product.
 
-#include "App/Language.h"
+#include "GalleryStart.h"
+
 #include "App/MainWindowContent.h"
 #include "App/NavigationController.h"
 #include "App/SpecialBridge.h"
@@ -10,21 +11,17 @@
 #include "Util/Utils.h"
 #include "Widget/Basic/Colors.h"
 
-#include <Ambrel/Environment.h>
 #include <Ambrel/UserDefaults.h>
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QTextStream>
 
 using namespace korvane;
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    am::setApplicationIdentity({QStringLiteral("Korvane"), QStringLiteral("1.0.0"), QStringLiteral("1"),
-                                QStringLiteral("com.korvane.LoginGallery"),
-                                QStringLiteral("KorvaneLoginGallery")});
+    gallery::setIdentity(QStringLiteral("LoginGallery"));
     QString asked = QStringLiteral("en");
     const QStringList arguments = app.arguments().mid(1);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -33,13 +30,8 @@ int main(int argc, char* argv[])
         else
             asked = arguments.at(i);
     }
-    const QString code = Language::codeFromTag(asked);
-    if (code.isEmpty()) {
-        QTextStream(stderr) << "unknown language " << asked << "; one of "
-                            << Language::allCodes().join(QLatin1Char(' ')) << "\n";
+    if (!gallery::setLanguage(asked))
         return 2;
-    }
-    Language::setLanguage(code);
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Korvane"));

@@ -1,5 +1,7 @@
 // See CMakeLists.txt: the play-list screen against a device of a running kvsim.
 
+#include "GalleryStart.h"
+
 #include "App/ApplicationHelpers.h"
 #include "App/FFmpegRunner.h"
 #include "App/Language.h"
@@ -22,9 +24,7 @@ using namespace korvane;
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    am::setApplicationIdentity({QStringLiteral("Korvane"), QStringLiteral("1.0.0"), QStringLiteral("1"),
-                                QStringLiteral("com.korvane.PlaylistGallery"),
-                                QStringLiteral("KorvanePlaylistGallery")});
+    gallery::setIdentity(QStringLiteral("PlaylistGallery"));
     const QStringList args = app.arguments();
     if (args.size() < 4) {
         QTextStream(stderr) << "playlist-gallery IP NAME PASSWORD [LANGUAGE] [list|hover|save|upload FILE...]\n";

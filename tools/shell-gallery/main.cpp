@@ -2,13 +2,13 @@
 // line, laid out right to left for Arabic; with "dialog" also the legacy input dialog over
 // it. Nothing here is a screen of the product.
 
-#include "App/Language.h"
+#include "GalleryStart.h"
+
 #include "App/MainWindowContent.h"
 #include "Util/DialogWindowController.h"
 #include "Util/LegacyDialogStyle.h"
 #include "Util/Utils.h"
 
-#include <Ambrel/Environment.h>
 #include <Ambrel/Localized.h>
 #include <Ambrel/LocalizedKey.h>
 
@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QTextStream>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -133,17 +132,10 @@ QWidget* dialogSample(LegacyDialogPage* page)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    am::setApplicationIdentity({QStringLiteral("Korvane"), QStringLiteral("1.0.0"), QStringLiteral("1"),
-                                QStringLiteral("com.korvane.ShellGallery"),
-                                QStringLiteral("KorvaneShellGallery")});
+    gallery::setIdentity(QStringLiteral("ShellGallery"));
     const QString asked = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("en");
-    const QString code = Language::codeFromTag(asked);
-    if (code.isEmpty()) {
-        QTextStream(stderr) << "unknown language " << asked << "; one of "
-                            << Language::allCodes().join(QLatin1Char(' ')) << "\n";
+    if (!gallery::setLanguage(asked))
         return 2;
-    }
-    Language::setLanguage(code);
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Korvane"));
