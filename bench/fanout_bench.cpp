@@ -6,6 +6,8 @@
 //
 //   fanout_bench [--rounds 20]
 
+#include "BenchMedian.h"
+
 #include "KVSimulator/SimHost.h"
 #include "Modules/Union/Model/UnionFanOut.h"
 
@@ -20,17 +22,13 @@
 
 namespace {
 
+using bench::median;
+
 class MemoryStore : public KVCredentialStore {
 public:
     ReadResult read(Group, const QString&) override { return {Status::NotFound, {}}; }
     Status write(Group, const QString&, const QString&) override { return Status::Ok; }
 };
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
 
 // Milliseconds of one fan-out of instruction 35 to the members.
 double timeFanOut(FanOutLimiter& limiter, MemberConnector& connector,

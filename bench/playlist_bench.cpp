@@ -11,6 +11,8 @@
 //
 //   playlist_bench [--runs 200] [--rows 200]
 
+#include "BenchMedian.h"
+
 #include "App/NavigationController.h"
 #include "Modules/Playlist/PlaylistViewController.h"
 
@@ -34,11 +36,7 @@ using namespace korvane;
 
 namespace {
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
+using bench::median;
 
 // The worst lateness of a 1 ms timer on the GUI thread while it runs.
 class StallMeter {

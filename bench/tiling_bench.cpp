@@ -10,6 +10,8 @@
 //
 //   tiling_bench [--rounds 3] [--seconds 10] [--ffmpeg /usr/bin/ffmpeg] [--ffprobe /usr/bin/ffprobe]
 
+#include "BenchMedian.h"
+
 #include "Modules/Union/Model/TranscodeManager.h"
 
 #include <KVSocket/KVTranscode.h>
@@ -33,6 +35,8 @@
 
 namespace {
 
+using bench::median;
+
 QString ffmpeg;
 QString ffprobe;
 
@@ -42,12 +46,6 @@ double childrenCpu()
     getrusage(RUSAGE_CHILDREN, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
 // Runs chains of runs (each chain's runs one after the other), at most `parallel` chains at once.
