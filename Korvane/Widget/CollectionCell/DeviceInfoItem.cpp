@@ -14,15 +14,6 @@ namespace korvane {
 
 namespace {
 
-QLabel* label(const char* name, const char* key = nullptr)
-{
-    QLabel* l = makeLabel(std::nullopt, globalTextColor());
-    l->setObjectName(QString::fromLatin1(name));
-    if (key)
-        am::setInternationalKey(l, QString::fromLatin1(key));
-    return l;
-}
-
 QString pair(qint64 a, qint64 b)
 {
     return QStringLiteral(":%1.%2").arg(a).arg(b);
@@ -31,15 +22,17 @@ QString pair(qint64 a, qint64 b)
 } // namespace
 
 DeviceInfoItem::DeviceInfoItem(QWidget* parent)
-    : FunctionConfigItem(parent), m_stateTxt(label("stateTxt", "kl_now_status")),
-      m_stateValue(label("stateValue")), m_masterSlaveBtn(new QComboBox),
-      m_corVersionTxt(label("corVersionTxt", "kl_version_c")), m_corVersionValue(label("corVersionValue")),
-      m_underVersionTxt(label("underVersionTxt", "kl_version_b")),
-      m_underVersionValue(label("underVersionValue")),
-      m_fpgaVersionTxt(label("fpgaVersionTxt", "kl_version_f")),
-      m_fpgaVersionValue(label("fpgaVersionValue")), m_sdCapacityTxt(label("sdCapacityTxt", "kl_sd_remain")),
-      m_sdCapacityValue(label("sdCapacityValue")), m_serverTxt(label("serverTxt", "kl_server_conn")),
-      m_serverValue(label("serverValue"))
+    : FunctionConfigItem(parent), m_stateTxt(itemLabel("stateTxt", "kl_now_status")),
+      m_stateValue(itemLabel("stateValue")), m_masterSlaveBtn(new QComboBox),
+      m_corVersionTxt(itemLabel("corVersionTxt", "kl_version_c")),
+      m_corVersionValue(itemLabel("corVersionValue")),
+      m_underVersionTxt(itemLabel("underVersionTxt", "kl_version_b")),
+      m_underVersionValue(itemLabel("underVersionValue")),
+      m_fpgaVersionTxt(itemLabel("fpgaVersionTxt", "kl_version_f")),
+      m_fpgaVersionValue(itemLabel("fpgaVersionValue")),
+      m_sdCapacityTxt(itemLabel("sdCapacityTxt", "kl_sd_remain")),
+      m_sdCapacityValue(itemLabel("sdCapacityValue")), m_serverTxt(itemLabel("serverTxt", "kl_server_conn")),
+      m_serverValue(itemLabel("serverValue"))
 {
     m_masterSlaveBtn->setObjectName(QStringLiteral("masterSlaveBtn"));
     m_masterSlaveBtn->addItem(am::localized(QStringLiteral("kl_master")));

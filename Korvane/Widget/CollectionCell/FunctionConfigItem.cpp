@@ -2,10 +2,14 @@
 
 #include "Util/Utils.h"
 #include "Widget/Basic/Colors.h"
+#include "Widget/Basic/MakeLabel.h"
 #include "Widget/Basic/ViewLayer.h"
 
 #include <Ambrel/Dispatch.h>
 #include <Ambrel/Localized.h>
+#include <Ambrel/LocalizedKey.h>
+
+#include <QLabel>
 
 namespace korvane {
 
@@ -28,6 +32,15 @@ void FunctionConfigItem::setInfoDisplayer(InfoDisplayable* displayer)
     m_infoDisplayer = displayer;
     m_infoDisplayerObject = dynamic_cast<QObject*>(displayer);
     m_infoDisplayerTracked = m_infoDisplayerObject != nullptr;
+}
+
+QLabel* FunctionConfigItem::itemLabel(const char* name, const char* key)
+{
+    QLabel* l = makeLabel(std::nullopt, globalTextColor());
+    l->setObjectName(QString::fromLatin1(name));
+    if (key)
+        am::setInternationalKey(l, QString::fromLatin1(key));
+    return l;
 }
 
 void FunctionConfigItem::inform(const QString& key)

@@ -56,6 +56,8 @@ public:
     static void informLater(const QString& key);
 
 protected:
+    // A label in the text colour named for tests and style sheets, translated from key if given.
+    static QLabel* itemLabel(const char* name, const char* key = nullptr);
     // The records of the item's device now; the initial values before any reply.
     KVDeviceStatus status() const;
     KVDeviceMask mask() const;

@@ -19,25 +19,16 @@ constexpr int kPasswordLength = 8;
 constexpr quint64 kHotspotOn = 1;
 constexpr quint64 kHotspotMayClose4G = 2;
 
-QLabel* label(const char* name, const char* key = nullptr)
-{
-    QLabel* l = makeLabel(std::nullopt, globalTextColor());
-    l->setObjectName(QString::fromLatin1(name));
-    if (key)
-        am::setInternationalKey(l, QString::fromLatin1(key));
-    return l;
-}
-
 } // namespace
 
 HotSpotItem::HotSpotItem(QWidget* parent)
     : FunctionConfigItem(parent), m_switch4G(new OnOffSwitch), m_switchHotSpot(new OnOffSwitch),
-      m_hotspotTitle(label("hotspotTitle", "kl_device_hot_spot")),
-      m_hotspotNameLabel(label("hotspotNameLabel")),
-      m_hotspotNameTitle(label("hotspotNameTitle", "kl_hot_spot_name")),
-      m_hotspotPasswordTitle(label("hotspotPasswordTitle", "kl_hot_spot_password")),
-      m_passwordTF(new QLineEdit), m_modifyBtn(new KVButton), m_4GTitle(label("title4G", "kl_4g")),
-      m_hotspotSwitchTitle(label("hotspotSwitchTitle", "kl_device_hot_spot"))
+      m_hotspotTitle(itemLabel("hotspotTitle", "kl_device_hot_spot")),
+      m_hotspotNameLabel(itemLabel("hotspotNameLabel")),
+      m_hotspotNameTitle(itemLabel("hotspotNameTitle", "kl_hot_spot_name")),
+      m_hotspotPasswordTitle(itemLabel("hotspotPasswordTitle", "kl_hot_spot_password")),
+      m_passwordTF(new QLineEdit), m_modifyBtn(new KVButton), m_4GTitle(itemLabel("title4G", "kl_4g")),
+      m_hotspotSwitchTitle(itemLabel("hotspotSwitchTitle", "kl_device_hot_spot"))
 {
     m_switch4G->setObjectName(QStringLiteral("switch4G"));
     m_switchHotSpot->setObjectName(QStringLiteral("switchHotSpot"));
