@@ -178,12 +178,46 @@ void MemberConnector::showNextPrompt()
     });
 }
 
+// --- MemberFanOut ---
+
+MemberFanOut::MemberFanOut(qsizetype members, QObject* parent)
+    : QObject(parent), m_total(am::Progress::create(qint64(members) * 100))
+{
+}
+
+void MemberFanOut::addMember(std::shared_ptr<NetworkingDevice> device, std::shared_ptr<am::Progress> row)
+{
+    m_total->addChild(row, 100);
+    m_rows << std::move(row);
+    m_results << MemberResult{std::move(device), false, 0};
+}
+
+void MemberFanOut::finish()
+{
+    m_finished = true;
+    emit finished(m_results);
+}
+
+void MemberFanOut::settle(int index, bool success, int code, qint64 fullUnits)
+{
+    MemberResult& result = m_results[index];
+    result.success = success;
+    result.code = code;
+    const auto& row = m_rows.at(index);
+    if (success)
+        row->setCompletedUnitCount(fullUnits);
+    else
+        row->pause();
+    if (--m_left == 0 && !m_finished)
+        finish();
+}
+
 // --- InstructionFanOut ---
 
 InstructionFanOut::InstructionFanOut(FanOutLimiter* limiter, MemberConnector* connector,
                                      QList<std::shared_ptr<NetworkingDevice>> members, QObject* parent)
-    : QObject(parent), m_limiter(limiter), m_connector(connector), m_members(std::move(members)),
-      m_total(am::Progress::create(qint64(m_members.size()) * 100))
+    : MemberFanOut(members.size(), parent), m_limiter(limiter), m_connector(connector),
+      m_members(std::move(members))
 {
 }
 
@@ -212,16 +246,11 @@ void InstructionFanOut::run(Instructions instructions, qint64 unitsPerEntry)
         for (const auto& [code, value] : instructions(device))
             entries->push_back({code, value});
         auto row = am::Progress::create(qint64(std::max<size_t>(entries->size(), 1)) * unitsPerEntry);
-        m_total->addChild(row, 100);
-        m_rows << row;
-        m_results << MemberResult{device, false, 0};
+        addMember(device, row);
         perMember << entries;
     }
     if (m_members.isEmpty()) {
-        onThreadOf(this, [this] {
-            m_finished = true;
-            emit finished(m_results);
-        });
+        onThreadOf(this, [this] { finish(); });
         return;
     }
     // The members are served from the next turn on: whoever shows the rows does so first,
@@ -312,18 +341,7 @@ void InstructionFanOut::sendNext(int index, std::shared_ptr<std::vector<std::pai
 void InstructionFanOut::memberDone(int index, bool success, int code, std::function<void()> release)
 {
     release();
-    MemberResult& result = m_results[index];
-    result.success = success;
-    result.code = code;
-    const auto& row = m_rows.at(index);
-    if (success)
-        row->setCompletedUnitCount(row->totalUnitCount());
-    else
-        row->pause();
-    if (--m_left == 0 && !m_finished) {
-        m_finished = true;
-        emit finished(m_results);
-    }
+    settle(index, success, code, m_rows.at(index)->totalUnitCount());
 }
 
 // --- tile uploads ---
@@ -366,14 +384,11 @@ QList<MemberUpload> tileUploads(const QString& folder, const UnionData& data)
 
 UploadFanOut::UploadFanOut(FanOutLimiter* limiter, KVConnectManager* manager, QList<MemberUpload> uploads,
                            QObject* parent)
-    : QObject(parent), m_limiter(limiter), m_manager(manager), m_uploads(std::move(uploads)),
-      m_total(am::Progress::create(qint64(m_uploads.size()) * 100))
+    : MemberFanOut(uploads.size(), parent), m_limiter(limiter), m_manager(manager),
+      m_uploads(std::move(uploads))
 {
     for (const MemberUpload& upload : std::as_const(m_uploads)) {
-        auto row = am::Progress::create(100);
-        m_total->addChild(row, 100);
-        m_rows << row;
-        m_results << MemberResult{upload.device, false, 0};
+        addMember(upload.device, am::Progress::create(100));
     }
 }
 
@@ -392,8 +407,7 @@ void UploadFanOut::start()
         this,
         [this] {
             if (m_uploads.isEmpty()) {
-                m_finished = true;
-                emit finished(m_results);
+                finish();
                 return;
             }
             const QPointer<UploadFanOut> self(this);
@@ -461,16 +475,5 @@ void UploadFanOut::upload(int index, std::function<void()> release)
 void UploadFanOut::done(int index, bool success, int code, std::function<void()> release)
 {
     release();
-    MemberResult& result = m_results[index];
-    result.success = success;
-    result.code = code;
-    const auto& row = m_rows.at(index);
-    if (success)
-        row->setCompletedUnitCount(100);
-    else
-        row->pause();
-    if (--m_left == 0 && !m_finished) {
-        m_finished = true;
-        emit finished(m_results);
-    }
+    settle(index, success, code, 100);
 }

@@ -103,11 +103,43 @@ private:
     bool m_prompting = false;
 };
 
+// What every fan-out to the members keeps: a progress row per member under one total (100
+// units a member), one result per member, and finished() once.
+class MemberFanOut : public QObject {
+    Q_OBJECT
+
+public:
+    const QList<std::shared_ptr<am::Progress>>& rows() const { return m_rows; }
+    const std::shared_ptr<am::Progress>& total() const { return m_total; }
+    const QList<MemberResult>& results() const { return m_results; }
+    bool isFinished() const { return m_finished; }
+
+signals:
+    void finished(const QList<MemberResult>& results);
+
+protected:
+    MemberFanOut(qsizetype members, QObject* parent);
+
+    // A member's row, under the total, and its result, not yet answered.
+    void addMember(std::shared_ptr<NetworkingDevice> device, std::shared_ptr<am::Progress> row);
+    // Reports the results, once.
+    void finish();
+    // A member's answer: its result, its row filled to fullUnits or paused; the last answer
+    // finishes the fan-out.
+    void settle(int index, bool success, int code, qint64 fullUnits);
+
+    QList<std::shared_ptr<am::Progress>> m_rows;
+    std::shared_ptr<am::Progress> m_total;
+    QList<MemberResult> m_results;
+    int m_left = 0;
+    bool m_finished = false;
+};
+
 // One fan-out of instructions to the members. Each member has a progress row of 100
 // units (the map form: 100 per entry) under `total`, made at once; the members are served
 // from the next turn of the event loop on. finished() comes once, with one result per
 // member in allDevices order.
-class InstructionFanOut : public QObject {
+class InstructionFanOut : public MemberFanOut {
     Q_OBJECT
 
 public:
@@ -121,14 +153,6 @@ public:
     // Each member's own instructions, sent in ascending code order.
     void sendInsMaps(Instructions instructions);
 
-    const QList<std::shared_ptr<am::Progress>>& rows() const { return m_rows; }
-    const std::shared_ptr<am::Progress>& total() const { return m_total; }
-    const QList<MemberResult>& results() const { return m_results; }
-    bool isFinished() const { return m_finished; }
-
-signals:
-    void finished(const QList<MemberResult>& results);
-
 private:
     void run(Instructions instructions, qint64 unitsPerEntry);
     void start(const QList<std::shared_ptr<std::vector<std::pair<int, qint16>>>>& perMember,
@@ -140,11 +164,6 @@ private:
     QPointer<FanOutLimiter> m_limiter;
     QPointer<MemberConnector> m_connector;
     QList<std::shared_ptr<NetworkingDevice>> m_members;
-    QList<std::shared_ptr<am::Progress>> m_rows;
-    std::shared_ptr<am::Progress> m_total;
-    QList<MemberResult> m_results;
-    int m_left = 0;
-    bool m_finished = false;
 };
 
 // One file for one member.
@@ -165,7 +184,7 @@ std::optional<std::pair<qint64, qint64>> tileFolderSize(const QString& folder);
 // mode), the file sent as it is. A row of 100 units per upload, "<file> <device name>";
 // a member without a remembered password is asked by its file socket (through the
 // connection manager's input callback). finished() once, one result per upload.
-class UploadFanOut : public QObject {
+class UploadFanOut : public MemberFanOut {
     Q_OBJECT
 
 public:
@@ -174,14 +193,7 @@ public:
 
     // Starts from the next turn of the event loop on.
     void start();
-    const QList<std::shared_ptr<am::Progress>>& rows() const { return m_rows; }
     QStringList rowTitles() const;
-    const std::shared_ptr<am::Progress>& total() const { return m_total; }
-    const QList<MemberResult>& results() const { return m_results; }
-    bool isFinished() const { return m_finished; }
-
-signals:
-    void finished(const QList<MemberResult>& results);
 
 private:
     void upload(int index, std::function<void()> release);
@@ -190,9 +202,4 @@ private:
     QPointer<FanOutLimiter> m_limiter;
     QPointer<KVConnectManager> m_manager;
     QList<MemberUpload> m_uploads;
-    QList<std::shared_ptr<am::Progress>> m_rows;
-    std::shared_ptr<am::Progress> m_total;
-    QList<MemberResult> m_results;
-    int m_left = 0;
-    bool m_finished = false;
 };
