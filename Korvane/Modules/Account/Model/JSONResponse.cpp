@@ -9,6 +9,18 @@
 
 namespace korvane {
 
+namespace {
+
+// A null or undefined "data" counts as none.
+std::optional<QJsonValue> presentData(std::optional<QJsonValue> data)
+{
+    if (data && (data->isNull() || data->isUndefined()))
+        data.reset();
+    return data;
+}
+
+} // namespace
+
 ResponseError ResponseError::invalidResponse(qint64 code, QString message, QString undecodedMember)
 {
     ResponseError e(Kind::invalidResponse);
@@ -78,10 +90,8 @@ void ResponseError::finish()
 }
 
 JSONResponse::JSONResponse(qint64 code, std::optional<QString> message, std::optional<QJsonValue> data)
-    : code(code), message(std::move(message)), data(std::move(data))
+    : code(code), message(std::move(message)), data(presentData(std::move(data)))
 {
-    if (this->data && (this->data->isNull() || this->data->isUndefined()))
-        this->data.reset();
 }
 
 JSONResponse JSONResponse::decode(const am::KeyedDecodingContainer& c)
@@ -104,10 +114,8 @@ void JSONResponse::encode(am::KeyedEncodingContainer& c) const
 
 TovanResponse::TovanResponse(qint64 status, qint64 detailCode, QString message,
                              std::optional<QJsonValue> data)
-    : status(status), detailCode(detailCode), message(std::move(message)), data(std::move(data))
+    : status(status), detailCode(detailCode), message(std::move(message)), data(presentData(std::move(data)))
 {
-    if (this->data && (this->data->isNull() || this->data->isUndefined()))
-        this->data.reset();
 }
 
 TovanResponse TovanResponse::decode(const am::KeyedDecodingContainer& c)
