@@ -38,6 +38,28 @@ namespace korvane {
 
 namespace {
 
+// Runs a step with the screen on the GUI thread, unless the screen is gone by then.
+using ScreenStep = std::function<void(UnionConfigViewController*)>;
+std::function<void(ScreenStep)> onGuiOf(QPointer<UnionConfigViewController> self)
+{
+    return [self](ScreenStep fn) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, fn] {
+                if (self)
+                    fn(self);
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+// The bytes of a JSON command's answer (none when the reply carries none).
+QByteArray answerBytes(const KVResult& result)
+{
+    const QByteArray* bytes = std::get_if<QByteArray>(&result);
+    return bytes ? *bytes : QByteArray();
+}
+
 // The progress of one transcoding run: a row under a total, both counted in hundredths.
 struct TranscodeProgress {
     std::shared_ptr<am::Progress> total = am::Progress::create(100);
@@ -454,25 +476,24 @@ void UnionConfigViewController::cutAndUpload(const QString& path)
     const QPointer<parvel::MultyProgressDialogController> sheet =
         transcodeSheet(progress.row, progress.total);
     const QPointer<UnionConfigViewController> self(this);
-    transcoder()->cut(
-        path, *m_data, progress.follower(),
-        [self, sheet, progress](const TranscodeManager::Outcome& outcome) {
-            if (!self)
-                return;
-            if (outcome.ok()) {
-                if (sheet)
-                    sheet->dismiss();
-                self->uploadTiles(outcome.path);
-                return;
-            }
-            progress.holdSheet(sheet);
-            if (outcome.error != TranscodeManager::EditError::cancelled)
-                Utils::shareInstance()->showDialogWithType(
-                    Utils::information,
-                    am::localized(QStringLiteral("kl_transcode_failed")) + QLatin1Char('\n') +
-                        outcome.message,
-                    Utils::ClickAction());
-        });
+    transcoder()->cut(path, *m_data, progress.follower(),
+                      [self, sheet, progress](const TranscodeManager::Outcome& outcome) {
+                          if (!self)
+                              return;
+                          if (outcome.ok()) {
+                              if (sheet)
+                                  sheet->dismiss();
+                              self->uploadTiles(outcome.path);
+                              return;
+                          }
+                          progress.holdSheet(sheet);
+                          if (outcome.error != TranscodeManager::EditError::cancelled)
+                              Utils::shareInstance()->showDialogWithType(
+                                  Utils::information,
+                                  am::localized(QStringLiteral("kl_transcode_failed")) + QLatin1Char('\n') +
+                                      outcome.message,
+                                  Utils::ClickAction());
+                      });
 }
 
 void UnionConfigViewController::uploadTiles(const QString& folder)
@@ -693,22 +714,13 @@ void UnionConfigViewController::sendWifiSync(bool connected, bool open,
         command.insert(QStringLiteral("slaveList"), slaveList);
     }
     const QPointer<UnionConfigViewController> self(this);
-    auto onGui = [self](std::function<void(UnionConfigViewController*)> fn) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, fn] {
-                if (self)
-                    fn(self);
-            },
-            Qt::QueuedConnection);
-    };
+    const auto onGui = onGuiOf(self);
     // The command carrying passwords goes only over the master's checked connection.
     m_manager->fetchInsSocketWithDevice(master, MemberConnector::kUnionMode)
         ->sendJsonCommanndWithParams(
             command,
             [onGui, open](const KVOperation&, int, const KVResult& result) {
-                const QByteArray* bytes = std::get_if<QByteArray>(&result);
-                const QByteArray answer = bytes ? *bytes : QByteArray();
+                const QByteArray answer = answerBytes(result);
                 onGui([answer, open](UnionConfigViewController* screen) {
                     screen->wifiSyncCommandAnswered(answer, open);
                 });
@@ -767,15 +779,7 @@ void UnionConfigViewController::refreshWifiSyncAction()
             self->setRefreshEnabled(true);
             return;
         }
-        auto onGui = [self](std::function<void(UnionConfigViewController*)> fn) {
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [self, fn] {
-                    if (self)
-                        fn(self);
-                },
-                Qt::QueuedConnection);
-        };
+        const auto onGui = onGuiOf(self);
         const QJsonObject query{
             {QStringLiteral("type"), jsonQuery},
             {QStringLiteral("source"),
@@ -784,8 +788,7 @@ void UnionConfigViewController::refreshWifiSyncAction()
             ->sendJsonCommanndWithParams(
                 query,
                 [onGui, master](const KVOperation&, int, const KVResult& result) {
-                    const QByteArray* bytes = std::get_if<QByteArray>(&result);
-                    const QByteArray answer = bytes ? *bytes : QByteArray();
+                    const QByteArray answer = answerBytes(result);
                     onGui([answer, master](UnionConfigViewController* screen) {
                         screen->setRefreshEnabled(true);
                         if (answer.isEmpty()) {
