@@ -383,8 +383,10 @@ private slots:
         QFile copy(Utils::shareInstance()->fileListPath);
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(copy.readAll()), saved);
-        QTRY_VERIFY(!screen.btnSave()->isEnabled());
-        QVERIFY(!screen.checkContentChanged());
+        // The device's answer replaces the device file list a moment after the device has
+        // stored the text.
+        QTRY_VERIFY(!screen.checkContentChanged());
+        QVERIFY(!screen.btnSave()->isEnabled());
 
         // A failed save enables save again.
         screen.playList()->cellForRow(0)->stepper()->setValue(6);
