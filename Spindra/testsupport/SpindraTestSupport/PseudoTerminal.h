@@ -34,10 +34,18 @@ public:
         if (::openpty(&m_device, &terminal, name, nullptr, nullptr) != 0)
             return;
         m_path = QString::fromLocal8Bit(name);
-        // The port opens the terminal by its path, like a real adaptor.
-        ::close(terminal);
+        // The port opens the terminal by its path, like a real adaptor. This end stays open
+        // (unused) until the pair goes, so that after unplug() the terminal's number is not
+        // handed to another test's terminal meanwhile: the path stays gone, as a removed
+        // adaptor's does.
+        m_hold = terminal;
     }
-    ~PseudoTerminal() { unplug(); }
+    ~PseudoTerminal()
+    {
+        unplug();
+        if (m_hold >= 0)
+            ::close(m_hold);
+    }
     PseudoTerminal(const PseudoTerminal&) = delete;
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
@@ -86,6 +94,7 @@ public:
 
 private:
     int m_device = -1;
+    int m_hold = -1;
     QString m_path;
 };
 
