@@ -1,8 +1,9 @@
 # Shared build helpers for every deliverable.
 
 # korvane_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [KEYRING] [TIMEOUT <s>])
-# One Qt Test executable registered with CTest. Every test runs with a private HOME
-# and XDG folders (set up by scripts/test.sh) and, when GUI, the offscreen platform.
+# One Qt Test executable registered with CTest. In the test sandbox (scripts/sandbox.sh)
+# every test program runs with a HOME and XDG folders of its own (scripts/own-home.sh),
+# so tests running at once share no settings; when GUI, on the offscreen platform.
 function(korvane_add_test name)
     cmake_parse_arguments(T "GUI;KEYRING" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     if(NOT KORVANE_BUILD_TESTS)
@@ -10,7 +11,7 @@ function(korvane_add_test name)
     endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/own-home.sh $<TARGET_FILE:${name}>)
     set(env "QT_QPA_PLATFORM=offscreen")
     list(APPEND env "QT_LOGGING_RULES=*.debug=false")
     if(NOT T_TIMEOUT)

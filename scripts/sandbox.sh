@@ -21,6 +21,8 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export KORVANE_SOURCE_DIR="$root"
+# Each test program gets its own folders below this one (scripts/own-home.sh).
+export KORVANE_SANDBOX="$sandbox"
 
 # shellcheck disable=SC2016
 dbus-run-session -- sh -c '
