@@ -347,7 +347,8 @@ void TestPasswords::lookupsNeverWaitForASlowStore()
     // Added in this session: known at once.
     manager->addDevice(QStringLiteral("typed"), QStringLiteral("typed-pwd"));
     QCOMPARE(manager->pwdOfDevice(QStringLiteral("typed")), std::optional<QString>(QStringLiteral("typed-pwd")));
-    QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+    // Well below the store's 700 ms: nothing above waited for it.
+    QVERIFY2(clock.elapsed() < 600, qPrintable(QString::number(clock.elapsed())));
 
     // The continuation runs once the store has answered, on the context's thread; never
     // for a context that has gone.

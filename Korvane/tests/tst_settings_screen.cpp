@@ -468,7 +468,9 @@ private slots:
         if (sinceSecond.elapsed() < interval)
             QCOMPARE(screen.infoLabel()->text(), am::localized("kl_set_success"));
         QTRY_COMPARE(screen.infoLabel()->text(), wifi);
-        QVERIFY(sinceSecond.elapsed() >= interval - 10);
+        // The info timer is a coarse Qt timer, which may fire up to 5% of its interval early.
+        QVERIFY2(sinceSecond.elapsed() >= interval - interval / 20 - 10,
+                 qPrintable(QString::number(sinceSecond.elapsed())));
     }
 
     // The application registers the screen for the home screen's parameters row.
