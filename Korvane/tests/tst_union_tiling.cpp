@@ -226,7 +226,8 @@ private slots:
         QVERIFY(
             args.at(args.indexOf("-filter_complex") + 1)
                 .startsWith(
-                    "[0:v]pad=1920:1124:0:21:black,split=2[s0][s1];[s0]crop=1123:1123:0:0,scale=720:720"));
+                    "[0:v]fps=24,pad=1920:1124:0:21:black,split=2[s0][s1];[s0]crop=1123:1123:0:0,"
+                    "scale=720:720,format=yuvj420p[o0];"));
     }
 
     void probeTurnsRotatedVideos()

@@ -153,8 +153,14 @@ QStringList TranscodeManager::tileArguments(const QString& source, const TilingP
     const auto [input, output] = splitArguments(shared, source);
     if (input.isEmpty() || tiles.isEmpty() || tiles.size() != outputs.size())
         return {};
-    // One decode, padded once, split into the row's tiles.
-    QString graph = QStringLiteral("[0:v]");
+    // One decode, padded once, split into the group's tiles. Frames the output rate drops
+    // are dropped before the filters (fps), and each tile is scaled straight into the
+    // encoder's pixel format: one scaling pass per frame instead of two.
+    const qsizetype rateAt = output.indexOf(QStringLiteral("-r"));
+    const qsizetype formatAt = output.indexOf(QStringLiteral("-pix_fmt"));
+    if (rateAt < 0 || rateAt + 1 >= output.size() || formatAt < 0 || formatAt + 1 >= output.size())
+        return {};
+    QString graph = QStringLiteral("[0:v]fps=%1,").arg(output.at(rateAt + 1));
     QString padded = plan.tileFilter(tiles.first());
     padded = padded.left(padded.indexOf(QStringLiteral("crop=")));
     graph += padded + QStringLiteral("split=%1").arg(tiles.size());
@@ -163,7 +169,7 @@ QStringList TranscodeManager::tileArguments(const QString& source, const TilingP
     for (int i = 0; i < tiles.size(); ++i) {
         const QString tile = plan.tileFilter(tiles.at(i));
         graph += QStringLiteral(";[s%1]").arg(i) + tile.mid(tile.indexOf(QStringLiteral("crop="))) +
-                 QStringLiteral("[o%1]").arg(i);
+                 QStringLiteral(",format=%1[o%2]").arg(output.at(formatAt + 1)).arg(i);
     }
     QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-nostats"),  QStringLiteral("-loglevel"),
                      QStringLiteral("error"),        QStringLiteral("-progress"), QStringLiteral("pipe:1")};

@@ -5,14 +5,16 @@
 // file for all members alike.
 //
 // Tiles are made kTilesPerProcess at a time (in row order) by ffmpeg processes that decode
-// the source once, pad it and split it into their tiles, each tile encoded with
+// the source once, drop the frames the output rate does not keep, pad it and split it into
+// their tiles, each tile scaled once into the encoder's pixel format and encoded with
 // kEncoderThreads threads (at most kMaxProcesses processes at once): one pass, one encoding
 // generation, no intermediate files. The grouping was chosen by measurement (tiling_bench:
-// one process per tile used half again the processor time of one process for all tiles;
-// one process per row took twice the wall time; pairs of tiles with two encoder threads
-// came within the fastest wall time at about 1.2 times the least processor time). Each tile is written under
-// a temporary name and takes its result name only after its process succeeded, so a half-written tile never
-// carries a result name.
+// one process per tile uses about 1.7 times the processor time of one process for all
+// tiles, which takes twice the wall time or more; a process per row takes about 1.5 times
+// the per-tile wall time; pairs of tiles with two encoder threads come within about 1.2
+// times the fastest wall time at about 1.3 times the least processor time). Each tile is
+// written under a temporary name and takes its result name only after its process
+// succeeded, so a half-written tile never carries a result name.
 //
 // Lives on a thread with an event loop (the GUI thread): every child runs asynchronously
 // and nothing here waits. Progress and completion are called on that thread; the
