@@ -322,6 +322,40 @@ private slots:
         QVERIFY(!screen.uploadFanOut());
     }
 
+    // A file ffmpeg cannot read: cutting and the upload to all both tell the operator why,
+    // and nothing reaches a member.
+    void unreadableFileIsReported_data()
+    {
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("cut and upload") << true;
+        QTest::newRow("upload to all") << false;
+    }
+
+    void unreadableFileIsReported()
+    {
+        QFETCH(bool, cut);
+        if (!QFile::exists(QStringLiteral("/usr/bin/ffmpeg")))
+            QSKIP("no ffmpeg here");
+        QTemporaryDir dir;
+        const QString bad = dir.filePath(QStringLiteral("bad.mp4"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        UnionConfigViewController screen(simUnion(1, 2, false), m_manager.get());
+        screen.resize(900, 600);
+        screen.show();
+        m_sim->host()->clearRequestLog();
+        if (cut)
+            screen.cutAndUpload(bad);
+        else
+            screen.uploadSame(bad);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_answerer->seen.isEmpty(), kvtest::scaled(30000));
+        QVERIFY(m_answerer->texts().first().startsWith(am::localized("kl_transcode_failed")));
+        QVERIFY(!screen.uploadFanOut());
+        QVERIFY(m_sim->host()->requestLog().isEmpty());
+    }
+
     void refreshIPRenewsReportedAddresses()
     {
         auto data = simUnion(1, 3, false);

@@ -6,6 +6,17 @@
 
 namespace korvane {
 
+namespace {
+
+// A port is named by its path, which reads left to right in every interface language
+// ("/dev/ttyUSB0", not "dev/ttyUSB0/" in a right-to-left one).
+QString portTitle(const QString& name)
+{
+    return QChar(0x2066) + name + QChar(0x2069); // left-to-right isolate ... pop isolate
+}
+
+} // namespace
+
 SerialPortComboBox::SerialPortComboBox(QWidget* parent) : QComboBox(parent)
 {
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -32,7 +43,7 @@ void SerialPortComboBox::reloadSerialPorts()
     const QSignalBlocker blocker(this);
     clear();
     for (const SerialPortPtr& port : spindra::SerialPort::available())
-        addItem(port->name(), port->path());
+        addItem(portTitle(port->name()), port->path());
     if (count() == 0)
         addItem(am::localized(QStringLiteral("kl_select_port")), QString());
     selectInUse();
@@ -47,7 +58,7 @@ void SerialPortComboBox::selectInUse()
     }
     if (!m_inUse.isEmpty()) {
         // The port in use has gone: it stays shown, since commands still go to it.
-        insertItem(0, QFileInfo(m_inUse).fileName(), m_inUse);
+        insertItem(0, portTitle(QFileInfo(m_inUse).fileName()), m_inUse);
         setCurrentIndex(0);
         return;
     }

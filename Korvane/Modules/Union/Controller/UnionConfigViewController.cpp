@@ -84,6 +84,18 @@ struct TranscodeProgress {
     }
 };
 
+void transcodeFailed(const TranscodeProgress& progress, parvel::MultyProgressDialogController* sheet,
+                     const TranscodeManager::Outcome& outcome)
+{
+    // The sheet stays with its row paused; the operator is told why unless they cancelled.
+    progress.holdSheet(sheet);
+    if (outcome.error != TranscodeManager::EditError::cancelled)
+        Utils::shareInstance()->showDialogWithType(
+            Utils::information,
+            am::localized(QStringLiteral("kl_transcode_failed")) + QLatin1Char('\n') + outcome.message,
+            Utils::ClickAction());
+}
+
 UnionConfigViewController::MemberScreenFactory& settingsFactory()
 {
     static UnionConfigViewController::MemberScreenFactory factory;
@@ -486,13 +498,7 @@ void UnionConfigViewController::cutAndUpload(const QString& path)
                               self->uploadTiles(outcome.path);
                               return;
                           }
-                          progress.holdSheet(sheet);
-                          if (outcome.error != TranscodeManager::EditError::cancelled)
-                              Utils::shareInstance()->showDialogWithType(
-                                  Utils::information,
-                                  am::localized(QStringLiteral("kl_transcode_failed")) + QLatin1Char('\n') +
-                                      outcome.message,
-                                  Utils::ClickAction());
+                          transcodeFailed(progress, sheet, outcome);
                       });
 }
 
@@ -530,7 +536,7 @@ void UnionConfigViewController::uploadSame(const QString& path)
                                 if (!self)
                                     return;
                                 if (!outcome.ok()) {
-                                    progress.holdSheet(sheet);
+                                    transcodeFailed(progress, sheet, outcome);
                                     return;
                                 }
                                 if (sheet)
