@@ -3,10 +3,13 @@
 // language from a tag given on the command line.
 
 #include "App/Language.h"
+#include "App/MainWindowContent.h"
+#include "Widget/Basic/Colors.h"
 
 #include <Ambrel/Environment.h>
 
 #include <QLatin1Char>
+#include <QMainWindow>
 #include <QString>
 #include <QTextStream>
 
@@ -32,6 +35,22 @@ inline bool setLanguage(const QString& asked)
     }
     korvane::Language::setLanguage(code);
     return true;
+}
+
+// Shows content in window at the top left, on the application's dark content background
+// (which the screens expect), as the application's main window.
+inline void showInMainWindow(QMainWindow& window, QWidget* content, const QSize& size)
+{
+    window.setWindowTitle(QStringLiteral("Korvane"));
+    window.setCentralWidget(content);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, korvane::globalDark());
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.resize(size);
+    window.move(0, 0);
+    korvane::setMainWindow(&window);
+    window.show();
 }
 
 } // namespace gallery

@@ -4,8 +4,6 @@
 #include "GalleryStart.h"
 
 #include "Modules/LineControl/LineControlViewController.h"
-#include "App/MainWindowContent.h"
-#include "Widget/Basic/Colors.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -23,17 +21,8 @@ int main(int argc, char* argv[])
         return 2;
 
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Korvane"));
     auto* screen = new LineControlViewController;
-    window.setCentralWidget(screen);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, globalDark());
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-    window.resize(1000, 650);
-    window.move(0, 0);
-    setMainWindow(&window);
-    window.show();
+    gallery::showInMainWindow(window, screen, QSize(1000, 650));
     // "load": presses the load button once shown, as the operator would.
     if (arguments.contains(QStringLiteral("load")))
         QTimer::singleShot(0, screen->loadBnt(), &QPushButton::click);

@@ -4,12 +4,10 @@
 
 #include "GalleryStart.h"
 
-#include "App/MainWindowContent.h"
 #include "App/NavigationController.h"
 #include "App/SpecialBridge.h"
 #include "Util/DialogWindowController.h"
 #include "Util/Utils.h"
-#include "Widget/Basic/Colors.h"
 
 #include <Ambrel/UserDefaults.h>
 
@@ -34,17 +32,7 @@ int main(int argc, char* argv[])
         return 2;
 
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Korvane"));
-    auto* navigation = new NSNavigationController(SpecialBridge::fetchLoginVCForUnion());
-    window.setCentralWidget(navigation);
-    // The application's dark content background, which the pushed screens expect.
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, globalDark());
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-    window.resize(900, 600);
-    window.move(0, 0);
-    setMainWindow(&window);
-    window.show();
+    gallery::showInMainWindow(window, new NSNavigationController(SpecialBridge::fetchLoginVCForUnion()),
+                              QSize(900, 600));
     return app.exec();
 }
