@@ -379,7 +379,7 @@ void TestPasswords::storeSlowerThanTheBound()
 {
     m_store->put(Group::DevicePassword, QStringLiteral("dev"), QStringLiteral("stored-pwd"));
     m_settings->defaults.setValue(QStringLiteral("DeviceNameArray"), QStringList{QStringLiteral("dev")});
-    m_store->readDelayMs = 1500;
+    m_store->readDelayMs = 3000;
     QTest::ignoreMessage(QtWarningMsg, "the credential store has not answered within 300 ms");
     expectStoreWarning(1);
 
@@ -391,7 +391,8 @@ void TestPasswords::storeSlowerThanTheBound()
     bool ran = false;
     manager->whenPasswordsLoaded(&context, [&] { ran = true; });
     QTRY_VERIFY_WITH_TIMEOUT(ran, 5000);
-    QVERIFY2(clock.elapsed() < 1200, qPrintable(QString::number(clock.elapsed())));
+    // Well before the store's answer: the bound ended the wait.
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     // Unavailable for this run, told once; the lookups answer with what the session knows.
     QVERIFY(manager->sessionOnlyPasswords());
     QCOMPARE(notice.size(), 1);
