@@ -3,6 +3,7 @@
 // (and after reading them back from the device), and how every refused, busy, failed or
 // cancelled change leaves the controls and the records.
 
+#include "Modules/Settings/SettingItems.h"
 #include "SettingsTestSupport.h"
 
 #include "Util/FakeWifiBackend.h"
@@ -99,54 +100,18 @@ struct Host {
     }
 };
 
-std::unique_ptr<FunctionConfigItem> makeItem(FunctionModule module)
+// The named module's item alone (the screen's items are made and filled the same way).
+std::unique_ptr<FunctionConfigItem> makeItem(const QString& name)
 {
-    switch (settings::itemKind(module)) {
-    case settings::ItemKind::slider: {
-        auto item = std::make_unique<DeviceConfigSliderItem>();
-        item->apply(module);
-        return item;
-    }
-    case settings::ItemKind::comboBox: {
-        auto item = std::make_unique<FunctionComboBoxItem>();
-        item->apply(module);
-        return item;
-    }
-    case settings::ItemKind::switches: {
-        auto item = std::make_unique<FunctionSwitchItem>();
-        item->refresh();
-        return item;
-    }
-    case settings::ItemKind::timer: {
-        auto item = std::make_unique<FunctionTimerItem>();
-        item->refresh();
-        return item;
-    }
-    case settings::ItemKind::angle: {
-        auto item = std::make_unique<FunctionAngleItem>();
-        item->refresh();
-        return item;
-    }
-    case settings::ItemKind::deviceInfo: {
-        auto item = std::make_unique<DeviceInfoItem>();
-        item->configInfo();
-        return item;
-    }
-    case settings::ItemKind::hotSpot: {
-        auto item = std::make_unique<HotSpotItem>();
-        item->configHotSpot();
-        return item;
-    }
-    case settings::ItemKind::singleButton: {
-        auto item = std::make_unique<FunctionSingleButtonItem>();
-        const auto b = settings::buttonModule(module);
-        item->config(b->titleKey, b->buttonKey, b->ins);
-        item->ensureInfoKey = b->confirmKey;
-        return item;
-    }
-    default:
+    FunctionModule module = FunctionModule::info;
+    for (int i = 0; i < settings::kModuleCount; ++i)
+        if (settings::moduleName(FunctionModule(i)) == name)
+            module = FunctionModule(i);
+    std::unique_ptr<QWidget> widget(settings::newItem(module));
+    settings::fillItem(module, widget.get());
+    if (!qobject_cast<FunctionConfigItem*>(widget.get()))
         return nullptr;
-    }
+    return std::unique_ptr<FunctionConfigItem>(static_cast<FunctionConfigItem*>(widget.release()));
 }
 
 // The operator's action on an item: "slider1", "slider2", "stepper1up", "entry1", "entry2",
@@ -303,11 +268,7 @@ private slots:
 
         QVERIFY(m_rig.start(1002, SimProfile::Full, content));
         apptest::DialogAnswerer answerer;
-        FunctionModule m = FunctionModule::info;
-        for (int i = 0; i < settings::kModuleCount; ++i)
-            if (settings::moduleName(FunctionModule(i)) == module)
-                m = FunctionModule(i);
-        std::unique_ptr<FunctionConfigItem> item = makeItem(m);
+        std::unique_ptr<FunctionConfigItem> item = makeItem(module);
         QVERIFY(item);
         Host host(item.get());
         act(item.get(), action, arg);
@@ -364,11 +325,7 @@ private slots:
             1002, SimProfile::Full,
             R"({"state":{"light":7,"cutTime":0,"autoStart":0,"timerOn":0,"hotspot":0,"angle":30}})"));
         apptest::DialogAnswerer answerer;
-        FunctionModule m = FunctionModule::info;
-        for (int i = 0; i < settings::kModuleCount; ++i)
-            if (settings::moduleName(FunctionModule(i)) == module)
-                m = FunctionModule(i);
-        std::unique_ptr<FunctionConfigItem> item = makeItem(m);
+        std::unique_ptr<FunctionConfigItem> item = makeItem(module);
         Host host(item.get());
         const KVDeviceStatus statusBefore = m_rig.record().status();
         const KVDeviceMask maskBefore = m_rig.record().mask();

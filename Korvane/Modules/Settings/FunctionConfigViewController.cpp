@@ -1,20 +1,14 @@
 #include "Modules/Settings/FunctionConfigViewController.h"
 
 #include "App/PageAppearance.h"
+#include "Modules/Settings/SettingItems.h"
 #include "Util/Utils.h"
 #include "Widget/Basic/Colors.h"
 #include "Widget/Basic/KVButton.h"
 #include "Widget/Basic/MakeLabel.h"
 #include "Widget/Basic/ViewLayer.h"
-#include "Widget/CollectionCell/ConnectServerItem.h"
-#include "Widget/CollectionCell/DeviceConfigSliderItem.h"
-#include "Widget/CollectionCell/DeviceInfoItem.h"
-#include "Widget/CollectionCell/FunctionAngleItem.h"
-#include "Widget/CollectionCell/FunctionComboBoxItem.h"
 #include "Widget/CollectionCell/FunctionSingleButtonItem.h"
-#include "Widget/CollectionCell/FunctionSwitchItem.h"
 #include "Widget/CollectionCell/FunctionTimerItem.h"
-#include "Widget/CollectionCell/HotSpotItem.h"
 #include "Widget/CollectionCell/LinearCollectionView.h"
 #include "Widget/CollectionCell/NormalButtonItem.h"
 
@@ -251,43 +245,7 @@ void FunctionConfigViewController::confirmResetMask()
 
 QWidget* FunctionConfigViewController::makeItem(FunctionModule module)
 {
-    QWidget* item = nullptr;
-    switch (settings::itemKind(module)) {
-    case settings::ItemKind::deviceInfo:
-        item = new DeviceInfoItem;
-        break;
-    case settings::ItemKind::slider:
-        item = new DeviceConfigSliderItem;
-        break;
-    case settings::ItemKind::switches:
-        item = new FunctionSwitchItem;
-        break;
-    case settings::ItemKind::timer:
-        item = new FunctionTimerItem;
-        break;
-    case settings::ItemKind::angle:
-        item = new FunctionAngleItem;
-        break;
-    case settings::ItemKind::connectServer:
-        item = new ConnectServerItem;
-        break;
-    case settings::ItemKind::hotSpot:
-        item = new HotSpotItem;
-        break;
-    case settings::ItemKind::singleButton:
-        item = new FunctionSingleButtonItem;
-        break;
-    case settings::ItemKind::bluetooth:
-        item = new DeviceBluetoothItem;
-        break;
-    case settings::ItemKind::comboBox:
-        item = new FunctionComboBoxItem;
-        break;
-    case settings::ItemKind::normalButton:
-        item = new NormalButtonItem;
-        break;
-    }
-    item->setObjectName(settings::moduleName(module));
+    QWidget* item = settings::newItem(module);
     // The item works on this screen's device from its first configuration on.
     if (auto* configItem = qobject_cast<FunctionConfigItem*>(item)) {
         configItem->setDevice(m_device);
@@ -301,41 +259,16 @@ QWidget* FunctionConfigViewController::makeItem(FunctionModule module)
 void FunctionConfigViewController::configure(FunctionModule module, QWidget* widget)
 {
     const QPointer<FunctionConfigViewController> self(this);
-    const std::weak_ptr<const void> life = m_life;
     switch (settings::itemKind(module)) {
-    case settings::ItemKind::deviceInfo:
-        static_cast<DeviceInfoItem*>(widget)->configInfo();
-        return;
-    case settings::ItemKind::switches:
-        static_cast<FunctionSwitchItem*>(widget)->refresh();
-        return;
-    case settings::ItemKind::timer: {
-        auto* item = static_cast<FunctionTimerItem*>(widget);
-        item->functionDelegate = functionDelegate;
-        item->refresh();
-        return;
-    }
-    case settings::ItemKind::angle:
-        static_cast<FunctionAngleItem*>(widget)->refresh();
-        return;
-    case settings::ItemKind::connectServer:
-        static_cast<ConnectServerItem*>(widget)->configServer();
-        return;
-    case settings::ItemKind::hotSpot:
-        static_cast<HotSpotItem*>(widget)->configHotSpot();
-        return;
+    case settings::ItemKind::timer:
+        static_cast<FunctionTimerItem*>(widget)->functionDelegate = functionDelegate;
+        break;
     case settings::ItemKind::bluetooth: {
         auto* item = static_cast<DeviceBluetoothItem*>(widget);
         item->config(bluetoothList, 0);
         bluetoothItem = item;
         return;
     }
-    case settings::ItemKind::slider:
-        static_cast<DeviceConfigSliderItem*>(widget)->apply(module);
-        return;
-    case settings::ItemKind::comboBox:
-        static_cast<FunctionComboBoxItem*>(widget)->apply(module);
-        return;
     case settings::ItemKind::normalButton: {
         auto* item = static_cast<NormalButtonItem*>(widget);
         item->config(showAdvanced ? QStringLiteral("kl_collapse") : QStringLiteral("kl_advanced"));
@@ -347,19 +280,30 @@ void FunctionConfigViewController::configure(FunctionModule module, QWidget* wid
         };
         return;
     }
-    case settings::ItemKind::singleButton:
+    case settings::ItemKind::singleButton: {
+        settings::fillItem(module, widget, buttonCompletion(module));
+        static_cast<FunctionSingleButtonItem*>(widget)->action =
+            module == FunctionModule::resetMask ? std::function<void()>([self] {
+                if (self)
+                    self->confirmResetMask();
+            })
+                                                : std::function<void()>();
+        return;
+    }
+    default:
         break;
     }
-    auto* item = static_cast<FunctionSingleButtonItem*>(widget);
-    const std::optional<settings::ButtonModule> b = settings::buttonModule(module);
-    if (!b)
-        return;
+    settings::fillItem(module, widget);
+}
+
+FunctionSingleButtonItem::Completion FunctionConfigViewController::buttonCompletion(FunctionModule module)
+{
     // The flows act on this screen's record and socket (a member's on a member's window).
+    const std::weak_ptr<const void> life = m_life;
     const std::shared_ptr<KVDevice> record = currentDevice();
     const std::shared_ptr<KVInsSocket> socket = insSocket();
-    FunctionSingleButtonItem::Completion completion;
     if (module == FunctionModule::local) {
-        completion = [life, record, socket](int code, const KVResult&) {
+        return [life, record, socket](int code, const KVResult&) {
             if (code != socketCodeSuccess || life.expired())
                 return;
             FunctionConfigItem::informLater(QStringLiteral("kl_sta2ap_success"));
@@ -367,21 +311,16 @@ void FunctionConfigViewController::configure(FunctionModule module, QWidget* wid
                 record->setMode(KVDevice::modeAccessPoint);
             socket->disconnectWtihBlock({});
         };
-    } else if (module == FunctionModule::restart) {
-        completion = [life, socket](int code, const KVResult&) {
+    }
+    if (module == FunctionModule::restart) {
+        return [life, socket](int code, const KVResult&) {
             if (code != socketCodeSuccess || life.expired())
                 return;
             FunctionConfigItem::informLater(QStringLiteral("kl_restart_success"));
             socket->disconnectWtihBlock({});
         };
     }
-    item->config(b->titleKey, b->buttonKey, b->ins, completion);
-    item->ensureInfoKey = b->confirmKey;
-    item->action = module == FunctionModule::resetMask ? std::function<void()>([self] {
-        if (self)
-            self->confirmResetMask();
-    })
-                                                       : std::function<void()>();
+    return {};
 }
 
 void FunctionConfigViewController::reload()

@@ -14,6 +14,7 @@
 #include "Modules/Settings/Model/SettingPage.h"
 #include "Widget/CollectionCell/DeviceBluetoothItem.h"
 #include "Widget/CollectionCell/FunctionConfigItem.h"
+#include "Widget/CollectionCell/FunctionSingleButtonItem.h"
 
 #include <KVConnectManager/KVConnect.h>
 
@@ -93,6 +94,8 @@ private:
     QString wifiName() const;
     QWidget* makeItem(FunctionModule module);
     void configure(FunctionModule module, QWidget* item);
+    // What the local-mode and restart buttons do once the device has confirmed.
+    FunctionSingleButtonItem::Completion buttonCompletion(FunctionModule module);
     // A refresh; `then` runs on the GUI thread after its rebuild.
     void refreshDevice(std::function<void()> then);
 
