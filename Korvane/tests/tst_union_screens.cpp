@@ -4,6 +4,7 @@
 // master choice, refusals and store errors.
 
 #include "AppTestSupport.h"
+#include "FileSizeLimit.h"
 
 #include "App/NavigationController.h"
 #include "App/ScreenRegistry.h"
@@ -28,9 +29,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace korvane;
 using Device = std::shared_ptr<NetworkingDevice>;
@@ -104,24 +102,6 @@ template <typename T> T* popupPage(const QString& objectName)
     }
     return nullptr;
 }
-
-struct FileSizeLimit {
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old);
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, previous);
-    }
-    rlimit old{};
-    void (*previous)(int) = nullptr;
-};
 
 const QByteArray kThree =
     "A,1,1,0\na,10.0.0.1\nB,2,2,1\nb,10.0.0.2#,\n,#,\nC,3,4,0\nc,10.0.0.3#,#,#,\n,#,#,#,\n,#,#,#,";

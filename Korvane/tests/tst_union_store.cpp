@@ -3,6 +3,7 @@
 // replaced, failed writes that keep the old bytes, the default masks per grid position and
 // the decoding of the master's synchronisation answer.
 
+#include "FileSizeLimit.h"
 #include "Modules/Union/Model/UnionDataUtil.h"
 #include "Modules/Union/Model/WifiSyncModel.h"
 
@@ -15,9 +16,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QUrl>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace UnionDataUtil;
 using Device = std::shared_ptr<NetworkingDevice>;
@@ -91,25 +89,6 @@ struct Posts {
     ~Posts() { am::NotificationCenter::defaultCenter().removeObserver(token); }
     am::ObserverToken token;
     QList<QUrl> urls;
-};
-
-// Files larger than `bytes` cannot be written while it exists (also for root).
-struct FileSizeLimit {
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old);
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, previous);
-    }
-    rlimit old{};
-    void (*previous)(int) = nullptr;
 };
 
 } // namespace
