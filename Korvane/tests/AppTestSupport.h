@@ -260,6 +260,23 @@ inline QList<KVDeviceEntry> entriesOf(SimHostThread& sim)
     return entries;
 }
 
+// Points the shared manager's current device and its sockets at simulated device index,
+// with password remembered for it; nothing connects yet.
+inline void pointAtSimulatedDevice(SimHostThread& sim, const QString& password, int index = 0)
+{
+    KVConnectManager* manager = KVConnectManager::sharedManager();
+    const QString name = sim.device(index)->state().name;
+    manager->addDevice(name, password);
+    manager->configDeviceWithWifiName(name);
+    manager->device()->updateSocketConfigs({{QStringLiteral("IP"), sim.device(index)->ip()}});
+    manager->device()->setTargetMode(KVDevice::modeNetwork);
+    manager->configSocket();
+    manager->insSocket()->setShouldVerify(true);
+    manager->insSocket()->setVerifyData(password.toUtf8());
+    manager->fileSocket()->setShouldVerify(true);
+    manager->fileSocket()->setWifiPwd(password);
+}
+
 // Closes the main instruction socket and waits until it has.
 inline bool disconnectMainSocket()
 {

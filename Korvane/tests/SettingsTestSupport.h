@@ -66,14 +66,8 @@ struct Rig {
                 return false;
             }
         }
-        const QString name = sim->device(0)->state().name;
-        manager()->addDevice(name, kPassword);
-        manager()->configDeviceWithWifiName(name);
-        manager()->device()->updateSocketConfigs({{QStringLiteral("IP"), sim->device(0)->ip()}});
-        manager()->device()->setTargetMode(KVDevice::modeNetwork);
+        apptest::pointAtSimulatedDevice(*sim, kPassword);
         manager()->device()->setMode(KVDevice::modeNetwork);
-        manager()->insSocket()->setShouldVerify(true);
-        manager()->insSocket()->setVerifyData(kPassword.toUtf8());
         if (kvtest::connectAndWait(*manager()->insSocket()) != socketCodeSuccess)
             return false;
         if (!queryRecords(manager()->insSocket(), *manager()->device()))

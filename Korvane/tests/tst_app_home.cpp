@@ -34,18 +34,6 @@ KVConnectManager* manager()
     return KVConnectManager::sharedManager();
 }
 
-// Points the current device at a simulated device with its password remembered.
-void configureCurrentDevice(SimHostThread& sim)
-{
-    const QString name = sim.device(0)->state().name;
-    manager()->addDevice(name, kPassword);
-    manager()->configDeviceWithWifiName(name);
-    manager()->device()->updateSocketConfigs({{QStringLiteral("IP"), sim.device(0)->ip()}});
-    manager()->device()->setTargetMode(KVDevice::modeNetwork);
-    manager()->insSocket()->setShouldVerify(true);
-    manager()->insSocket()->setVerifyData(kPassword.toUtf8());
-}
-
 // A click on a menu row, as the user makes it.
 void clickRow(HomeViewController& home, int row)
 {
@@ -165,7 +153,7 @@ private slots:
         m_sim = kvtest::startSim(
             1, [](SimHostConfig& config) { config.token = apptest::uniqueToken(QStringLiteral("homeup")); });
         QVERIFY(m_sim);
-        configureCurrentDevice(*m_sim);
+        apptest::pointAtSimulatedDevice(*m_sim, kPassword);
         QCOMPARE(kvtest::connectAndWait(*manager()->insSocket()), 200);
         const int attempts = m_sim->host()->authAttempts();
 
@@ -183,7 +171,7 @@ private slots:
             config.token = apptest::uniqueToken(QStringLiteral("homedown"));
         });
         QVERIFY(m_sim);
-        configureCurrentDevice(*m_sim);
+        apptest::pointAtSimulatedDevice(*m_sim, kPassword);
         QVERIFY(manager()->insSocket()->isDisconnected());
 
         HomeViewController home;
@@ -230,7 +218,7 @@ private slots:
             config.faults.authAlwaysFail = fault == 2;
         });
         QVERIFY(m_sim);
-        configureCurrentDevice(*m_sim);
+        apptest::pointAtSimulatedDevice(*m_sim, kPassword);
         apptest::DialogAnswerer answerer;
 
         HomeViewController home;
@@ -259,7 +247,7 @@ private slots:
             config.faults.noHello = true;
         });
         QVERIFY(m_sim);
-        configureCurrentDevice(*m_sim);
+        apptest::pointAtSimulatedDevice(*m_sim, kPassword);
         apptest::DialogAnswerer answerer;
         HomeViewController home;
         home.setRowGateWaitMs(300);

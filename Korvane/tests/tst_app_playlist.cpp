@@ -31,21 +31,6 @@ KVConnectManager* manager()
     return KVConnectManager::sharedManager();
 }
 
-// Points the current device at a simulated device with its password remembered.
-void configureCurrentDevice(SimHostThread& sim, int index = 0)
-{
-    const QString name = sim.device(index)->state().name;
-    manager()->addDevice(name, kPassword);
-    manager()->configDeviceWithWifiName(name);
-    manager()->device()->updateSocketConfigs({{QStringLiteral("IP"), sim.device(index)->ip()}});
-    manager()->device()->setTargetMode(KVDevice::modeNetwork);
-    manager()->configSocket();
-    manager()->insSocket()->setShouldVerify(true);
-    manager()->insSocket()->setVerifyData(kPassword.toUtf8());
-    manager()->fileSocket()->setShouldVerify(true);
-    manager()->fileSocket()->setWifiPwd(kPassword);
-}
-
 void setList(SimDevice* device, const QString& text, int current = 0,
              const QString& name = QStringLiteral("playlist.txt"))
 {
@@ -127,7 +112,7 @@ private:
         m_sim = kvtest::startSim(count);
         if (!m_sim)
             return false;
-        configureCurrentDevice(*m_sim);
+        apptest::pointAtSimulatedDevice(*m_sim, kPassword);
         return true;
     }
 

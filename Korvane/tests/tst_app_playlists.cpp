@@ -33,20 +33,6 @@ KVConnectManager* manager()
     return KVConnectManager::sharedManager();
 }
 
-void configureCurrentDevice(SimHostThread& sim)
-{
-    const QString name = sim.device(0)->state().name;
-    manager()->addDevice(name, kPassword);
-    manager()->configDeviceWithWifiName(name);
-    manager()->device()->updateSocketConfigs({{QStringLiteral("IP"), sim.device(0)->ip()}});
-    manager()->device()->setTargetMode(KVDevice::modeNetwork);
-    manager()->configSocket();
-    manager()->insSocket()->setShouldVerify(true);
-    manager()->insSocket()->setVerifyData(kPassword.toUtf8());
-    manager()->fileSocket()->setShouldVerify(true);
-    manager()->fileSocket()->setWifiPwd(kPassword);
-}
-
 void setLists(SimDevice* device, const QStringList& names, int current)
 {
     device->updateState([&](SimDeviceState& s) {
@@ -154,7 +140,7 @@ private slots:
         QVERIFY(apptest::disconnectMainSocket());
         m_sim = kvtest::startSim(2);
         QVERIFY(m_sim);
-        configureCurrentDevice(*m_sim);
+        apptest::pointAtSimulatedDevice(*m_sim, kPassword);
         setLists(m_sim->device(0), {"playlist.txt", "a.txt", "b.txt", "c.txt", "d.txt"}, 3);
     }
 
