@@ -7,7 +7,6 @@
 #include "Modules/Union/UnionPopup.h"
 #include "Util/Utils.h"
 #include "Widget/Basic/Colors.h"
-#include "Widget/Basic/CoverBox.h"
 #include "Widget/Basic/KVButton.h"
 #include "Widget/Basic/MakeLabel.h"
 #include "Widget/Basic/ViewLayer.h"
@@ -63,40 +62,13 @@ bool holdsSeparator(const QString& text)
 
 } // namespace
 
-UnionDeviceCell::UnionDeviceCell(QWidget* parent) : MouseTrackingCell(parent)
+UnionDeviceCell::UnionDeviceCell(QWidget* parent) : SelectableCoverCell(parent)
 {
-    m_coverView = new CoverBox(this);
-    m_coverView->hide();
     m_nameLabel = makeLabel(std::nullopt, globalTextColor());
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 0, 10, 0);
     layout->addWidget(m_nameLabel);
-}
-
-void UnionDeviceCell::setIsSelected(bool selected)
-{
-    m_isSelected = selected;
-    m_coverView->setVisible(selected);
-}
-
-void UnionDeviceCell::mouseEntered(const QPointF&)
-{
-    m_coverView->show();
-    m_coverView->raise();
-}
-
-void UnionDeviceCell::mouseExited(const QPointF&)
-{
-    if (!m_isSelected)
-        m_coverView->hide();
-}
-
-void UnionDeviceCell::resizeEvent(QResizeEvent* event)
-{
-    MouseTrackingCell::resizeEvent(event);
-    m_coverView->setGeometry(rect());
-    m_coverView->raise();
 }
 
 UnionEditViewController::UnionEditViewController(std::shared_ptr<UnionData> data,

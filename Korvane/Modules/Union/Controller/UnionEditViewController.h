@@ -7,7 +7,7 @@
 #include "Modules/Union/UnionStore.h"
 #include "Modules/Union/View/UnionContainer.h"
 #include "Widget/Dialog/Controller/ComboBoxDialogController.h"
-#include "Widget/TableCell/MouseTrackingCell.h"
+#include "Widget/TableCell/SelectableCoverCell.h"
 
 #include <KVSocket/KVTypes.h>
 
@@ -28,29 +28,17 @@ class QTableWidget;
 namespace korvane {
 
 class CircleProgressView;
-class CoverBox;
 
-class UnionDeviceCell : public MouseTrackingCell {
+class UnionDeviceCell : public SelectableCoverCell {
     Q_OBJECT
 
 public:
     explicit UnionDeviceCell(QWidget* parent = nullptr);
 
-    CoverBox* coverView() const { return m_coverView; }
     QLabel* nameLabel() const { return m_nameLabel; }
-    bool isSelected() const { return m_isSelected; }
-    void setIsSelected(bool selected);
-
-    void mouseEntered(const QPointF& location) override;
-    void mouseExited(const QPointF& location) override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    CoverBox* m_coverView;
     QLabel* m_nameLabel;
-    bool m_isSelected = false;
 };
 
 class UnionEditViewController : public QWidget, public UnionContainerDelegate {

@@ -9,7 +9,6 @@
 #include "Util/LegacyDialogPages.h"
 #include "Util/Utils.h"
 #include "Widget/Basic/Colors.h"
-#include "Widget/Basic/CoverBox.h"
 #include "Widget/Basic/KVButton.h"
 #include "Widget/Basic/MakeLabel.h"
 #include "Widget/Basic/ViewLayer.h"
@@ -60,10 +59,8 @@ QPushButton* rowButton(const QString& key, const QString& objectName)
 
 } // namespace
 
-UnionListCell::UnionListCell(QWidget* parent) : MouseTrackingCell(parent)
+UnionListCell::UnionListCell(QWidget* parent) : SelectableCoverCell(parent)
 {
-    m_coverView = new CoverBox(this);
-    m_coverView->hide();
     m_indexLabel = makeLabel(std::nullopt, globalTextColor(), pixelFont(14));
     m_nameLabel = makeLabel(std::nullopt, globalTextColor(), pixelFont(14, true));
     m_sizeLabel = makeLabel(std::nullopt, globalTextColor(), pixelFont(14));
@@ -92,36 +89,11 @@ UnionListCell::UnionListCell(QWidget* parent) : MouseTrackingCell(parent)
     });
 }
 
-void UnionListCell::setIsSelected(bool selected)
-{
-    m_isSelected = selected;
-    m_coverView->setVisible(selected);
-}
-
 void UnionListCell::config(const UnionData& data, qint64 index)
 {
     m_indexLabel->setText(QString::number(index + 1));
     m_nameLabel->setText(data.name());
     m_sizeLabel->setText(QStringLiteral("%1 x %2").arg(data.row()).arg(data.colomn()));
-}
-
-void UnionListCell::mouseEntered(const QPointF&)
-{
-    m_coverView->show();
-    m_coverView->raise();
-}
-
-void UnionListCell::mouseExited(const QPointF&)
-{
-    if (!m_isSelected)
-        m_coverView->hide();
-}
-
-void UnionListCell::resizeEvent(QResizeEvent* event)
-{
-    MouseTrackingCell::resizeEvent(event);
-    m_coverView->setGeometry(rect());
-    m_coverView->raise();
 }
 
 void UnionListViewController::setUnionScreenFactory(UnionScreenFactory factory)

@@ -5,7 +5,7 @@
 // "LocalUnionDataUpdated" and after the editor saved.
 
 #include "Modules/Union/UnionStore.h"
-#include "Widget/TableCell/MouseTrackingCell.h"
+#include "Widget/TableCell/SelectableCoverCell.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -19,15 +19,12 @@ class QTableWidget;
 
 namespace korvane {
 
-class CoverBox;
-
-class UnionListCell : public MouseTrackingCell {
+class UnionListCell : public SelectableCoverCell {
     Q_OBJECT
 
 public:
     explicit UnionListCell(QWidget* parent = nullptr);
 
-    CoverBox* coverView() const { return m_coverView; }
     QLabel* indexLabel() const { return m_indexLabel; }
     QLabel* nameLabel() const { return m_nameLabel; }
     QLabel* sizeLabel() const { return m_sizeLabel; }
@@ -37,21 +34,10 @@ public:
     void setDetailAction(std::function<void()> action) { m_detailAction = std::move(action); }
     void setDeleteAction(std::function<void(QPushButton*)> action) { m_deleteAction = std::move(action); }
 
-    bool isSelected() const { return m_isSelected; }
-    // Shows the highlight exactly while selected (or hovered).
-    void setIsSelected(bool selected);
-
     // Number index + 1, the name and "R x C".
     void config(const UnionData& data, qint64 index);
 
-    void mouseEntered(const QPointF& location) override;
-    void mouseExited(const QPointF& location) override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    CoverBox* m_coverView;
     QLabel* m_indexLabel;
     QLabel* m_nameLabel;
     QLabel* m_sizeLabel;
@@ -59,7 +45,6 @@ private:
     QPushButton* m_deleteButton;
     std::function<void()> m_detailAction;
     std::function<void(QPushButton*)> m_deleteAction;
-    bool m_isSelected = false;
 };
 
 class UnionListViewController : public QWidget {
