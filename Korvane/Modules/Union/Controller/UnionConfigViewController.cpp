@@ -464,12 +464,13 @@ void UnionConfigViewController::chooseFile(bool directories, const QString& star
     panel->open();
 }
 
-parvel::MultyProgressDialogController*
-UnionConfigViewController::transcodeSheet(std::shared_ptr<am::Progress> row,
-                                          std::shared_ptr<am::Progress> total)
+void UnionConfigViewController::transcodeThen(TranscodeRun run, const QString& path, qint64 firstUnits,
+                                              std::function<void(const QString&)> next)
 {
+    const TranscodeProgress progress;
+    progress.row->setCompletedUnitCount(firstUnits);
     auto* sheet = new parvel::MultyProgressDialogController(
-        {{row, am::localized(QStringLiteral("kl_cut_transcode"))}}, total, false, 200);
+        {{progress.row, am::localized(QStringLiteral("kl_cut_transcode"))}}, progress.total, false, 200);
     sheet->setObjectName(QStringLiteral("transcodeSheet"));
     // A hung ffmpeg never leaves a sheet that cannot be closed.
     const QPointer<UnionConfigViewController> self(this);
@@ -479,27 +480,24 @@ UnionConfigViewController::transcodeSheet(std::shared_ptr<am::Progress> row,
     });
     m_sheet = sheet;
     parvel::Dialog::present(sheet, parvel::Dialog::ShowStyle::sheet, this);
-    return sheet;
+    const QPointer<parvel::MultyProgressDialogController> shown(sheet);
+    (transcoder()->*run)(path, *m_data, progress.follower(),
+                         [self, shown, progress, next](const TranscodeManager::Outcome& outcome) {
+                             if (!self)
+                                 return;
+                             if (!outcome.ok()) {
+                                 transcodeFailed(progress, shown, outcome);
+                                 return;
+                             }
+                             if (shown)
+                                 shown->dismiss();
+                             next(outcome.path);
+                         });
 }
 
 void UnionConfigViewController::cutAndUpload(const QString& path)
 {
-    const TranscodeProgress progress;
-    const QPointer<parvel::MultyProgressDialogController> sheet =
-        transcodeSheet(progress.row, progress.total);
-    const QPointer<UnionConfigViewController> self(this);
-    transcoder()->cut(path, *m_data, progress.follower(),
-                      [self, sheet, progress](const TranscodeManager::Outcome& outcome) {
-                          if (!self)
-                              return;
-                          if (outcome.ok()) {
-                              if (sheet)
-                                  sheet->dismiss();
-                              self->uploadTiles(outcome.path);
-                              return;
-                          }
-                          transcodeFailed(progress, sheet, outcome);
-                      });
+    transcodeThen(&TranscodeManager::cut, path, 0, [this](const QString& folder) { uploadTiles(folder); });
 }
 
 void UnionConfigViewController::uploadTiles(const QString& folder)
@@ -526,26 +524,12 @@ void UnionConfigViewController::uploadTiles(const QString& folder)
 
 void UnionConfigViewController::uploadSame(const QString& path)
 {
-    const TranscodeProgress progress;
-    progress.row->setCompletedUnitCount(5);
-    const QPointer<parvel::MultyProgressDialogController> sheet =
-        transcodeSheet(progress.row, progress.total);
-    const QPointer<UnionConfigViewController> self(this);
-    transcoder()->transcode(path, *m_data, progress.follower(),
-                            [self, sheet, progress](const TranscodeManager::Outcome& outcome) {
-                                if (!self)
-                                    return;
-                                if (!outcome.ok()) {
-                                    transcodeFailed(progress, sheet, outcome);
-                                    return;
-                                }
-                                if (sheet)
-                                    sheet->dismiss();
-                                QList<MemberUpload> uploads;
-                                for (const auto& device : self->m_data->allDevices())
-                                    uploads << MemberUpload{device, outcome.path};
-                                self->startUploads(uploads, QString());
-                            });
+    transcodeThen(&TranscodeManager::transcode, path, 5, [this](const QString& file) {
+        QList<MemberUpload> uploads;
+        for (const auto& device : m_data->allDevices())
+            uploads << MemberUpload{device, file};
+        startUploads(uploads, QString());
+    });
 }
 
 void UnionConfigViewController::startUploads(QList<MemberUpload> uploads, const QString& heldFolder)

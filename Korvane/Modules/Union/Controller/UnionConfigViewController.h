@@ -109,8 +109,13 @@ private:
     void setOperationsEnabled(const QList<UnionOperation::Action>& actions, bool enabled);
     void chooseFile(bool directories, const QString& startAt, std::function<void(QString)> chosen);
     void startUploads(QList<MemberUpload> uploads, const QString& heldFolder);
-    parvel::MultyProgressDialogController* transcodeSheet(std::shared_ptr<am::Progress> row,
-                                                          std::shared_ptr<am::Progress> total);
+    // Runs a cut or a whole-file transcode of path under the transcoding sheet (its row
+    // starting at firstUnits of 100); on success the sheet goes and next gets the result's
+    // path, on failure the sheet stays paused and the operator is told why.
+    using TranscodeRun = void (TranscodeManager::*)(const QString&, const UnionData&, TranscodeManager::Progress,
+                                                    TranscodeManager::Completion);
+    void transcodeThen(TranscodeRun run, const QString& path, qint64 firstUnits,
+                       std::function<void(const QString&)> next);
 
     std::shared_ptr<UnionData> m_data;
     QPointer<KVConnectManager> m_manager;
