@@ -8,6 +8,8 @@
 //
 //   kvsocket_bench [--mib 256] [--round-trips 5000] [--rounds 3]
 
+#include "BenchMedian.h"
+
 #include "KVSimulator/SimHost.h"
 #include "KVSocket/KVFileSocket.h"
 #include "KVSocket/KVInsSocket.h"
@@ -121,13 +123,6 @@ double plainCopySeconds(const QString& path, const QHostAddress& address)
     return seconds;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -188,8 +183,8 @@ int main(int argc, char* argv[])
         std::printf("  round %d: upload %.1f MiB/s, plain %.1f MiB/s\n", i + 1, mibs / uploadRounds.last(),
                     mibs / plainRounds.last());
     }
-    const double plain = median(plainRounds);
-    const double upload = median(uploadRounds);
+    const double plain = bench::median(plainRounds);
+    const double upload = bench::median(uploadRounds);
     std::printf("upload of %.0f MiB:     %.1f MiB/s\n", mibs, mibs / upload);
     std::printf("plain loopback copy:    %.1f MiB/s\n", mibs / plain);
     std::printf("ratio upload / plain:   %.2f\n", plain / upload);
