@@ -4,7 +4,7 @@
 // master choice, refusals and store errors.
 
 #include "AppTestSupport.h"
-#include "FileSizeLimit.h"
+#include "FileTestSupport.h"
 
 #include "App/NavigationController.h"
 #include "App/ScreenRegistry.h"
@@ -38,19 +38,6 @@ namespace {
 Device device(const QString& name, const QString& ip = QStringLiteral("10.0.0.1"))
 {
     return NetworkingDevice::initWithName(name, ip);
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 // Records the delegate's three requirements.

@@ -3,7 +3,7 @@
 // replaced, failed writes that keep the old bytes, the default masks per grid position and
 // the decoding of the master's synchronisation answer.
 
-#include "FileSizeLimit.h"
+#include "FileTestSupport.h"
 #include "Modules/Union/Model/UnionDataUtil.h"
 #include "Modules/Union/Model/WifiSyncModel.h"
 
@@ -58,19 +58,6 @@ QStringList describe(const QList<std::shared_ptr<UnionData>>& list)
     for (const auto& data : list)
         out << describe(*data);
     return out;
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 std::shared_ptr<UnionData> unionOf(const QString& name, qint64 row, qint64 colomn, bool isTop = false)
