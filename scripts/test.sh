@@ -8,7 +8,7 @@ bash "$root/scripts/install-deps.sh"
 
 build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BUILD_TESTS=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${KORVANE_BUILD_JOBS:-$(nproc)}"
 
-jobs=$(( $(nproc) > 16 ? 16 : $(nproc) ))
+jobs=${KORVANE_TEST_JOBS:-$(( $(nproc) > 16 ? 16 : $(nproc) ))}
 exec bash "$root/scripts/sandbox.sh" ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
