@@ -908,8 +908,8 @@
         <translation>الاسم</translation>
     </message>
     <message id="kl_union_name_invalid">
-        <source>The name must not contain a comma, a # sign or a line break.</source>
-        <translation>يجب ألا يحتوي الاسم على فاصلة أو علامة # أو فاصل أسطر.</translation>
+        <source>The name must not contain a comma or a line break.</source>
+        <translation>يجب ألا يحتوي الاسم على فاصلة أو فاصل أسطر.</translation>
     </message>
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>

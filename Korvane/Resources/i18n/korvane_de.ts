@@ -908,8 +908,8 @@
         <translation>Bezeichnung</translation>
     </message>
     <message id="kl_union_name_invalid">
-        <source>The name must not contain a comma, a # sign or a line break.</source>
-        <translation>Der Name darf kein Komma, kein #-Zeichen und keinen Zeilenumbruch enthalten.</translation>
+        <source>The name must not contain a comma or a line break.</source>
+        <translation>Der Name darf kein Komma und keinen Zeilenumbruch enthalten.</translation>
     </message>
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>

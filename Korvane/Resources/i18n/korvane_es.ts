@@ -908,8 +908,8 @@
         <translation>Nombre</translation>
     </message>
     <message id="kl_union_name_invalid">
-        <source>The name must not contain a comma, a # sign or a line break.</source>
-        <translation>El nombre no puede contener comas, el signo # ni saltos de línea.</translation>
+        <source>The name must not contain a comma or a line break.</source>
+        <translation>El nombre no puede contener comas ni saltos de línea.</translation>
     </message>
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>

@@ -908,8 +908,8 @@
         <translation>Nom</translation>
     </message>
     <message id="kl_union_name_invalid">
-        <source>The name must not contain a comma, a # sign or a line break.</source>
-        <translation>Le nom ne doit contenir ni virgule, ni signe #, ni saut de ligne.</translation>
+        <source>The name must not contain a comma or a line break.</source>
+        <translation>Le nom ne doit contenir ni virgule ni saut de ligne.</translation>
     </message>
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>

@@ -908,8 +908,8 @@
         <translation>名前</translation>
     </message>
     <message id="kl_union_name_invalid">
-        <source>The name must not contain a comma, a # sign or a line break.</source>
-        <translation>名前にカンマ、# 記号、改行は使えません。</translation>
+        <source>The name must not contain a comma or a line break.</source>
+        <translation>名前にカンマや改行は使えません。</translation>
     </message>
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>

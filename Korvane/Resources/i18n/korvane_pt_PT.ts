@@ -908,8 +908,8 @@
         <translation>Nome</translation>
     </message>
     <message id="kl_union_name_invalid">
-        <source>The name must not contain a comma, a # sign or a line break.</source>
-        <translation>O nome não pode conter vírgulas, o sinal # nem quebras de linha.</translation>
+        <source>The name must not contain a comma or a line break.</source>
+        <translation>O nome não pode conter vírgulas nem quebras de linha.</translation>
     </message>
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>

@@ -908,8 +908,8 @@
         <translation>Название</translation>
     </message>
     <message id="kl_union_name_invalid">
-        <source>The name must not contain a comma, a # sign or a line break.</source>
-        <translation>Название не должно содержать запятую, знак # или перевод строки.</translation>
+        <source>The name must not contain a comma or a line break.</source>
+        <translation>Название не должно содержать запятую или перевод строки.</translation>
     </message>
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>
