@@ -45,6 +45,16 @@ QString record(int action, const QString& title, const QString& tip = {})
     return text + QStringLiteral("</dict>");
 }
 
+// An H.264 clip of the test source `source` (an ffmpeg lavfi source).
+bool makeClip(const QString& path, const QString& source)
+{
+    QProcess make;
+    make.start(QStringLiteral("/usr/bin/ffmpeg"),
+               {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", source, "-c:v", "libx264",
+                "-preset", "ultrafast", path});
+    return make.waitForFinished(60000) && make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0;
+}
+
 class MemoryStore : public KVCredentialStore {
 public:
     ReadResult read(Group, const QString&) override { return {Status::NotFound, {}}; }
@@ -283,12 +293,7 @@ private slots:
             QSKIP("no ffmpeg here");
         QTemporaryDir dir;
         const QString clip = dir.filePath(QStringLiteral("wide.mp4"));
-        QProcess make;
-        make.start(QStringLiteral("/usr/bin/ffmpeg"),
-                   {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                    "testsrc=size=640x360:rate=24:duration=1", "-c:v", "libx264", "-preset", "ultrafast",
-                    clip});
-        QVERIFY(make.waitForFinished(60000) && make.exitCode() == 0);
+        QVERIFY(makeClip(clip, "testsrc=size=640x360:rate=24:duration=1"));
         UnionConfigViewController screen(simUnion(1, 2, false), m_manager.get());
         screen.resize(900, 600);
         screen.show();
@@ -463,12 +468,7 @@ private slots:
             QSKIP("no ffmpeg here");
         QTemporaryDir dir;
         const QString clip = dir.filePath(QStringLiteral("long.mp4"));
-        QProcess make;
-        make.start(QStringLiteral("/usr/bin/ffmpeg"),
-                   {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                    "testsrc=size=1280x720:rate=30:duration=10", "-c:v", "libx264", "-preset", "ultrafast",
-                    clip});
-        QVERIFY(make.waitForFinished(60000) && make.exitCode() == 0);
+        QVERIFY(makeClip(clip, "testsrc=size=1280x720:rate=30:duration=10"));
         const QString transcoded = QDir(appSupportDirectory()).filePath("Transcoded");
         const QString folder = TranscodeManager::workFolder(transcoded, clip, 1, 2);
         const QString newTiles = TranscodeManager::newTilesFolder(folder);
