@@ -107,6 +107,10 @@
         <source>Clear the play list</source>
         <translation>Clear the play list</translation>
     </message>
+    <message id="kl_clear_stored_files_tip">
+        <source>Erase every file from the device's storage? This cannot be undone.</source>
+        <translation>Erase every file from the device's storage? This cannot be undone.</translation>
+    </message>
     <message id="kl_clear_video">
         <source>Clear videos</source>
         <translation>Clear videos</translation>
@@ -243,6 +247,10 @@
         <source>Delete this play list from the device?</source>
         <translation>Delete this play list from the device?</translation>
     </message>
+    <message id="kl_delete_stored_file_ensure">
+        <source>Erase this file from the device's storage? This cannot be undone.</source>
+        <translation>Erase this file from the device's storage? This cannot be undone.</translation>
+    </message>
     <message id="kl_delete_video">
         <source>Delete a video</source>
         <translation>Delete a video</translation>
@@ -294,6 +302,10 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>The device and this computer are on the same local network.</translation>
+    </message>
+    <message id="kl_device_refused">
+        <source>The device refused the request.</source>
+        <translation>The device refused the request.</translation>
     </message>
     <message id="kl_disconn_wifi">
         <source>Leave network</source>
@@ -986,6 +998,10 @@
     <message id="kl_video_list">
         <source>Video list</source>
         <translation>Video list</translation>
+    </message>
+    <message id="kl_video_list_changed">
+        <source>The device's files have changed since the list was read, so nothing was deleted. The list now shows the device's files; check it and try again.</source>
+        <translation>The device's files have changed since the list was read, so nothing was deleted. The list now shows the device's files; check it and try again.</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

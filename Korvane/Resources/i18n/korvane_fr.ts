@@ -107,6 +107,10 @@
         <source>Clear the play list</source>
         <translation>Vider la liste de lecture</translation>
     </message>
+    <message id="kl_clear_stored_files_tip">
+        <source>Erase every file from the device's storage? This cannot be undone.</source>
+        <translation>Effacer tous les fichiers de la mémoire de l'appareil ? Cette action est irréversible.</translation>
+    </message>
     <message id="kl_clear_video">
         <source>Clear videos</source>
         <translation>Effacer les vidéos</translation>
@@ -243,6 +247,10 @@
         <source>Delete this play list from the device?</source>
         <translation>Supprimer cette liste de lecture de l'appareil ?</translation>
     </message>
+    <message id="kl_delete_stored_file_ensure">
+        <source>Erase this file from the device's storage? This cannot be undone.</source>
+        <translation>Effacer ce fichier de la mémoire de l'appareil ? Cette action est irréversible.</translation>
+    </message>
     <message id="kl_delete_video">
         <source>Delete a video</source>
         <translation>Supprimer une vidéo</translation>
@@ -294,6 +302,10 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>L'appareil et cet ordinateur sont sur le même réseau local.</translation>
+    </message>
+    <message id="kl_device_refused">
+        <source>The device refused the request.</source>
+        <translation>L'appareil a refusé la demande.</translation>
     </message>
     <message id="kl_disconn_wifi">
         <source>Leave network</source>
@@ -986,6 +998,10 @@
     <message id="kl_video_list">
         <source>Video list</source>
         <translation>Liste des vidéos</translation>
+    </message>
+    <message id="kl_video_list_changed">
+        <source>The device's files have changed since the list was read, so nothing was deleted. The list now shows the device's files; check it and try again.</source>
+        <translation>Les fichiers de l'appareil ont changé depuis la lecture de la liste, rien n'a donc été supprimé. La liste affiche maintenant les fichiers de l'appareil ; vérifiez-la et réessayez.</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>
