@@ -88,6 +88,9 @@ LineControlViewController::~LineControlViewController()
     dropEdits();
     // The view model goes next, with every wait it scheduled: nothing more is sent.
     m_viewModel.reset();
+    // The port's alert belongs to the window, not to this screen: it goes with the screen.
+    if (m_portAlert)
+        m_portAlert->close();
 }
 
 void LineControlViewController::setFilePicker(FilePicker picker)
