@@ -515,6 +515,26 @@
         <source>Move up</source>
         <translation>Nach oben</translation>
     </message>
+    <message id="kl_line_state_paused">
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message id="kl_line_state_playing">
+        <source>Playing</source>
+        <translation>Läuft</translation>
+    </message>
+    <message id="kl_line_state_stopped">
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message id="kl_line_timer_armed">
+        <source>Daily timer: %1</source>
+        <translation>Tägliche Zeitschaltung: %1</translation>
+    </message>
+    <message id="kl_line_timer_off">
+        <source>Daily timer: off</source>
+        <translation>Tägliche Zeitschaltung: aus</translation>
+    </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Verwenden Sie 1 bis 64 Buchstaben, Ziffern, „-“, „_“ oder „.“ (nicht am Anfang)</translation>

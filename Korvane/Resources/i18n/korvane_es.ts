@@ -515,6 +515,26 @@
         <source>Move up</source>
         <translation>Subir</translation>
     </message>
+    <message id="kl_line_state_paused">
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message id="kl_line_state_playing">
+        <source>Playing</source>
+        <translation>Reproduciendo</translation>
+    </message>
+    <message id="kl_line_state_stopped">
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message id="kl_line_timer_armed">
+        <source>Daily timer: %1</source>
+        <translation>Temporizador diario: %1</translation>
+    </message>
+    <message id="kl_line_timer_off">
+        <source>Daily timer: off</source>
+        <translation>Temporizador diario: desactivado</translation>
+    </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Use de 1 a 64 letras, cifras, "-", "_" o "." (no al principio)</translation>

@@ -515,6 +515,26 @@
         <source>Move up</source>
         <translation>Monter</translation>
     </message>
+    <message id="kl_line_state_paused">
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message id="kl_line_state_playing">
+        <source>Playing</source>
+        <translation>Lecture en cours</translation>
+    </message>
+    <message id="kl_line_state_stopped">
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message id="kl_line_timer_armed">
+        <source>Daily timer: %1</source>
+        <translation>Minuterie quotidienne : %1</translation>
+    </message>
+    <message id="kl_line_timer_off">
+        <source>Daily timer: off</source>
+        <translation>Minuterie quotidienne : désactivée</translation>
+    </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Utilisez de 1 à 64 lettres, chiffres, « - », « _ » ou « . » (pas en premier)</translation>

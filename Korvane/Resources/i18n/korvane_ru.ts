@@ -515,6 +515,26 @@
         <source>Move up</source>
         <translation>Вверх</translation>
     </message>
+    <message id="kl_line_state_paused">
+        <source>Paused</source>
+        <translation>Пауза</translation>
+    </message>
+    <message id="kl_line_state_playing">
+        <source>Playing</source>
+        <translation>Воспроизведение</translation>
+    </message>
+    <message id="kl_line_state_stopped">
+        <source>Stopped</source>
+        <translation>Остановлено</translation>
+    </message>
+    <message id="kl_line_timer_armed">
+        <source>Daily timer: %1</source>
+        <translation>Ежедневный таймер: %1</translation>
+    </message>
+    <message id="kl_line_timer_off">
+        <source>Daily timer: off</source>
+        <translation>Ежедневный таймер: выключен</translation>
+    </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Используйте от 1 до 64 букв, цифр, «-», «_» или «.» (не в начале)</translation>

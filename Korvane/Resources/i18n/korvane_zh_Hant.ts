@@ -515,6 +515,26 @@
         <source>Move up</source>
         <translation>上移</translation>
     </message>
+    <message id="kl_line_state_paused">
+        <source>Paused</source>
+        <translation>已暫停</translation>
+    </message>
+    <message id="kl_line_state_playing">
+        <source>Playing</source>
+        <translation>正在播放</translation>
+    </message>
+    <message id="kl_line_state_stopped">
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message id="kl_line_timer_armed">
+        <source>Daily timer: %1</source>
+        <translation>每日定時：%1</translation>
+    </message>
+    <message id="kl_line_timer_off">
+        <source>Daily timer: off</source>
+        <translation>每日定時：關閉</translation>
+    </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>請使用 1 到 64 個字母、數字、「-」、「_」或「.」（不能開頭）</translation>
