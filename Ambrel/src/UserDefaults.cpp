@@ -50,7 +50,8 @@ void keepPrivate(const QString& fileName, bool create)
     QFile file(fileName);
     if (!file.exists()) {
         if (create && !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
-            AM_LOG_WARNING(QStringLiteral("settings file %1 cannot be made: %2").arg(fileName, file.errorString()));
+            AM_LOG_WARNING(
+                QStringLiteral("settings file %1 cannot be made: %2").arg(fileName, file.errorString()));
         return;
     }
     if (file.permissions() != ownerOnly && !file.setPermissions(ownerOnly))

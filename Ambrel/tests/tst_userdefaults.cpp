@@ -217,7 +217,8 @@ void TestUserDefaults::fileIsPrivateAfterEveryWrite()
             store.setValue(u"n"_qs, 1);
         QCOMPARE(modeOf(file), 0600);
         am::UserDefaults again(file);
-        QCOMPARE(again.value(u"LineControlPasswordDigest"_qs).toString(), u"0123456789abcdef0123456789abcdef"_qs);
+        QCOMPARE(again.value(u"LineControlPasswordDigest"_qs).toString(),
+                 u"0123456789abcdef0123456789abcdef"_qs);
         QCOMPARE(again.contains(u"n"_qs), !removal);
     }
     // No file is made by a store that never wrote.

@@ -91,7 +91,8 @@ void UpdateCheck::onFinished()
         finish(Outcome::failed);
         return;
     }
-    finish(updatefeed::isNewer(newest->version, m_currentVersion) ? Outcome::updateAvailable : Outcome::upToDate,
+    finish(updatefeed::isNewer(newest->version, m_currentVersion) ? Outcome::updateAvailable
+                                                                  : Outcome::upToDate,
            *newest);
 }
 

@@ -202,7 +202,8 @@ bool Utils::saveFileListToStorage(const QByteArray& data)
     // A fresh account may have no Documents folder yet.
     QString problem;
     if (!am::makeFolderFor(fileListPath, &problem)) {
-        AM_LOG_WARNING(QStringLiteral("the play-list copy %1 could not be written: %2").arg(fileListPath, problem));
+        AM_LOG_WARNING(
+            QStringLiteral("the play-list copy %1 could not be written: %2").arg(fileListPath, problem));
         return false;
     }
     QSaveFile file(fileListPath);

@@ -409,14 +409,17 @@ private slots:
         QTest::addColumn<int>("shown");
         for (const bool taken : {true, false}) {
             const char* how = taken ? "taken" : "refused";
-            QTest::addRow("switch %s", how) << "switches" << "switch" << 0 << 23 << "autoStart" << taken << int(taken);
-            QTest::addRow("slider %s", how) << "lightAngle" << "slider1" << 12 << 3 << "light" << taken
-                                            << (taken ? 12 : 7);
-            QTest::addRow("combo %s", how) << "cutTime" << "entry1" << 5 << 54 << "cutTime" << taken
-                                           << (taken ? 4 : 0);
-            QTest::addRow("angle %s", how) << "angle" << "plus" << 0 << 17 << "angle" << taken << (taken ? 31 : 30);
-            QTest::addRow("timer %s", how) << "timer" << "timerOn" << 0 << int(kv::wire::op::Timer) << "timerOn"
-                                           << taken << int(taken);
+            QTest::addRow("switch %s", how) << "switches"
+                                            << "switch" << 0 << 23 << "autoStart" << taken << int(taken);
+            QTest::addRow("slider %s", how) << "lightAngle"
+                                            << "slider1" << 12 << 3 << "light" << taken << (taken ? 12 : 7);
+            QTest::addRow("combo %s", how) << "cutTime"
+                                           << "entry1" << 5 << 54 << "cutTime" << taken << (taken ? 4 : 0);
+            QTest::addRow("angle %s", how) << "angle"
+                                           << "plus" << 0 << 17 << "angle" << taken << (taken ? 31 : 30);
+            QTest::addRow("timer %s", how)
+                << "timer"
+                << "timerOn" << 0 << int(kv::wire::op::Timer) << "timerOn" << taken << int(taken);
         }
     }
     void lateAnswerShowsTheDevice()
@@ -447,7 +450,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(answerer.texts().contains(am::localized("kl_set_answered_late")), 8000);
         auto shownByItem = [&]() -> int {
             if (auto* s = qobject_cast<DeviceConfigSliderItem*>(item.get()))
-                return s->value1()->text() == QString::number(s->slider1()->value()) ? s->slider1()->value() : -1;
+                return s->value1()->text() == QString::number(s->slider1()->value()) ? s->slider1()->value()
+                                                                                     : -1;
             if (auto* c = qobject_cast<FunctionComboBoxItem*>(item.get()))
                 return c->value1;
             if (auto* w = qobject_cast<FunctionSwitchItem*>(item.get()))

@@ -235,10 +235,10 @@ void FunctionConfigViewController::confirmResetMask()
     auto failed = std::make_shared<std::atomic<bool>>(false);
     auto late = std::make_shared<std::atomic<bool>>(false);
     for (const auto& [code, value] : settings::defaultMaskSequence()) {
-        self->insSocket()->sendInsWithType(code, value, {},
-                                           [failed, late](const KVOperation&, int result, const KVResult&) {
-                                               (result == socketCodeReplyTimeout ? late : failed)->store(true);
-                                           });
+        self->insSocket()->sendInsWithType(
+            code, value, {}, [failed, late](const KVOperation&, int result, const KVResult&) {
+                (result == socketCodeReplyTimeout ? late : failed)->store(true);
+            });
     }
     // The refresh's queries come after the twelve answers on the same socket.
     self->refreshDevice([failed, late] {

@@ -221,7 +221,8 @@ void TestPlaylist::saveOnAFreshAccount()
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath("new/.cache")));
     const QString path = playlistFilePath();
     qputenv("XDG_CACHE_HOME", oldCache);
-    QCOMPARE(path, home.filePath("new/.cache/") + QFileInfo(am::CachesPath()).fileName() + "/" + playlistFileName());
+    QCOMPARE(path, home.filePath("new/.cache/") + QFileInfo(am::CachesPath()).fileName() + "/" +
+                       playlistFileName());
 
     QString error;
     QVERIFY2(savePlaylist(listOf("0:1"), path, &error), qPrintable(error));
