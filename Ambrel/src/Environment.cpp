@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QStandardPaths>
 #include <QVariant>
@@ -49,6 +50,25 @@ QString LibraryPath() { return firstLocation(QStandardPaths::GenericDataLocation
 QString DownloadPath() { return firstLocation(QStandardPaths::DownloadLocation); }
 QString SupportPath() { return firstLocation(QStandardPaths::AppDataLocation); }
 QString TempPath() { return QDir::tempPath() + QLatin1Char('/'); }
+
+bool makeFolderFor(const QString& filePath, QString* error)
+{
+    QString problem;
+    const QString folder = QFileInfo(filePath).absolutePath();
+    if (filePath.isEmpty())
+        problem = QStringLiteral("no file named");
+    else if (QFileInfo(folder).isDir())
+        return true;
+    else if (QFileInfo::exists(folder))
+        problem = QStringLiteral("%1 is not a folder").arg(folder);
+    else if (!QDir().mkpath(folder))
+        problem = QStringLiteral("the folder %1 cannot be made").arg(folder);
+    if (problem.isEmpty())
+        return true;
+    if (error)
+        *error = problem;
+    return false;
+}
 
 QString AppName() { return appProperty("am_displayName"); }
 QString AppVersion() { return appProperty("am_version"); }

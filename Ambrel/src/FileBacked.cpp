@@ -1,10 +1,9 @@
 #include "Ambrel/FileBacked.h"
 
+#include "Ambrel/Environment.h"
 #include "Ambrel/Log.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace am {
@@ -45,9 +44,9 @@ void Cached::save(bool empty, const std::function<QByteArray(const EncoderType&)
                          .arg(m_url, QString::fromUtf8(e.what())));
         return;
     }
-    const QString folder = QFileInfo(m_url).absolutePath();
-    if (!QFileInfo::exists(folder) && !QDir().mkpath(folder)) {
-        AM_LOG_ERROR(QStringLiteral("Not saved to %1, the folder cannot be created").arg(m_url));
+    QString problem;
+    if (!makeFolderFor(m_url, &problem)) {
+        AM_LOG_ERROR(QStringLiteral("Not saved to %1: %2").arg(m_url, problem));
         return;
     }
     // Written beside the file and renamed over it, so the old file stays whole until the

@@ -1,13 +1,12 @@
 #include "Ambrel/UserDefaults.h"
 
+#include "Ambrel/Environment.h"
 #include "Ambrel/KeepAside.h"
 #include "Ambrel/Log.h"
 #include "Ambrel/PropertyList.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace am {
@@ -16,34 +15,48 @@ namespace {
 
 bool readPlist(QIODevice& device, QSettings::SettingsMap& map)
 {
-    const QByteArray bytes = device.readAll();
-    if (bytes.trimmed().isEmpty())
-        return true; // a new, empty file
     QString error;
-    const QVariant root = PropertyList::fromXml(bytes, &error);
-    if (root.metaType().id() != QMetaType::QVariantMap) {
+    std::optional<QVariantMap> read = UserDefaults::fromFileBytes(device.readAll(), &error);
+    if (!read) {
         // The next write replaces the file; keep the unreadable one aside first.
         QString kept;
         if (auto* file = qobject_cast<QFile*>(&device))
             kept = keepAside(file->fileName());
         AM_LOG_WARNING(QStringLiteral("settings file unreadable (%1), starting empty%2")
-                           .arg(error.isEmpty() ? QStringLiteral("root is not a dictionary") : error,
-                                kept.isEmpty() ? QString() : QStringLiteral("; kept as ") + kept));
+                           .arg(error, kept.isEmpty() ? QString() : QStringLiteral("; kept as ") + kept));
         return false;
     }
-    map = root.toMap();
+    map = std::move(*read);
     return true;
 }
 
 bool writePlist(QIODevice& device, const QSettings::SettingsMap& map)
 {
     QString error;
-    const QByteArray bytes = PropertyList::toXml(QVariantMap(map), &error);
+    const QByteArray bytes = UserDefaults::toFileBytes(map, &error);
     if (bytes.isEmpty()) {
         AM_LOG_ERROR(QStringLiteral("settings not written: %1").arg(error));
         return false;
     }
     return device.write(bytes) == bytes.size();
+}
+
+// The file holds secrets' digests: only its owner may read it. Rights are set on the file
+// in place before a write (the new copy a write puts in its place takes them over) and
+// checked after it. `create` makes a missing file first, empty and private.
+void keepPrivate(const QString& fileName, bool create)
+{
+    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile file(fileName);
+    if (!file.exists()) {
+        if (create && !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
+            AM_LOG_WARNING(
+                QStringLiteral("settings file %1 cannot be made: %2").arg(fileName, file.errorString()));
+        return;
+    }
+    if (file.permissions() != ownerOnly && !file.setPermissions(ownerOnly))
+        AM_LOG_WARNING(QStringLiteral("settings file %1 stays readable by others: %2")
+                           .arg(fileName, file.errorString()));
 }
 
 // QSettings writes on its own from the event loop of its thread, which would touch it
@@ -70,6 +83,25 @@ QSettings::Format plistFormat()
 }
 
 } // namespace
+
+std::optional<QVariantMap> UserDefaults::fromFileBytes(const QByteArray& bytes, QString* error)
+{
+    if (bytes.trimmed().isEmpty())
+        return QVariantMap(); // a new, empty file
+    QString why;
+    const QVariant root = PropertyList::fromXml(bytes, &why);
+    if (root.metaType().id() != QMetaType::QVariantMap) {
+        if (error)
+            *error = why.isEmpty() ? QStringLiteral("root is not a dictionary") : why;
+        return std::nullopt;
+    }
+    return root.toMap();
+}
+
+QByteArray UserDefaults::toFileBytes(const QVariantMap& map, QString* error)
+{
+    return PropertyList::toXml(map, error);
+}
 
 UserDefaults& UserDefaults::standard()
 {
@@ -99,7 +131,6 @@ UserDefaults::~UserDefaults() = default;
 
 void UserDefaults::open(const QString& fileName)
 {
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
     m_settings = std::make_unique<WriteThroughSettings>(fileName, plistFormat());
     // Keys are kept exactly as given: no fallbacks to system-wide files.
     m_settings->setFallbacksEnabled(false);
@@ -128,7 +159,7 @@ void UserDefaults::setValue(const QString& key, const QVariant& value)
     {
         std::lock_guard lock(m_mutex);
         m_settings->setValue(key, value);
-        writeLocked();
+        writeLocked(true);
     }
     emit changed(key);
 }
@@ -140,7 +171,7 @@ void UserDefaults::remove(const QString& key)
         if (!m_settings->contains(key))
             return;
         m_settings->remove(key);
-        writeLocked();
+        writeLocked(true);
     }
     emit changed(key);
 }
@@ -175,12 +206,18 @@ QVariantMap UserDefaults::registeredDefaults() const
 void UserDefaults::sync()
 {
     std::lock_guard lock(m_mutex);
-    writeLocked();
+    writeLocked(false);
 }
 
-void UserDefaults::writeLocked()
+void UserDefaults::writeLocked(bool changed)
 {
+    const QString file = m_settings->fileName();
+    QString problem;
+    if (changed && !makeFolderFor(file, &problem))
+        AM_LOG_WARNING(QStringLiteral("settings file %1: %2").arg(file, problem));
+    keepPrivate(file, changed);
     m_settings->sync();
+    keepPrivate(file, false);
     if (m_settings->status() != QSettings::NoError)
         AM_LOG_WARNING(QStringLiteral("settings file %1: %2")
                            .arg(m_settings->fileName(), m_settings->status() == QSettings::AccessError

@@ -3,10 +3,13 @@
 #include "Ambrel/VersionControl.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <sys/stat.h>
 
 #include <vector>
 
@@ -21,6 +24,7 @@ private slots:
     void registeredDefaultsAreFallbacksNeverWritten();
     void invalidValueRemovesAndUnsupportedIsRefused();
     void unreadableFileIsKept();
+    void fileIsPrivateAfterEveryWrite();
     void standardStoreLivesInConfigFolder();
     void concurrentWritersLoseNothing();
 
@@ -185,6 +189,43 @@ void TestUserDefaults::unreadableFileIsKept()
     QFile second(file + u".unreadable.1"_qs);
     QVERIFY(second.open(QIODevice::ReadOnly));
     QCOMPARE(second.readAll(), QByteArray("second damage"));
+}
+
+// The rights of a file as "ls" shows them in octal (0600), -1 when it is missing.
+static int modeOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+void TestUserDefaults::fileIsPrivateAfterEveryWrite()
+{
+    // A fresh account: neither the file nor its folder is there yet.
+    const QString file = path(u"config/Korvane/UserDefaults.plist"_qs);
+    am::UserDefaults store(file);
+    QVERIFY(!QFileInfo::exists(QFileInfo(file).path())); // opening creates nothing
+    store.setValue(u"LineControlPasswordDigest"_qs, u"0123456789abcdef0123456789abcdef"_qs);
+    QCOMPARE(modeOf(file), 0600);
+
+    // Made readable by everybody (an older version, a hand): the next write, a set or a
+    // removal, makes it private again and keeps what it holds.
+    for (const bool removal : {false, true}) {
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0644) == 0);
+        if (removal)
+            store.remove(u"n"_qs);
+        else
+            store.setValue(u"n"_qs, 1);
+        QCOMPARE(modeOf(file), 0600);
+        am::UserDefaults again(file);
+        QCOMPARE(again.value(u"LineControlPasswordDigest"_qs).toString(),
+                 u"0123456789abcdef0123456789abcdef"_qs);
+        QCOMPARE(again.contains(u"n"_qs), !removal);
+    }
+    // No file is made by a store that never wrote.
+    const QString untouched = path(u"untouched/UserDefaults.plist"_qs);
+    am::UserDefaults reader(untouched);
+    reader.sync();
+    QCOMPARE(modeOf(untouched), -1);
 }
 
 void TestUserDefaults::standardStoreLivesInConfigFolder()

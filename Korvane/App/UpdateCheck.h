@@ -1,12 +1,13 @@
 #pragma once
 // The check for a newer version of the application, once per launch, in the background:
-// it reads the update feed (an appcast: an RSS document whose items carry
-// "sparkle:version" and "sparkle:shortVersionString") and tells the user when the feed
-// names a newer version. It never downloads or installs anything.
+// it reads the update feed (an appcast, read by updatefeed::newestItem) and tells the user
+// when the feed names a newer version. It never downloads or installs anything.
 //
 // The feed is https://<host>/download/json/mac_pov_update_info.xml; the host is a setting
 // (AppSettings::updateFeedHostKey) and without it there is no check. Plain http is
 // accepted only for a feed on this computer (a loopback host).
+
+#include "Modules/Update/Model/UpdateFeed.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -38,12 +39,7 @@ public:
     };
     Q_ENUM(Outcome)
 
-    // One item of the feed.
-    struct Item {
-        QString version;      // compared with the running build
-        QString shortVersion; // shown to the user (the version when the feed has none)
-        QString title;
-    };
+    using Item = updatefeed::Item;
 
     static constexpr const char* kFeedPath = "/download/json/mac_pov_update_info.xml";
     // The largest feed read; a longer answer counts as a failure.
@@ -53,12 +49,6 @@ public:
     // The feed address from the settings; empty when no host is set or the settings are
     // refused (then *problem says why).
     static QUrl feedUrl(QString* problem = nullptr);
-    // The item of the feed with the highest version; none when the document is not an
-    // appcast or names no version.
-    static std::optional<Item> newestItem(const QByteArray& appcast);
-    // Whether a feed version is above the running one (dotted numbers compared part by
-    // part: "1.10" is above "1.9"). An unreadable version is never newer.
-    static bool isNewer(const QString& feedVersion, const QString& currentVersion);
 
     explicit UpdateCheck(QObject* parent = nullptr);
     ~UpdateCheck() override;
@@ -74,7 +64,7 @@ public:
 signals:
     // Emitted once per check, also when nothing was asked. `item` is the newest item when
     // one was read.
-    void finished(korvane::UpdateCheck::Outcome outcome, const korvane::UpdateCheck::Item& item);
+    void finished(korvane::UpdateCheck::Outcome outcome, const korvane::updatefeed::Item& item);
 
 private:
     void finish(Outcome outcome, const Item& item = {});
@@ -88,5 +78,3 @@ private:
 };
 
 } // namespace korvane
-
-Q_DECLARE_METATYPE(korvane::UpdateCheck::Item)

@@ -10,9 +10,7 @@
 #include <KVSocket/KVCodes.h>
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QSaveFile>
@@ -202,7 +200,12 @@ bool Utils::saveFileListToStorage(const QByteArray& data)
     if (fileListPath.isEmpty())
         return false;
     // A fresh account may have no Documents folder yet.
-    QDir().mkpath(QFileInfo(fileListPath).absolutePath());
+    QString problem;
+    if (!am::makeFolderFor(fileListPath, &problem)) {
+        AM_LOG_WARNING(
+            QStringLiteral("the play-list copy %1 could not be written: %2").arg(fileListPath, problem));
+        return false;
+    }
     QSaveFile file(fileListPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
         AM_LOG_WARNING(QStringLiteral("the play-list copy %1 could not be written: %2")

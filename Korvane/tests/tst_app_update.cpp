@@ -185,7 +185,7 @@ private slots:
         QFETCH(QByteArray, feed);
         QFETCH(QString, version);
         QFETCH(QString, shortVersion);
-        const std::optional<UpdateCheck::Item> item = UpdateCheck::newestItem(feed);
+        const std::optional<UpdateCheck::Item> item = updatefeed::newestItem(feed);
         QCOMPARE(item.has_value(), !version.isEmpty());
         if (item) {
             QCOMPARE(item->version, version);
@@ -219,7 +219,7 @@ private slots:
         QFETCH(QString, feed);
         QFETCH(QString, current);
         QFETCH(bool, newer);
-        QCOMPARE(UpdateCheck::isNewer(feed, current), newer);
+        QCOMPARE(updatefeed::isNewer(feed, current), newer);
     }
 
     void checkAgainstALoopbackFeed_data()

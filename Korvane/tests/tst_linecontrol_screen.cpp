@@ -146,7 +146,6 @@ void TestLineControlScreen::initTestCase()
     // A settings file of this test's own: other tests of the run write theirs.
     QVERIFY(m_settings.isValid());
     am::UserDefaults::standard().setFileName(m_settings.filePath("UserDefaults.plist"));
-    QVERIFY(QDir().mkpath(am::CachesPath()));
     m_path = linecontrol::playlistFilePath();
     QVERIFY(m_media.isValid());
     // Pictures: a readable PNG, a missing one.

@@ -20,6 +20,7 @@
 #include "Widget/ComboBoxDrag.h"
 
 #include <Ambrel/Localized.h>
+#include <KVSocket/KVAsyncSocket.h>
 #include <KVSocket/KVWire.h>
 
 #include <QtTest>
@@ -394,6 +395,83 @@ private slots:
         QCOMPARE(m_rig.record().mask(), maskBefore);
     }
 
+    // A late answer is no refusal: the item reads the device again and shows what it holds,
+    // whether the device took the change or refused it (late both times), and says that the
+    // device answered late; nothing says that the setting failed.
+    void lateAnswerShowsTheDevice_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("arg");
+        QTest::addColumn<int>("op");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<int>("shown");
+        for (const bool taken : {true, false}) {
+            const char* how = taken ? "taken" : "refused";
+            QTest::addRow("switch %s", how) << "switches"
+                                            << "switch" << 0 << 23 << "autoStart" << taken << int(taken);
+            QTest::addRow("slider %s", how) << "lightAngle"
+                                            << "slider1" << 12 << 3 << "light" << taken << (taken ? 12 : 7);
+            QTest::addRow("combo %s", how) << "cutTime"
+                                           << "entry1" << 5 << 54 << "cutTime" << taken << (taken ? 4 : 0);
+            QTest::addRow("angle %s", how) << "angle"
+                                           << "plus" << 0 << 17 << "angle" << taken << (taken ? 31 : 30);
+            QTest::addRow("timer %s", how)
+                << "timer"
+                << "timerOn" << 0 << int(kv::wire::op::Timer) << "timerOn" << taken << int(taken);
+        }
+    }
+    void lateAnswerShowsTheDevice()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, action);
+        QFETCH(int, arg);
+        QFETCH(int, op);
+        QFETCH(QString, field);
+        QFETCH(bool, taken);
+        QFETCH(int, shown);
+
+        QVERIFY(m_rig.start(1002, SimProfile::Full,
+                            R"({"state":{"light":7,"cutTime":0,"autoStart":0,"timerOn":0,"angle":30}})"));
+        apptest::DialogAnswerer answerer;
+        std::unique_ptr<FunctionConfigItem> item = makeItem(module);
+        Host host(item.get());
+        // Answered after the time-out (the state read after it comes behind that answer).
+        SimOpFault late;
+        late.delayMs = 1300;
+        if (!taken)
+            late.forceCode = socketCodeRefused;
+        m_rig.sim->device(0)->setOpFault(quint16(op), late);
+        manager()->insSocket()->setReadTimeout(0.8);
+        auto restore = qScopeGuard([] { manager()->insSocket()->setReadTimeout(kv::kInsReadTimeoutSec); });
+
+        act(item.get(), action, arg);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.texts().contains(am::localized("kl_set_answered_late")), 8000);
+        auto shownByItem = [&]() -> int {
+            if (auto* s = qobject_cast<DeviceConfigSliderItem*>(item.get()))
+                return s->value1()->text() == QString::number(s->slider1()->value()) ? s->slider1()->value()
+                                                                                     : -1;
+            if (auto* c = qobject_cast<FunctionComboBoxItem*>(item.get()))
+                return c->value1;
+            if (auto* w = qobject_cast<FunctionSwitchItem*>(item.get()))
+                return w->rowSwitch(0)->isChecked();
+            if (auto* t = qobject_cast<FunctionTimerItem*>(item.get()))
+                return t->timerSwitch()->isChecked();
+            if (auto* a = qobject_cast<FunctionAngleItem*>(item.get()))
+                return a->valueBtn()->text().toInt();
+            return -1;
+        };
+        QCOMPARE(shownByItem(), shown);
+        QCOMPARE(fieldOf(field, m_rig.record().status(), m_rig.record().mask()), shown);
+        QVERIFY(m_rig.requery());
+        QCOMPARE(fieldOf(field, m_rig.record().status(), m_rig.record().mask()), shown);
+        for (const QString& text : answerer.texts()) {
+            QVERIFY2(text != am::localized("kl_set_fail") && text != am::localized("kl_set_angle_error"),
+                     qPrintable(text));
+        }
+    }
+
     void singleButtonClickOrder_data()
     {
         QTest::addColumn<int>("ins");
@@ -663,6 +741,36 @@ private slots:
         QTRY_COMPARE(m_rig.record().mode(), KVDevice::modeNetwork);
         QTRY_VERIFY(manager()->insSocket()->isDisconnected());
         QTRY_COMPARE(answerer.texts().last(), am::localized("kl_ap2stp_success"));
+    }
+
+    // A password typed on one device's page never shows on another's: there the field holds
+    // the chosen network's remembered password or nothing. The same device keeps it.
+    void wifiPasswordStaysWithItsDevice()
+    {
+        QVERIFY(m_rig.start(1002, SimProfile::Full, QString(), 2));
+        Utils::shareInstance()->setWifiBackend(std::make_unique<FakeWifiBackend>(
+            QString(), QStringList{QStringLiteral("Office"), QStringLiteral("Lab")}));
+        manager()->addWifi(QStringLiteral("Lab"), QStringLiteral("lab-secret"));
+        ConnectServerItem item;
+        item.configServer();
+        Host host(&item);
+        chooseEntry(item.wifiBox(), 0); // nothing remembered for "Office"
+        item.pwdInput()->setText(QStringLiteral("typed-for-the-first"));
+        item.configServer(); // the same page again (a refresh)
+        QCOMPARE(item.pwdInput()->text(), QStringLiteral("typed-for-the-first"));
+
+        apptest::pointAtSimulatedDevice(*m_rig.sim, kPassword, 1);
+        item.configServer();
+        QCOMPARE(item.pwdInput()->text(), QString());
+        QVERIFY(!item.connectBtn()->isEnabled());
+
+        chooseEntry(item.wifiBox(), 1);
+        QCOMPARE(item.pwdInput()->text(), QStringLiteral("lab-secret"));
+        item.pwdInput()->setText(QStringLiteral("typed-for-the-second"));
+        apptest::pointAtSimulatedDevice(*m_rig.sim, kPassword, 0);
+        item.configServer();
+        QCOMPARE(item.pwdInput()->text(), QStringLiteral("lab-secret"));
+        QVERIFY(item.connectBtn()->isEnabled());
     }
 
     // A refused server choice stops before the join and says so.

@@ -316,16 +316,18 @@ private slots:
         QCOMPARE(m_rig.sim->device(0)->state().restarts, 1);
     }
 
-    // Twelve pairs in order, then one refresh; the page shows what the device holds.
+    // Twelve pairs in order, then one refresh; the page shows what the device holds. One
+    // answered after the time-out is no refusal: the page shows it taken.
     void defaultMasks_data()
     {
-        QTest::addColumn<bool>("oneFails");
-        QTest::newRow("all taken") << false;
-        QTest::newRow("one refused") << true;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("all taken") << "taken";
+        QTest::newRow("one refused") << "refused";
+        QTest::newRow("one late") << "late";
     }
     void defaultMasks()
     {
-        QFETCH(bool, oneFails);
+        QFETCH(QString, how);
         QVERIFY(
             m_rig.start(603, SimProfile::Full,
                         R"({"state":{"maskMode":2,"rightAngle":2000,"innerDistance":100,"maskMoveX":10}})"));
@@ -335,8 +337,15 @@ private slots:
         QTest::mouseClick(itemOf<NormalButtonItem>(screen, FunctionModule::advanced)->btn(), Qt::LeftButton);
         auto* right = itemOf<DeviceConfigSliderItem>(screen, FunctionModule::maskRight);
         QCOMPARE(right->value1()->text(), QStringLiteral("-48"));
-        if (oneFails)
+        if (how == QLatin1String("refused"))
             m_rig.refuse(insSetMaskLeftDistance);
+        SimOpFault slow;
+        slow.delayMs = 1300;
+        if (how == QLatin1String("late")) {
+            m_rig.sim->device(0)->setOpFault(insSetMaskLeftDistance, slow);
+            manager()->insSocket()->setReadTimeout(0.8);
+        }
+        auto restore = qScopeGuard([] { manager()->insSocket()->setReadTimeout(kv::kInsReadTimeoutSec); });
         m_rig.sim->host()->clearRequestLog();
         QTest::mouseClick(itemOf<FunctionSingleButtonItem>(screen, FunctionModule::resetMask)->btn(),
                           Qt::LeftButton);
@@ -354,8 +363,10 @@ private slots:
                  QStringLiteral("330"));
         QCOMPARE(itemOf<FunctionComboBoxItem>(screen, FunctionModule::maskMode)->value1, 0);
         QStringList dialogs{am::localized("kl_confirm_operate")};
-        if (oneFails)
+        if (how == QLatin1String("refused"))
             dialogs << am::localized("kl_set_fail");
+        else if (how == QLatin1String("late"))
+            dialogs << am::localized("kl_set_answered_late");
         QTRY_COMPARE(answerer.texts(), dialogs);
     }
 

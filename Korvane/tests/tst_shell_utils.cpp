@@ -13,8 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace korvane;
@@ -154,6 +156,13 @@ void UtilsTest::initDefaultAndPlayListCopy()
     utils->fileListPath.clear();
     QVERIFY(!utils->saveFileListToStorage("a,1,1,\r\n")); // no path yet: nothing written
 
+    // A fresh account: no Documents folder yet.
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+    QVERIFY(!QFileInfo::exists(am::DocumentsPath()));
+
     utils->wifiList = {WifiInfo(QStringLiteral("old"))};
     utils->InitDefault();
     QCOMPARE(utils->playingIndex, qint64(-1));
@@ -165,7 +174,6 @@ void UtilsTest::initDefaultAndPlayListCopy()
     QCOMPARE(utils->getDocumentPathWithFileName(QStringLiteral("x.txt")),
              am::DocumentsPath() + QStringLiteral("/x.txt"));
 
-    QDir().mkpath(am::DocumentsPath());
     const QByteArray text("clip.mp4,1024,2,\r\n");
     QVERIFY(utils->saveFileListToStorage(text));
     QFile file(utils->fileListPath);

@@ -399,6 +399,17 @@ private slots:
         QVERIFY(updateLocalData(data, m_store).keptAside.isEmpty());
     }
 
+    // A fresh account has no data folder yet: the first write makes it.
+    void firstWriteMakesTheFolder()
+    {
+        const QString store = m_dir.filePath(QStringLiteral("fresh/.local/share/Korvane/unionList.txt"));
+        QVERIFY(!QFileInfo::exists(QFileInfo(store).path()));
+        auto data = unionOf(QStringLiteral("Hall"), 1, 1);
+        const WriteResult result = saveLocalDataList({data}, store);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(fetchLocalDataList(store).size(), 1);
+    }
+
     void directoryInPlaceOfTheStoreIsUnreadable()
     {
         QVERIFY(QDir().mkpath(m_store));

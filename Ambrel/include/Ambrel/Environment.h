@@ -7,13 +7,19 @@
 namespace am {
 
 // User folders. Each is computed at every read; the empty text when the platform
-// names no such folder.
+// names no such folder. Reading a path creates nothing: a fresh account may not have
+// the folder yet, so every writer of a file calls makeFolderFor first.
 QString DocumentsPath();
 QString CachesPath();
 QString LibraryPath();
 QString DownloadPath();
 QString SupportPath();
 QString TempPath();
+
+// Makes the folder that is to hold the file at filePath, with the folders above it, when
+// it is missing. False when it cannot be made (something else in the way, no rights);
+// then *error says why.
+bool makeFolderFor(const QString& filePath, QString* error = nullptr);
 
 // Identity of the running application, as set once in main() (setApplicationIdentity).
 QString AppName();       // display name

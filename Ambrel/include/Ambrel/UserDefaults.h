@@ -6,8 +6,8 @@
 // The store is a QSettings over an XML property-list file, so every value keeps its
 // type across a restart: a stored number reads back as a number, never as a text.
 // The file is <config folder>/Korvane/UserDefaults.plist; every change is written to it
-// before setValue/remove return (atomically: a crash never leaves half a file). Safe to
-// use from any thread.
+// before setValue/remove return (atomically: a crash never leaves half a file), readable
+// by its owner only (it holds a password's digest). Safe to use from any thread.
 //
 //   am::UserDefault<QString> account(QStringLiteral("user_account"), std::nullopt);
 //   account.set(QStringLiteral("anna"));
@@ -41,6 +41,13 @@ public:
     static UserDefaults& standard();
     // Where standard() keeps its file unless told otherwise.
     static QString defaultFileName();
+
+    // The reader of the settings file: the dictionary its bytes hold (an empty or blank
+    // file holds an empty one). Nothing, and the reason in *error, for anything but a
+    // property list whose root is a dictionary.
+    static std::optional<QVariantMap> fromFileBytes(const QByteArray& bytes, QString* error = nullptr);
+    // The file's bytes for a dictionary; empty (and *error) when a value cannot be written.
+    static QByteArray toFileBytes(const QVariantMap& map, QString* error = nullptr);
 
     // A store over the given property-list file (tests, or a second store).
     explicit UserDefaults(const QString& fileName, QObject* parent = nullptr);
@@ -77,7 +84,9 @@ signals:
 
 private:
     void open(const QString& fileName);
-    void writeLocked(); // with m_mutex held
+    // Writes pending changes and keeps the file private; with m_mutex held. `changed`: a
+    // change is pending (the file and its folder are made when missing).
+    void writeLocked(bool changed);
 
     mutable std::mutex m_mutex;
     std::unique_ptr<QSettings> m_settings;

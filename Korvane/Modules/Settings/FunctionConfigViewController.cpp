@@ -230,16 +230,22 @@ void FunctionConfigViewController::confirmResetMask()
     const QPointer<FunctionConfigViewController> self(this);
     if (!FunctionConfigItem::confirm(QStringLiteral("kl_confirm_operate")) || !self)
         return;
-    // Handed to the socket back to back, in order; the socket answers them in turn.
+    // Handed to the socket back to back, in order; the socket answers them in turn. A
+    // time-out is no refusal (the device may have taken it late): the refresh shows.
     auto failed = std::make_shared<std::atomic<bool>>(false);
+    auto late = std::make_shared<std::atomic<bool>>(false);
     for (const auto& [code, value] : settings::defaultMaskSequence()) {
         self->insSocket()->sendInsWithType(
-            code, value, {}, [failed](const KVOperation&, int, const KVResult&) { failed->store(true); });
+            code, value, {}, [failed, late](const KVOperation&, int result, const KVResult&) {
+                (result == socketCodeReplyTimeout ? late : failed)->store(true);
+            });
     }
     // The refresh's queries come after the twelve answers on the same socket.
-    self->refreshDevice([failed] {
+    self->refreshDevice([failed, late] {
         if (failed->load())
             FunctionConfigItem::inform(QStringLiteral("kl_set_fail"));
+        else if (late->load())
+            FunctionConfigItem::inform(QString::fromLatin1(SettingSend::kAnsweredLateKey));
     });
 }
 

@@ -803,6 +803,10 @@
         <source>The device did not take the angle.</source>
         <translation>لم يقبل الجهاز الزاوية.</translation>
     </message>
+    <message id="kl_set_answered_late">
+        <source>The device answered late. The page now shows the setting the device holds.</source>
+        <translation>استجاب الجهاز متأخرًا. تعرض الصفحة الآن الإعداد الموجود في الجهاز.</translation>
+    </message>
     <message id="kl_set_fail">
         <source>The device did not take the setting.</source>
         <translation>لم يقبل الجهاز الإعداد.</translation>

@@ -803,6 +803,10 @@
         <source>The device did not take the angle.</source>
         <translation>Das Gerät hat den Winkel nicht übernommen.</translation>
     </message>
+    <message id="kl_set_answered_late">
+        <source>The device answered late. The page now shows the setting the device holds.</source>
+        <translation>Das Gerät hat zu spät geantwortet. Die Seite zeigt jetzt die Einstellung, die auf dem Gerät gilt.</translation>
+    </message>
     <message id="kl_set_fail">
         <source>The device did not take the setting.</source>
         <translation>Das Gerät hat die Einstellung nicht übernommen.</translation>

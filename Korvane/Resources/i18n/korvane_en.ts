@@ -803,6 +803,10 @@
         <source>The device did not take the angle.</source>
         <translation>The device did not take the angle.</translation>
     </message>
+    <message id="kl_set_answered_late">
+        <source>The device answered late. The page now shows the setting the device holds.</source>
+        <translation>The device answered late. The page now shows the setting the device holds.</translation>
+    </message>
     <message id="kl_set_fail">
         <source>The device did not take the setting.</source>
         <translation>The device did not take the setting.</translation>

@@ -803,6 +803,10 @@
         <source>The device did not take the angle.</source>
         <translation>El dispositivo no aceptó el ángulo.</translation>
     </message>
+    <message id="kl_set_answered_late">
+        <source>The device answered late. The page now shows the setting the device holds.</source>
+        <translation>El dispositivo respondió tarde. La página muestra ahora el ajuste que tiene el dispositivo.</translation>
+    </message>
     <message id="kl_set_fail">
         <source>The device did not take the setting.</source>
         <translation>El dispositivo no aceptó el ajuste.</translation>

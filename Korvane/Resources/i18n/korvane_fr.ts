@@ -803,6 +803,10 @@
         <source>The device did not take the angle.</source>
         <translation>L'appareil n'a pas accepté l'angle.</translation>
     </message>
+    <message id="kl_set_answered_late">
+        <source>The device answered late. The page now shows the setting the device holds.</source>
+        <translation>L’appareil a répondu en retard. La page affiche maintenant le réglage de l’appareil.</translation>
+    </message>
     <message id="kl_set_fail">
         <source>The device did not take the setting.</source>
         <translation>L'appareil n'a pas accepté le réglage.</translation>

@@ -803,6 +803,10 @@
         <source>The device did not take the angle.</source>
         <translation>デバイスが角度を受け付けませんでした。</translation>
     </message>
+    <message id="kl_set_answered_late">
+        <source>The device answered late. The page now shows the setting the device holds.</source>
+        <translation>デバイスの応答が遅れました。このページには、現在デバイスに設定されている値が表示されています。</translation>
+    </message>
     <message id="kl_set_fail">
         <source>The device did not take the setting.</source>
         <translation>デバイスが設定を受け付けませんでした。</translation>

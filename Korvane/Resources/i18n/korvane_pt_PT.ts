@@ -803,6 +803,10 @@
         <source>The device did not take the angle.</source>
         <translation>O dispositivo não aceitou o ângulo.</translation>
     </message>
+    <message id="kl_set_answered_late">
+        <source>The device answered late. The page now shows the setting the device holds.</source>
+        <translation>O dispositivo respondeu com atraso. A página mostra agora a definição que o dispositivo tem.</translation>
+    </message>
     <message id="kl_set_fail">
         <source>The device did not take the setting.</source>
         <translation>O dispositivo não aceitou a definição.</translation>

@@ -803,6 +803,10 @@
         <source>The device did not take the angle.</source>
         <translation>Устройство не приняло угол.</translation>
     </message>
+    <message id="kl_set_answered_late">
+        <source>The device answered late. The page now shows the setting the device holds.</source>
+        <translation>Устройство ответило с опозданием. Теперь на странице показана настройка, действующая на устройстве.</translation>
+    </message>
     <message id="kl_set_fail">
         <source>The device did not take the setting.</source>
         <translation>Устройство не приняло настройку.</translation>

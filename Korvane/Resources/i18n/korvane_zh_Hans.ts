@@ -803,6 +803,10 @@
         <source>The device did not take the angle.</source>
         <translation>设备未接受该角度。</translation>
     </message>
+    <message id="kl_set_answered_late">
+        <source>The device answered late. The page now shows the setting the device holds.</source>
+        <translation>设备响应较晚。页面现在显示的是设备当前的设置。</translation>
+    </message>
     <message id="kl_set_fail">
         <source>The device did not take the setting.</source>
         <translation>设备未接受该设置。</translation>

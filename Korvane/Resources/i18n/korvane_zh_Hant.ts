@@ -803,6 +803,10 @@
         <source>The device did not take the angle.</source>
         <translation>裝置未接受該角度。</translation>
     </message>
+    <message id="kl_set_answered_late">
+        <source>The device answered late. The page now shows the setting the device holds.</source>
+        <translation>裝置回應較晚。頁面現在顯示的是裝置目前的設定。</translation>
+    </message>
     <message id="kl_set_fail">
         <source>The device did not take the setting.</source>
         <translation>裝置未接受該設定。</translation>

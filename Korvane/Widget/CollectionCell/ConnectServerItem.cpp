@@ -80,6 +80,18 @@ bool ConnectServerItem::allowsServerChoice() const
 
 void ConnectServerItem::configServer()
 {
+    // A password typed for one device never carries over to another: the page of another
+    // device starts with the remembered password of the chosen network, or nothing.
+    const std::shared_ptr<KVDevice> record = currentDevice();
+    const QString shown = record ? record->wifiName() : QString();
+    if (shown != m_passwordOwner) {
+        m_passwordOwner = shown;
+        m_pwdInput->clear();
+        const QString network = m_wifiBox->selectString().value_or(QString());
+        if (!network.isEmpty() && m_wifiBox->selectedIndex() >= 0)
+            fillRememberedPassword(network);
+        updateConnectButton();
+    }
     // The rows depend on the device: load them again before choosing one.
     if (allowsServerChoice())
         m_serverBox->setStringOfIndex(status().serverIndex());
@@ -163,10 +175,10 @@ void ConnectServerItem::startConnect()
                     if (record)
                         record->updateStatus([&](KVDeviceStatus& s) { s.setServerIndex(server); });
                 },
-                [join](bool ok, int) {
+                [join](bool ok, int code) {
                     if (ok)
                         join();
-                    else
+                    else if (code != SettingSend::kAnsweredLate)
                         inform(QStringLiteral("kl_set_fail"));
                 });
             self->insSocket()->sendInsWithType(insSetServerIndex, qint16(server), c.success, c.failure);
@@ -187,8 +199,9 @@ void ConnectServerItem::switchToStation(const QString& wifiName, const QString& 
                 record->setMode(KVDevice::modeNetwork);
             socket->disconnectWtihBlock([](int, const KVResult&) {});
         },
-        [](bool ok, int) {
-            inform(ok ? QStringLiteral("kl_ap2stp_success") : QStringLiteral("kl_set_fail"));
+        [](bool ok, int code) {
+            if (code != SettingSend::kAnsweredLate)
+                inform(ok ? QStringLiteral("kl_ap2stp_success") : QStringLiteral("kl_set_fail"));
         });
     socket->ap2Sta(wifiName, pwd, c.success, c.failure);
 }

@@ -32,7 +32,10 @@ public:
     // Whether the device lets the operator choose its cloud server (read afresh).
     bool allowsServerChoice() const;
 
+    // Shows the device's server choice; on another device's page than before, the password
+    // field holds the chosen network's remembered password or nothing.
     void configServer();
+    void showDevice() override { configServer(); }
     void startConnect();
     void switchToStation(const QString& wifiName, const QString& pwd);
 
@@ -52,6 +55,8 @@ private:
     QWidget* m_pwdBG;
     QLineEdit* m_pwdInput;
     QPushButton* m_connectBtn;
+    // The device (its Wi-Fi name) the password field was filled or typed for.
+    QString m_passwordOwner;
 };
 
 } // namespace korvane

@@ -71,8 +71,9 @@ void DeviceBluetoothItem::sureClicked()
 {
     if (m_chosen < 0 || m_chosen >= m_dataSource.size())
         return;
-    const SettingSend::Completions c = SettingSend::completions(owner(), {}, [](bool ok, int) {
-        inform(ok ? QStringLiteral("kl_set_success") : QStringLiteral("kl_set_fail"));
+    const SettingSend::Completions c = SettingSend::completions(owner(), {}, [](bool ok, int code) {
+        if (code != SettingSend::kAnsweredLate)
+            inform(ok ? QStringLiteral("kl_set_success") : QStringLiteral("kl_set_fail"));
     });
     insSocket()->connectBluetoothAddress(m_dataSource.at(m_chosen).address, c.success, c.failure);
 }

@@ -87,8 +87,15 @@ void DeviceConfigSliderItem::config(const RowConfig& row1, const std::optional<R
         second.stepper->setVisible(false);
 }
 
+void DeviceConfigSliderItem::showDevice()
+{
+    if (m_module)
+        apply(*m_module);
+}
+
 void DeviceConfigSliderItem::apply(settings::FunctionModule module)
 {
+    m_module = module;
     const std::optional<settings::SliderModule> rows = settings::sliderModule(module);
     if (!rows)
         return;
@@ -155,13 +162,15 @@ void DeviceConfigSliderItem::valueDidChange(QWidget* sender, int value)
                     if (completion)
                         completion(isRow1, value);
                 },
-                [self, control, isRow1, value](bool ok, int) {
+                [self, control, isRow1, value](bool ok, int code) {
                     Row& r = self->m_rows[isRow1 ? 0 : 1];
                     if (ok) {
                         self->showConfirmed(r, value, control);
                     } else if (control) {
                         putBack(control, r.confirmed);
                     }
+                    if (code == SettingSend::kAnsweredLate)
+                        return;
                     const std::optional<QString> key = ok ? (isRow1 ? self->successInfo1 : self->successInfo2)
                                                           : (isRow1 ? self->failInfo1 : self->failInfo2);
                     if (key && self->infoDisplayer())

@@ -58,6 +58,8 @@ public:
     // From a module's rows with the values of the device's records; confirmed values are
     // written back into those records.
     void apply(settings::FunctionModule module);
+    // The module's rows again, with what the records hold now.
+    void showDevice() override;
 
     // The confirmed value of a row (what its field shows).
     int confirmedValue(bool isRow1) const { return m_rows[isRow1 ? 0 : 1].confirmed; }
@@ -77,6 +79,7 @@ private:
     static void putBack(QWidget* control, int value);
 
     Row m_rows[2];
+    std::optional<settings::FunctionModule> m_module; // the last one applied
 };
 
 } // namespace korvane

@@ -102,7 +102,7 @@ void DeviceInfoItem::changeMasterSlave(int index)
             if (record)
                 record->updateStatus([&](KVDeviceStatus& s) { s.setIsMaster(master); });
         },
-        [self](bool ok) {
+        [self](bool ok, int) {
             if (!ok)
                 self->showRole(self->status().isMaster());
         });

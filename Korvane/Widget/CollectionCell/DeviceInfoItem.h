@@ -25,6 +25,7 @@ public:
     QLabel* serverValue() const { return m_serverValue; }
 
     void configInfo();
+    void showDevice() override { configInfo(); }
     void changeMasterSlave(int index);
 
 private:

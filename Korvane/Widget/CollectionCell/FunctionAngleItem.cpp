@@ -137,10 +137,10 @@ void FunctionAngleItem::sendAngle(int angle, std::function<void(bool ok)> comple
             if (record)
                 record->updateStatus([&](KVDeviceStatus& s) { s.setAngle(angle); });
         },
-        [self, completion](bool ok) {
+        [self, completion](bool ok, int code) {
             self->m_inFlight = qMax(0, self->m_inFlight - 1);
             self->showAngle(self->status().angle());
-            if (!ok)
+            if (!ok && code != SettingSend::kAnsweredLate)
                 inform(QStringLiteral("kl_set_angle_error"));
             // The dialog's nested event loop may have taken the item.
             if (self && completion)

@@ -27,6 +27,7 @@ public:
     KVDashboard* dashboard() const { return m_dashboard; }
 
     void refresh();
+    void showDevice() override { refresh(); }
     void subClicked();
     void addClicked();
     void sendAngle(int angle, std::function<void(bool ok)> completion);

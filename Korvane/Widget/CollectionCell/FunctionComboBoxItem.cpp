@@ -70,8 +70,15 @@ void FunctionComboBoxItem::config(KVInsCode ins1, const QString& titleKey1, cons
         w->setVisible(twoRows);
 }
 
+void FunctionComboBoxItem::showDevice()
+{
+    if (m_module)
+        apply(*m_module);
+}
+
 void FunctionComboBoxItem::apply(settings::FunctionModule module)
 {
+    m_module = module;
     const KVDeviceStatus now = status();
     const KVDeviceMask masks = mask();
     const std::optional<settings::ComboModule> rows = settings::comboModule(module, now.functionSet());
@@ -159,21 +166,14 @@ void FunctionComboBoxItem::sendSelection(bool isFirst)
             if (completion)
                 completion(true, value);
         },
-        [self, isFirst, value](bool ok, int) {
+        [self, isFirst, value, completion, confirmed](bool ok, int code) {
             if (ok)
                 (isFirst ? self->value1 : self->value2) = value;
             self->showConfirmed(isFirst);
+            if (!ok && code != SettingSend::kAnsweredLate && completion)
+                completion(false, confirmed);
         });
-    const std::weak_ptr<const void> life = owner().life;
-    KVCompletion failure = [c, completion, confirmed, life](const KVOperation& op, int result,
-                                                            const KVResult& r) {
-        if (life.expired())
-            return;
-        c.failure(op, result, r);
-        if (completion)
-            completion(false, confirmed);
-    };
-    insSocket()->sendInsWithType(*code, qint16(value), c.success, failure);
+    insSocket()->sendInsWithType(*code, qint16(value), c.success, c.failure);
 }
 
 } // namespace korvane

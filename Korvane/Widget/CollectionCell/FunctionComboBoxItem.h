@@ -53,6 +53,8 @@ public:
     // Configures the item from a module's rows with the values of its device's records;
     // confirmed values are written back into those records.
     void apply(settings::FunctionModule module);
+    // The module's rows again, with what the records hold now.
+    void showDevice() override;
 
     void sureClicked(QPushButton* sender);
     void sendSelection(bool isFirst);
@@ -69,6 +71,7 @@ private:
     QLabel* m_titleLabel2;
     ComboBoxView* m_boxView2;
     QPushButton* m_sureBtn2;
+    std::optional<settings::FunctionModule> m_module; // the last one applied
 };
 
 } // namespace korvane

@@ -80,7 +80,15 @@ SettingSend::Asking FunctionConfigItem::asking() const
 
 SettingSend::Owner FunctionConfigItem::owner()
 {
-    return {QPointer<QObject>(this), m_life};
+    SettingSend::Owner o;
+    o.context = this;
+    o.life = m_life;
+    o.socket = insSocket();
+    o.record = currentDevice();
+    // Called only while the item lives (the frame tests its context first).
+    o.showDevice = [this] { showDevice(); };
+    o.inform = &FunctionConfigItem::inform;
+    return o;
 }
 
 } // namespace korvane

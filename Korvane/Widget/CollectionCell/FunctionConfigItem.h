@@ -49,6 +49,11 @@ public:
     InfoDisplayable* infoDisplayer() const;
     void setInfoDisplayer(InfoDisplayable* displayer);
 
+    // Shows what the device records hold now, as the item's last configuration did: after
+    // a late answer the records were read again from the device. Items with nothing to
+    // show from the records keep the default.
+    virtual void showDevice() {}
+
     // The legacy dialogs every item asks through (GUI thread; they return when answered).
     static void inform(const QString& key);
     static bool confirm(const QString& key);

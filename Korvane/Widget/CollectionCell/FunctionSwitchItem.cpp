@@ -83,7 +83,7 @@ void FunctionSwitchItem::switchChanged(OnOffSwitch* sender)
                     if (record)
                         record->updateStatus([&](KVDeviceStatus& s) { (s.*row.setOn)(on); });
                 },
-                [putBack](bool ok) {
+                [putBack](bool ok, int) {
                     if (!ok)
                         putBack();
                 });

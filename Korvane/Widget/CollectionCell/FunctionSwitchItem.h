@@ -22,6 +22,7 @@ public:
     OnOffSwitch* rowSwitch(int row) const { return m_rows.value(row).toggle; }
 
     void refresh();
+    void showDevice() override { refresh(); }
     void switchChanged(OnOffSwitch* sender);
 
 private:

@@ -146,7 +146,7 @@ void FunctionTimerItem::closeTimer()
             if (record)
                 record->updateStatus([](KVDeviceStatus& s) { s.timer().setIsOn(false); });
         },
-        [self](bool ok) {
+        [self](bool ok, int) {
             if (ok)
                 self->m_saveBtn->hide();
             else

@@ -40,6 +40,7 @@ public:
     static QString dateText(const QDateTime& when);
 
     void refresh();
+    void showDevice() override { refresh(); }
     void switchChanged(OnOffSwitch* sender);
     void saveClicked();
 

@@ -75,11 +75,16 @@ bool HotSpotItem::isPureInt(const QString& text)
     return true;
 }
 
-void HotSpotItem::configHotSpot()
+void HotSpotItem::showDevice()
 {
     const KVDeviceStatus now = status();
     m_switch4G->setChecked(now.is4GOpen());
     m_switchHotSpot->setChecked(now.hotspotStatus() == kHotspotOn);
+}
+
+void HotSpotItem::configHotSpot()
+{
+    showDevice();
     const std::shared_ptr<KVDevice> record = currentDevice();
     if (record && record->mode() == KVDevice::modeAccessPoint) {
         const QPointer<HotSpotItem> self(this);
@@ -162,7 +167,7 @@ void HotSpotItem::sendSwitch(OnOffSwitch* sender, KVInsCode code)
                     s.setHotspotStatus(on ? kHotspotOn : 0);
             });
         },
-        [toggle, on](bool ok) {
+        [toggle, on](bool ok, int) {
             if (!toggle)
                 return;
             toggle->setEnabled(true);
@@ -181,8 +186,9 @@ void HotSpotItem::changePassword()
     const QPointer<HotSpotItem> self(this);
     if (!confirm(QStringLiteral("kl_change_password_confirm")) || !self)
         return;
-    const SettingSend::Completions c = SettingSend::completions(owner(), {}, [](bool ok, int) {
-        inform(ok ? QStringLiteral("kl_success") : QStringLiteral("kl_connect_failed"));
+    const SettingSend::Completions c = SettingSend::completions(owner(), {}, [](bool ok, int code) {
+        if (code != SettingSend::kAnsweredLate)
+            inform(ok ? QStringLiteral("kl_success") : QStringLiteral("kl_connect_failed"));
     });
     insSocket()->changeWifiPassword(password, c.success, c.failure);
 }

@@ -26,6 +26,8 @@ public:
     QPushButton* modifyBtn() const { return m_modifyBtn; }
 
     void configHotSpot();
+    // The two switches as the record holds them.
+    void showDevice() override;
     void change4G(OnOffSwitch* sender);
     void changeHotSpot(OnOffSwitch* sender);
     void send4G(OnOffSwitch* sender);

@@ -2,6 +2,8 @@
 
 #include <Ambrel/Dispatch.h>
 
+#include <atomic>
+
 namespace korvane {
 
 SettingSend::Outcome SettingSend::run(const std::shared_ptr<KVInsSocket>& socket, const Asking& asking,
@@ -30,6 +32,64 @@ SettingSend::Outcome SettingSend::run(const std::shared_ptr<KVInsSocket>& socket
     return Outcome::sent;
 }
 
+namespace {
+
+// After a time-out: status and mask read again into the record (socket thread), then the
+// item's completion, its showing of the record and the message (GUI thread).
+void readAgain(const SettingSend::Owner& owner, int code, const std::function<void(bool ok, int code)>& done)
+{
+    const QPointer<QObject> context = owner.context;
+    const std::shared_ptr<KVInsSocket> socket = owner.socket.lock();
+    auto finish = [context, done, owner](bool read, int code) {
+        am::MainAsync([context, done, owner, read, code] {
+            if (!context)
+                return;
+            if (done)
+                done(false, read ? SettingSend::kAnsweredLate : code);
+            if (!read || !context)
+                return;
+            if (owner.showDevice)
+                owner.showDevice();
+            if (owner.inform)
+                owner.inform(QString::fromLatin1(SettingSend::kAnsweredLateKey));
+        });
+    };
+    if (!socket || !owner.record) {
+        finish(false, code);
+        return;
+    }
+    struct Join {
+        std::atomic<int> pending{2};
+        std::atomic<bool> failed{false};
+    };
+    auto join = std::make_shared<Join>();
+    auto leave = [join, finish, code](bool ok) {
+        if (!ok)
+            join->failed = true;
+        if (--join->pending == 0)
+            finish(!join->failed, code);
+    };
+    const std::weak_ptr<const void> life = owner.life;
+    const std::shared_ptr<KVDevice> record = owner.record;
+    auto reply = [life, record, leave](bool status) {
+        return [life, record, leave, status](const KVOperation&, int, const KVResult& r) {
+            const QByteArray* bytes = std::get_if<QByteArray>(&r);
+            if (bytes && !life.expired()) {
+                if (status)
+                    record->configStatusWithData(*bytes);
+                else
+                    record->configMaskWithData(*bytes);
+            }
+            leave(bytes != nullptr);
+        };
+    };
+    auto failed = [leave](const KVOperation&, int, const KVResult&) { leave(false); };
+    socket->sendInsWithType(insQueryStatus, 0, reply(true), failed);
+    socket->sendInsWithType(insQueryMask, 0, reply(false), failed);
+}
+
+} // namespace
+
 SettingSend::Completions SettingSend::completions(const Owner& owner,
                                                   std::function<void(const KVResult& result)> confirmed,
                                                   std::function<void(bool ok, int code)> done)
@@ -52,8 +112,12 @@ SettingSend::Completions SettingSend::completions(const Owner& owner,
             confirmed(result);
         finish(true, code);
     };
-    c.failure = [life, finish](const KVOperation&, int code, const KVResult&) {
-        if (!life.expired())
+    c.failure = [life, finish, owner, done](const KVOperation&, int code, const KVResult&) {
+        if (life.expired())
+            return;
+        if (code == socketCodeReplyTimeout)
+            readAgain(owner, code, done);
+        else
             finish(false, code);
     };
     return c;
@@ -61,7 +125,7 @@ SettingSend::Completions SettingSend::completions(const Owner& owner,
 
 void SettingSend::sendValue(const std::shared_ptr<KVInsSocket>& socket, KVInsCode code, qint16 value,
                             const Owner& owner, std::function<void()> confirmed,
-                            std::function<void(bool ok)> done)
+                            std::function<void(bool ok, int code)> done)
 {
     if (!socket)
         return;
@@ -71,10 +135,7 @@ void SettingSend::sendValue(const std::shared_ptr<KVInsSocket>& socket, KVInsCod
             if (confirmed)
                 confirmed();
         },
-        [done](bool ok, int) {
-            if (done)
-                done(ok);
-        });
+        std::move(done));
     socket->sendInsWithType(code, value, c.success, c.failure);
 }
 

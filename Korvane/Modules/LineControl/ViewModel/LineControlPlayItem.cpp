@@ -194,6 +194,9 @@ PlaylistLoad loadPlaylist(const QString& path)
 
 bool savePlaylist(const LineControlPlaylist& list, const QString& path, QString* error)
 {
+    // A fresh account has no cache folder yet.
+    if (!am::makeFolderFor(path, error))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(encodePlaylist(list)) < 0 || !file.commit()) {
         if (error)

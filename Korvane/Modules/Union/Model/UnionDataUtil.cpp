@@ -2,6 +2,7 @@
 
 #include "Modules/Union/Model/UnionLog.h"
 
+#include <Ambrel/Environment.h>
 #include <Ambrel/KeepAside.h>
 #include <Ambrel/Notifications.h>
 
@@ -54,6 +55,12 @@ void postUpdated(const QString& url)
 WriteResult writeText(const QString& text, const QString& url, bool keepOld)
 {
     WriteResult result;
+    QString problem;
+    if (!am::makeFolderFor(url, &problem)) {
+        result.error = QStringLiteral("%1 could not be written: %2").arg(url, problem);
+        qCWarning(lcUnion).noquote() << result.error;
+        return result;
+    }
     QSaveFile file(url);
     const QByteArray bytes = text.toUtf8();
     // A short write (a full disk, a file size limit) is an error too: the size is checked

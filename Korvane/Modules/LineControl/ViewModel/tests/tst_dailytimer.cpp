@@ -32,8 +32,8 @@ private:
 
 void TestDailyTimer::initTestCase()
 {
-    QVERIFY2(QFile::exists("/usr/share/zoneinfo/Europe/Berlin"), "tzdata is needed (scripts/install-deps.sh)");
-    QVERIFY(QDir().mkpath(am::CachesPath()));
+    QVERIFY2(QFile::exists("/usr/share/zoneinfo/Europe/Berlin"),
+             "tzdata is needed (scripts/install-deps.sh)");
     // A settings file of this test's own: other tests of the run write theirs.
     QVERIFY(m_settings.isValid());
     am::UserDefaults::standard().setFileName(m_settings.filePath("UserDefaults.plist"));

@@ -38,6 +38,7 @@ private slots:
     void playbackRows();
     void decoding_data();
     void decoding();
+    void saveOnAFreshAccount();
     void roundTripThroughTheFile();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
@@ -49,7 +50,6 @@ private:
 
 void TestPlaylist::initTestCase()
 {
-    QVERIFY(QDir().mkpath(am::CachesPath()));
     m_path = playlistFilePath();
     QCOMPARE(QFileInfo(m_path).fileName(), QStringLiteral("line_control_playlist.json"));
     QCOMPARE(QFileInfo(m_path).absolutePath(), QFileInfo(am::CachesPath()).absoluteFilePath());
@@ -211,6 +211,22 @@ void TestPlaylist::decoding()
     }
     QCOMPARE(decoding.list->first().url.toLocalFile(), path);
     QTEST(decoding.list->first().index, "index");
+}
+
+void TestPlaylist::saveOnAFreshAccount()
+{
+    // A fresh account: no cache folder, nor the folder above it.
+    QTemporaryDir home;
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath("new/.cache")));
+    const QString path = playlistFilePath();
+    qputenv("XDG_CACHE_HOME", oldCache);
+    QCOMPARE(path, home.filePath("new/.cache/") + QFileInfo(am::CachesPath()).fileName() + "/" +
+                       playlistFileName());
+
+    QString error;
+    QVERIFY2(savePlaylist(listOf("0:1"), path, &error), qPrintable(error));
+    QCOMPARE(loadPlaylist(path).list, listOf("0:1"));
 }
 
 void TestPlaylist::roundTripThroughTheFile()

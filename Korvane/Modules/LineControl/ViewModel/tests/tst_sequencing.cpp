@@ -38,7 +38,6 @@ private:
 
 void TestSequencing::initTestCase()
 {
-    QVERIFY(QDir().mkpath(am::CachesPath()));
     // A settings file of this test's own: other tests of the run write theirs.
     QVERIFY(m_settings.isValid());
     am::UserDefaults::standard().setFileName(m_settings.filePath("UserDefaults.plist"));
