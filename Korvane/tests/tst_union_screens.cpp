@@ -630,9 +630,12 @@ private slots:
             QList<KVDeviceEntry>{{{"name", "b"}, {"ip", "10.0.0.2"}}}));
         itemAt(*editor.container(), 0, 0)->bottomBtn()->click();
         QCOMPARE(editor.selectedRow(), -1);
-        // Typing 1 row drops the second row and its device.
+        // Typing 1 row drops the second row and its device, once the operator confirms.
         editor.rowTF()->setText(QStringLiteral("1"));
         emit editor.rowTF()->editingFinished();
+        QCOMPARE(
+            m_answerer->texts(),
+            QStringList{am::localized(QStringLiteral("kl_union_shrink_drops")).arg(QStringLiteral("d"))});
         QCOMPARE(editor.container()->devices().size(), 1);
         // The former master loses its flag; the chosen one gets it, alone.
         QVERIFY(editor.saveUnion(QStringLiteral("c")));
