@@ -1,6 +1,7 @@
 // The union screen: the operation list (groups, separators, widths, a bad record), the
-// grid's placement, and the instruction operations fanned out to a union of the
-// simulator's devices (each member once, the delete number, the mask modes per position).
+// grid's placement, the instruction operations fanned out to a union of the simulator's
+// devices (each member once, the delete number, the mask modes per position), the sheet's
+// account of failed members, and where a member's own window opens.
 
 #include "AppTestSupport.h"
 #include "FileTestSupport.h"
@@ -12,14 +13,21 @@
 #include "Modules/Union/UnionStore.h"
 
 #include <Ambrel/Localized.h>
+#include <Parvel/KVProgressView.h>
+#include <Parvel/ProgressTableCell.h>
+#include <Parvel/VerticleCenteredTextFieldCell.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -236,6 +244,89 @@ private slots:
         QCOMPARE(m_answerer->seen.size(), 3); // one question per operation, not per member
     }
 
+    // A member that fails: its row stops, says why, and the sheet counts the failures.
+    void aFailedRowSaysWhy_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("refused") << "refused" << am::localized("kl_union_refused_code").arg(300);
+        QTest::newRow("no answer") << "silent" << am::localized("kl_union_no_answer");
+        QTest::newRow("password refused") << "password" << am::localized("kl_password_refused");
+        QTest::newRow("prompt cancelled") << "cancelled" << am::localized("kl_union_not_connected");
+        QTest::newRow("mask entry refused")
+            << "mask"
+            << am::localized("kl_union_refused_code").arg(300) + QStringLiteral(" \u00B7 ") +
+                   am::localized("kl_union_not_taken").arg(am::localized("kl_right_mask_angle"));
+    }
+
+    void aFailedRowSaysWhy()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, why);
+        UnionConfigViewController screen(simUnion(1, 2, true), m_manager.get());
+        screen.resize(900, 600);
+        screen.show();
+        SimDevice* failing = m_sim->device(1);
+        if (fault == QLatin1String("refused"))
+            failing->setOpFault(insClearVideos, SimOpFault{0, 0, 300});
+        else if (fault == QLatin1String("silent"))
+            failing->setOpFault(insClearVideos, SimOpFault{0, 1});
+        else if (fault == QLatin1String("mask"))
+            failing->setOpFault(insSetMaskRightAngle, SimOpFault{0, 0, 300});
+        else
+            failing->updateFaults([](SimDeviceFaults& f) { f.authAlwaysFail = true; });
+        // The operation's question, then (a refused password) the prompt.
+        m_answerer->answers << apptest::Answer::confirm();
+        if (fault == QLatin1String("password"))
+            m_answerer->answers << apptest::Answer::typed(QStringLiteral("12345678"));
+        else if (fault == QLatin1String("cancelled"))
+            m_answerer->answers << apptest::Answer::cancel();
+        run(screen, fault == QLatin1String("mask") ? UnionOperation::Action::defaultMask
+                                                   : UnionOperation::Action::clearVideo);
+        parvel::MultyProgressDialogController* sheet = screen.sheet();
+        QTRY_VERIFY(!sheet->summaryLabel()->isHidden());
+        const QString name = m_sim->device(1)->state().name;
+        QCOMPARE(sheet->rowText(0), m_sim->device(0)->state().name);
+        QCOMPARE(sheet->rowText(1), name + QStringLiteral(": ") + why);
+        QCOMPARE(sheet->summaryLabel()->text(), am::localized("kl_union_failed_count").arg(1).arg(2));
+        auto* row = qobject_cast<parvel::ProgressTableCell*>(sheet->table()->cellWidget(1, 0));
+        QCOMPARE(row->state(), parvel::ProgressTableCell::State::stopped);
+        // The part a member did take stays shown: ten of its eleven mask settings.
+        if (fault == QLatin1String("mask"))
+            QTRY_COMPARE(row->progressBar()->progressLabel()->text(), QStringLiteral("90%"));
+    }
+
+    // An upload that breaks part-way: the row keeps how far it got.
+    void aBrokenUploadKeepsItsProgress()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("clip_1x2"));
+        QVERIFY(QDir().mkpath(folder));
+        for (int c = 1; c <= 2; ++c) {
+            QFile tile(QDir(folder).filePath(QStringLiteral("clip_result_1_%1.mp4").arg(c)));
+            QVERIFY(tile.open(QIODevice::WriteOnly));
+            tile.write(QByteArray(4 << 20, char('a' + c)));
+        }
+        m_sim->device(1)->updateFaults([](SimDeviceFaults& f) {
+            f.progressEveryBytes = 256 << 10;
+            f.failUploadAfterBytes = 2 << 20;
+        });
+        UnionConfigViewController screen(simUnion(1, 2, false), m_manager.get());
+        screen.resize(900, 600);
+        screen.show();
+        screen.uploadTiles(folder);
+        QVERIFY(screen.sheet());
+        QTRY_VERIFY_WITH_TIMEOUT(!screen.uploadFanOut(), kvtest::scaled(30000));
+        parvel::MultyProgressDialogController* sheet = screen.sheet();
+        auto* row = qobject_cast<parvel::ProgressTableCell*>(sheet->table()->cellWidget(1, 0));
+        QCOMPARE(row->state(), parvel::ProgressTableCell::State::stopped);
+        QVERIFY2(row->progressBar()->progress() >= 0.3f && row->progressBar()->progress() < 1.0f,
+                 qPrintable(QString::number(row->progressBar()->progress())));
+        QTRY_VERIFY(row->progressBar()->progressLabel()->text() != QStringLiteral("0%"));
+        QVERIFY(sheet->rowText(1).endsWith(am::localized("kl_union_refused_code").arg(300)));
+        QCOMPARE(sheet->summaryLabel()->text(), am::localized("kl_union_failed_count").arg(1).arg(2));
+    }
+
     void deleteAsksForTheNumber()
     {
         UnionConfigViewController screen(simUnion(1, 2, false), m_manager.get());
@@ -254,6 +345,36 @@ private slots:
             QCOMPARE(ops, (QList<QPair<int, int>>{{insDeleteVideo, 1}}));
     }
 
+    void memberWindowGeometry_data()
+    {
+        QTest::addColumn<QSize>("hint");
+        QTest::addColumn<QRect>("over");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("expected");
+        const QRect desk(0, 0, 1920, 1080);
+        QTest::newRow("small content: the least size, centred")
+            << QSize(370, 103) << QRect(100, 100, 1000, 700) << desk << QRect(190, 150, 820, 600);
+        QTest::newRow("larger content keeps its size")
+            << QSize(1000, 700) << QRect(100, 100, 1000, 700) << desk << QRect(100, 100, 1000, 700);
+        QTest::newRow("union window near the corner: shifted inside")
+            << QSize(370, 103) << QRect(1700, 900, 400, 300) << desk << QRect(1100, 480, 820, 600);
+        QTest::newRow("off the top left")
+            << QSize() << QRect(-300, -200, 200, 100) << desk << QRect(0, 0, 820, 600);
+        QTest::newRow("second screen") << QSize() << QRect(2000, 100, 1000, 700) << QRect(1920, 0, 1280, 1024)
+                                       << QRect(2090, 150, 820, 600);
+        QTest::newRow("screen smaller than the least size")
+            << QSize() << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 560) << QRect(0, 0, 800, 560);
+    }
+
+    void memberWindowGeometry()
+    {
+        QFETCH(QSize, hint);
+        QFETCH(QRect, over);
+        QFETCH(QRect, available);
+        QFETCH(QRect, expected);
+        QCOMPARE(UnionConfigViewController::memberWindowGeometry(hint, over, available), expected);
+    }
+
     void aMemberScreenOpensAfterAMaskedPrompt()
     {
         auto data = simUnion(1, 2, false);
@@ -262,10 +383,12 @@ private slots:
             NetworkingDevice::initWithName(QStringLiteral("Korvane_k1002_NEW0001"), m_sim->device(1)->ip());
         data->devices()[0][1] = stranger;
         std::shared_ptr<NetworkingDevice> opened;
+        QPointer<QWidget> window;
         UnionConfigViewController::setSettingsScreenFactory(
-            [&opened](std::shared_ptr<NetworkingDevice> device) {
+            [&opened, &window](std::shared_ptr<NetworkingDevice> device) {
                 opened = device;
-                return new QWidget;
+                window = new QWidget;
+                return window.data();
             });
         UnionConfigViewController screen(data, m_manager.get());
         screen.resize(900, 600);
@@ -279,6 +402,17 @@ private slots:
         QCOMPARE(m_answerer->texts(), QStringList{MemberConnector::promptTitle(stranger->name())});
         QCOMPARE(m_manager->pwdOfDevice(stranger->name()),
                  std::optional<QString>(QStringLiteral("12345678")));
+        // Its own window, over the union screen, as large as the play-list window.
+        QVERIFY(window && window->isWindow() && window->isVisible());
+        const QRect available = screen.screen()->availableGeometry();
+        QCOMPARE(window->size(), UnionConfigViewController::memberWindowGeometry(
+                                     window->sizeHint(), screen.frameGeometry(), available)
+                                     .size());
+        QVERIFY(window->width() >= std::min(820, available.width()) &&
+                window->height() >= std::min(600, available.height()));
+        // Inside the screen (give or take the frame this platform draws).
+        QVERIFY(available.adjusted(-2, -2, 2, 2).contains(window->geometry()));
+        window->close();
         // Without a play-list screen registered, its control says the function is not available.
         UnionConfigViewController::setPlaylistScreenFactory({});
         cell->nameBtn()->click();
@@ -359,6 +493,8 @@ private slots:
             screen.uploadSame(bad);
         QTRY_VERIFY_WITH_TIMEOUT(!m_answerer->seen.isEmpty(), kvtest::scaled(30000));
         QVERIFY(m_answerer->texts().first().startsWith(am::localized("kl_transcode_failed")));
+        // The sheet stays, its row saying what went wrong.
+        QCOMPARE(screen.sheet()->rowText(0), am::localized("kl_transcode_failed"));
         QVERIFY(!screen.uploadFanOut());
         QVERIFY(m_sim->host()->requestLog().isEmpty());
     }

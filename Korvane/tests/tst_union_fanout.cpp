@@ -2,7 +2,8 @@
 // with 12 devices: each member gets its request exactly once, at most 9 members are served
 // at once, a refusing member leaves the other results intact, a member without a
 // remembered password is asked once (masked prompt naming it), the masks go out in
-// ascending code order, and a member without an address is skipped.
+// ascending code order (all of them, also after one a member refused), and a member
+// without an address is skipped.
 
 #include "Modules/Union/Model/UnionData.h"
 #include "Modules/Union/Model/UnionFanOut.h"
@@ -238,6 +239,33 @@ private slots:
             if (entry.device == 1 && entry.op == insSetMaskLeftDistance)
                 QCOMPARE(entry.value, int(maskNeighbourDistance(m_members.at(1)->diameter())));
         }
+    }
+
+    // A member that refuses some of its default-mask settings still gets every other one;
+    // its result names the refused ones and its row keeps what it took.
+    void aRefusedMaskEntryLeavesTheRestSent()
+    {
+        auto data = UnionData::create(QStringLiteral("M"), 1, 2, true, QString());
+        data->devices()[0][0] = m_members.at(0);
+        data->devices()[0][1] = m_members.at(1);
+        m_members = data->allDevices();
+        m_sim->device(1)->setOpFault(insSetMaskRightAngle, SimOpFault{0, 0, 300});
+        m_sim->device(1)->setOpFault(insSetMaskTopAngle, SimOpFault{0, 0, 300});
+        FanOutLimiter limiter;
+        auto members = connector();
+        InstructionFanOut fan(&limiter, members.get(), m_members);
+        fan.sendInsMaps([&](const auto& d) { return data->maskInstructions(d); });
+        QTRY_VERIFY_WITH_TIMEOUT(fan.isFinished(), kvtest::scaled(30000));
+        const auto ops = opsPerDevice();
+        QCOMPARE(ops.value(1), (QList<int>{34, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45}));
+        const MemberResult& refusing = fan.results().at(1);
+        QVERIFY(!refusing.success);
+        QCOMPARE(refusing.code, 300);
+        QCOMPARE(refusing.failedInstructions, (QList<int>{insSetMaskRightAngle, insSetMaskTopAngle}));
+        QVERIFY(fan.rows().at(1)->isPaused());
+        QCOMPARE(fan.rows().at(1)->completedUnitCount(), 900);
+        QVERIFY(fan.results().at(0).success);
+        QVERIFY(fan.results().at(0).failedInstructions.isEmpty());
     }
 
     void tilesGoToTheirCells_data()

@@ -1,7 +1,8 @@
 // The union grid view, the union list and the union editor, offscreen: the grid's geometry,
-// stacking, size changes, placement and name colours; the list following the store, its
-// delete confirmation and log-out; the editor's search against the simulator, placement,
-// master choice, refusals and store errors.
+// stacking, size changes, placement, master mark and name colours; the list following the
+// store, its delete confirmation and log-out; the editor's search against the simulator,
+// placement, master choice, the question before a smaller size drops devices, refusals and
+// store errors.
 
 #include "AppTestSupport.h"
 #include "FileTestSupport.h"
@@ -71,6 +72,11 @@ bool above(UnionContainer& grid, UnionDeviceItemView* item)
 {
     const QObjectList children = grid.children();
     return children.indexOf(item) > children.indexOf(grid.relativeView());
+}
+
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 QString nameColor(UnionDeviceItemView* item)
@@ -232,6 +238,52 @@ private slots:
         grid.setDevices(emptyGrid(1, 1));
         grid.put(device(QStringLiteral("x")), itemAt(grid, 1, 1));
         QCOMPARE(grid.devices(), emptyGrid(1, 1));
+    }
+
+    // The "master" mark and the member's name never cover each other, nor the setting
+    // button, and both show whole, in every language.
+    void gridMarkAndNameApart_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        for (const char* language : {"en", "de", "ar", "ru"}) {
+            QTest::addRow("%s, long name", language) << language << "Korvane_k603-4g_SIM0012";
+            QTest::addRow("%s, usual name", language) << language << "Korvane_k1002_SIM0001";
+            QTest::addRow("%s, short name", language) << language << "Hall";
+        }
+    }
+
+    void gridMarkAndNameApart()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        am::installLanguageTables(language);
+        auto restore = qScopeGuard([] { am::installLanguageTables(QStringLiteral("en")); });
+        UnionGrid devices = emptyGrid(1, 2);
+        const Device master = device(name);
+        master->setIsMaster(true);
+        devices[0][0] = master;
+        devices[0][1] = device(QStringLiteral("other"));
+        for (const bool settings : {true, false}) {
+            UnionContainer grid(1, 2, 100, false, settings, settings, devices);
+            UnionDeviceItemView* cell = itemAt(grid, 0, 0);
+            QLabel* mark = cell->masterLabel();
+            QLabel* label = cell->nameLabel();
+            QVERIFY(mark->isVisibleTo(cell));
+            QCOMPARE(mark->text(), am::localized(QStringLiteral("kl_master")));
+            QVERIFY2(!mark->geometry().intersects(label->geometry()),
+                     qPrintable(QStringLiteral("%1 over %2")
+                                    .arg(rectText(mark->geometry()), rectText(label->geometry()))));
+            QVERIFY(mark->width() >= mark->sizeHint().width() && mark->height() >= mark->sizeHint().height());
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(QStringLiteral("%1 of %2, mark %3")
+                                    .arg(label->height())
+                                    .arg(label->heightForWidth(label->width()))
+                                    .arg(rectText(mark->geometry()))));
+            QVERIFY(cell->rect().contains(mark->geometry()) && cell->rect().contains(label->geometry()));
+            if (settings)
+                QVERIFY(label->geometry().bottom() < cell->settingBtn()->geometry().top());
+        }
     }
 
     void gridNameColours()
@@ -508,6 +560,7 @@ private slots:
         editor->saveBtn()->click();
         auto* picker = popupPage<ComboBoxDialogController>(QStringLiteral("masterPicker"));
         QVERIFY(picker);
+        QCOMPARE(picker->comboBox()->infoField()->text(), QString()); // a new union has no master yet
         QCOMPARE(picker->contents(), (QStringList{editor->searchedDevices().at(0)->name(),
                                                   editor->searchedDevices().at(1)->name(),
                                                   editor->searchedDevices().at(2)->name()}));
@@ -536,7 +589,10 @@ private slots:
         UnionGrid devices = emptyGrid(1, 2);
         devices[0][0] = device(QStringLiteral("d1"));
         devices[0][1] = device(QStringLiteral("d2"), QStringLiteral("10.0.0.2"));
+        // The union being edited has d1 as its master.
+        devices[0][0]->setIsMaster(true);
         auto stored = UnionData::create(QStringLiteral("P"), 1, 2, false, m_store, devices);
+        stored->setMasterDevice(devices[0][0]);
         NSNavigationController navi(new QWidget);
         auto* editor = new UnionEditViewController(stored);
         navi.pushViewController(editor, false);
@@ -545,6 +601,18 @@ private slots:
         editor->saveBtn()->click();
         auto* picker = popupPage<ComboBoxDialogController>(QStringLiteral("masterPicker"));
         QVERIFY(picker);
+        // Titled, and showing the union's master as the choice.
+        QVERIFY(picker->titleLabel()->isVisibleTo(picker));
+        QCOMPARE(picker->titleLabel()->text(), am::localized(QStringLiteral("kl_union_choose_master")));
+        QCOMPARE(picker->comboBox()->infoField()->text(), QStringLiteral("d1"));
+        QCOMPARE(picker->comboBox()->selectString(), std::optional<QString>(QStringLiteral("d1")));
+        // ...in a colour that stands out from the field as the popup paints it.
+        QLineEdit* field = picker->comboBox()->infoField();
+        const QImage shown = field->grab().toImage();
+        const QColor behind = shown.pixelColor(shown.width() - 2, shown.height() / 2);
+        const QColor text = field->palette().color(QPalette::Text);
+        QVERIFY2(std::abs(qGray(behind.rgb()) - qGray(text.rgb())) > 100,
+                 qPrintable(text.name() + QStringLiteral(" on ") + behind.name()));
         picker->comboBox()->showDragWindow();
         QVERIFY(picker->comboBox()->dragWC());
         picker->comboBox()->dragWC()->dragVC()->tableViewSelectionDidChange(1);
@@ -552,6 +620,7 @@ private slots:
         QTest::qWait(20);
         QVERIFY(popupPage<ComboBoxDialogController>(QStringLiteral("masterPicker")));
         QCOMPARE(picker->comboBox()->selectString(), std::optional<QString>(QStringLiteral("d2")));
+        QCOMPARE(picker->comboBox()->infoField()->text(), QStringLiteral("d2"));
         picker->confirmAction();
         QTRY_COMPARE(UnionDataUtil::fetchLocalDataList(m_store).size(), 1);
         QCOMPARE(UnionDataUtil::fetchLocalDataList(m_store).first()->masterDevice()->name(),
@@ -572,9 +641,12 @@ private slots:
             QList<KVDeviceEntry>{{{"name", "b"}, {"ip", "10.0.0.2"}}}));
         itemAt(*editor.container(), 0, 0)->bottomBtn()->click();
         QCOMPARE(editor.selectedRow(), -1);
-        // Typing 1 row drops the second row and its device.
+        // Typing 1 row drops the second row and its device, once the operator confirms.
         editor.rowTF()->setText(QStringLiteral("1"));
         emit editor.rowTF()->editingFinished();
+        QCOMPARE(
+            m_answerer->texts(),
+            QStringList{am::localized(QStringLiteral("kl_union_shrink_drops")).arg(QStringLiteral("d"))});
         QCOMPARE(editor.container()->devices().size(), 1);
         // The former master loses its flag; the chosen one gets it, alone.
         QVERIFY(editor.saveUnion(QStringLiteral("c")));
@@ -593,6 +665,56 @@ private slots:
         for (const auto& d : saved->allDevices())
             QVERIFY(!d->isMaster());
         QCOMPARE(bytesOf(m_store), QByteArray("A,1,1,0\na,10.0.0.1\nB,1,2,1\nb,10.0.0.2#c,10.0.0.3"));
+    }
+
+    // A size that leaves placed devices out asks first, naming them; cancel keeps the grid
+    // and its size, confirm drops them. A size that drops nobody asks nothing.
+    void editorShrinkAsksFirst_data()
+    {
+        QTest::addColumn<QString>("answer"); // ok, cancel
+        QTest::newRow("cancel keeps them") << "cancel";
+        QTest::newRow("ok drops them") << "ok";
+    }
+
+    void editorShrinkAsksFirst()
+    {
+        QFETCH(QString, answer);
+        // 2 x 3 with devices at (1,1), (1,3) and (2,2); the third column's cell of row 2 empty.
+        UnionGrid devices = emptyGrid(2, 3);
+        devices[0][0] = device(QStringLiteral("a"));
+        devices[0][2] = device(QStringLiteral("c"));
+        devices[1][1] = device(QStringLiteral("e"));
+        auto stored = UnionData::create(QStringLiteral("S"), 2, 3, false, m_store, devices);
+        UnionEditViewController editor(stored);
+        // Three rows: nobody leaves, nothing asked.
+        editor.rowTF()->setText(QStringLiteral("3"));
+        emit editor.rowTF()->editingFinished();
+        QVERIFY(m_answerer->seen.isEmpty());
+        QCOMPARE(editor.container()->row(), 3);
+        // Then two columns (2 x 3 became 3 x 2): "c" would leave.
+        m_answerer->answers << (answer == QLatin1String("ok") ? apptest::Answer::confirm()
+                                                              : apptest::Answer::cancel());
+        editor.colomnTF()->setText(QStringLiteral("2"));
+        emit editor.colomnTF()->editingFinished();
+        QTRY_COMPARE(m_answerer->seen.size(), 1);
+        QCOMPARE(m_answerer->texts().first(),
+                 am::localized(QStringLiteral("kl_union_shrink_drops")).arg(QStringLiteral("c")));
+        const bool ok = answer == QLatin1String("ok");
+        QCOMPARE(editor.container()->colomn(), ok ? 2 : 3);
+        QCOMPARE(editor.colomnTF()->text(), ok ? QStringLiteral("2") : QStringLiteral("3"));
+        QCOMPARE(editor.devicesOutside(3, 3), QStringList());
+        QCOMPARE(UnionData::create("u", 3, 3, false, {}, editor.container()->devices())->allDevices().size(),
+                 ok ? 2 : 3);
+        // One row of two columns: names every device that would leave, row by row.
+        QCOMPARE(editor.devicesOutside(1, 1), ok ? QStringList{"e"} : (QStringList{"c", "e"}));
+        // Saving with fields that drop devices asks the same before the master picker opens.
+        m_answerer->answers << apptest::Answer::cancel();
+        editor.rowTF()->setText(QStringLiteral("1"));
+        editor.saveBtn()->click();
+        QTRY_COMPARE(m_answerer->seen.size(), 2);
+        QVERIFY(!editor.masterPicker());
+        QCOMPARE(editor.container()->row(), 3);
+        QCOMPARE(editor.rowTF()->text(), QStringLiteral("3"));
     }
 
     void editorRefusals_data()

@@ -1,12 +1,14 @@
 #include "Parvel/MultyProgressDialogController.h"
 
 #include "DialogSupport.h"
+#include "Parvel/KVProgressView.h"
 #include "Parvel/ProgressTableCell.h"
 
 #include "Ambrel/LocalizedKey.h"
 #include "Ambrel/Progress.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -44,7 +46,14 @@ MultyProgressDialogController::MultyProgressDialogController(
     m_cancelBtn->hide();
     connect(m_cancelBtn, &QPushButton::clicked, this, &MultyProgressDialogController::cancelAction);
 
+    m_summaryLabel = new QLabel(this);
+    m_summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
+    m_summaryLabel->setTextFormat(Qt::PlainText);
+    m_summaryLabel->setWordWrap(true);
+    m_summaryLabel->hide();
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_summaryLabel, 1);
     buttons->addStretch();
     buttons->addWidget(m_cancelBtn);
     buttons->addWidget(m_confirmBtn);
@@ -84,6 +93,26 @@ void MultyProgressDialogController::totalProgressChanged()
     // arrive in another order than they were made. Only the exact end enables.
     if (m_totalProgress && m_totalProgress->fractionCompleted() == 1.0)
         m_confirmBtn->setEnabled(true);
+}
+
+QString MultyProgressDialogController::rowText(int row) const
+{
+    const auto* cell = qobject_cast<ProgressTableCell*>(m_table->cellWidget(row, 0));
+    return cell ? cell->progressBar()->text() : QString();
+}
+
+void MultyProgressDialogController::setRowText(int row, const QString& text)
+{
+    if (auto* cell = qobject_cast<ProgressTableCell*>(m_table->cellWidget(row, 0))) {
+        cell->progressBar()->setText(text);
+        cell->progressBar()->setToolTip(text);
+    }
+}
+
+void MultyProgressDialogController::setSummary(const QString& text)
+{
+    m_summaryLabel->setText(text);
+    m_summaryLabel->setVisible(!text.isEmpty());
 }
 
 int MultyProgressDialogController::contentHeight() const

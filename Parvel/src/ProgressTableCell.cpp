@@ -1,6 +1,7 @@
 #include "Parvel/ProgressTableCell.h"
 
 #include "Parvel/KVProgressView.h"
+#include "Parvel/VerticleCenteredTextFieldCell.h"
 
 #include "Ambrel/Colors.h"
 #include "Ambrel/Progress.h"
@@ -10,24 +11,28 @@
 
 namespace parvel {
 
-QColor ProgressTableCell::pausedBackgroundColor()
+ProgressTableCell::Colours ProgressTableCell::coloursOf(State state)
 {
-    return am::colorFromHex(0x7D0000, 1.0);
+    // White text on every fill: at least 6:1 on each of them.
+    const QColor text = Qt::white;
+    switch (state) {
+    case State::done:
+        return {am::colorFromHex(0x3B3D4C, 1.0), am::colorFromHex(0x1F6E35, 1.0), text};
+    case State::stopped:
+        return {am::colorFromHex(0x7D0000, 1.0), am::colorFromHex(0xA32020, 1.0), text};
+    case State::running:
+        break;
+    }
+    return {am::colorFromHex(0x3B3D4C, 1.0), am::colorFromHex(0x2F5D8A, 1.0), text};
 }
 
-QColor ProgressTableCell::pausedTextColor()
+ProgressTableCell::State ProgressTableCell::state() const
 {
-    return am::colorFromHex(0xC80000, 1.0);
-}
-
-QColor ProgressTableCell::resumedBackgroundColor()
-{
-    return am::colorFromHex(0x3B3D4C, 1.0);
-}
-
-QColor ProgressTableCell::resumedProgressColor()
-{
-    return Qt::white;
+    if (!m_progress)
+        return State::running;
+    if (m_progress->isPaused())
+        return State::stopped;
+    return m_progress->isFinished() ? State::done : State::running;
 }
 
 ProgressTableCell::ProgressTableCell(QWidget* parent) : QWidget(parent)
@@ -40,10 +45,7 @@ ProgressTableCell::ProgressTableCell(QWidget* parent) : QWidget(parent)
     layout->setSpacing(0);
     layout->addWidget(m_progressBar, 1);
     layout->addWidget(m_restartButton);
-
-    m_barBackground = m_progressBar->backgroundColor();
-    m_barProgress = m_progressBar->progressColor();
-    m_barText = m_progressBar->textColor();
+    showState();
 }
 
 ProgressTableCell::~ProgressTableCell()
@@ -62,7 +64,8 @@ void ProgressTableCell::config(const std::shared_ptr<am::Progress>& progress, co
     disconnectJob();
     m_progress = progress;
     m_progressBar->setText(info);
-    restoreBarColours();
+    m_progressBar->setToolTip(info);
+    showState();
     if (!progress) {
         m_progressBar->setProgress(0.0f);
         return;
@@ -78,31 +81,30 @@ void ProgressTableCell::config(const std::shared_ptr<am::Progress>& progress, co
     };
     m_fractionConnection =
         connect(progress.get(), &am::Progress::fractionCompletedChanged, this, [this, stillShowing] {
-            if (auto current = stillShowing())
+            if (auto current = stillShowing()) {
                 m_progressBar->setProgress(float(current->fractionCompleted()));
+                showState();
+            }
         });
     m_pausedConnection = connect(progress.get(), &am::Progress::pausedChanged, this, [this, stillShowing] {
-        if (auto current = stillShowing())
-            showPaused(current->isPaused());
+        if (stillShowing())
+            showState();
     });
 
     m_progressBar->setProgress(float(progress->fractionCompleted()));
-    if (progress->isPaused())
-        showPaused(true);
 }
 
-void ProgressTableCell::showPaused(bool paused)
+void ProgressTableCell::showState()
 {
-    m_progressBar->setBackgroundColor(paused ? pausedBackgroundColor() : resumedBackgroundColor());
-    m_progressBar->setProgressColor(paused ? pausedBackgroundColor() : resumedProgressColor());
-    m_progressBar->setTextColor(pausedTextColor());
-}
-
-void ProgressTableCell::restoreBarColours()
-{
-    m_progressBar->setBackgroundColor(m_barBackground);
-    m_progressBar->setProgressColor(m_barProgress);
-    m_progressBar->setTextColor(m_barText);
+    const Colours colours = coloursOf(state());
+    m_progressBar->setBackgroundColor(colours.background);
+    m_progressBar->setProgressColor(colours.fill);
+    m_progressBar->setTextColor(colours.text);
+    // The bar gives its percentage the colour it started with: the row sets it as well.
+    QLabel* percentage = m_progressBar->progressLabel();
+    QPalette palette = percentage->palette();
+    palette.setColor(QPalette::WindowText, colours.text);
+    percentage->setPalette(palette);
 }
 
 } // namespace parvel

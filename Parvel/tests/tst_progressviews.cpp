@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -27,6 +28,26 @@ namespace {
 QColor hex(unsigned rgb)
 {
     return QColor::fromRgb(QRgb(rgb));
+}
+
+// WCAG 2 relative luminance and contrast ratio of two opaque colours.
+double luminance(const QColor& colour)
+{
+    auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double one = luminance(a);
+    const double other = luminance(b);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+QColor textColour(QWidget* label)
+{
+    return label->palette().color(label->foregroundRole());
 }
 
 // The colour the row shows at its right end, away from the texts and the top line.
@@ -74,7 +95,9 @@ private slots:
     void textColourReachesTitleOnly();
     void hiddenPercentageKeepsTitle();
 
-    void rowColoursFollowPause();
+    void rowColoursFollowTheJob();
+    void everyRowStateIsReadable();
+    void rowTextAndSummary();
     void reusedRowForgetsPreviousJob();
 
     void rowHeights_data();
@@ -172,7 +195,7 @@ void TestProgressViews::hiddenPercentageKeepsTitle()
     QCOMPARE(title, QRect(10, 0, 300 - 10 - 10 - 40 - 10, 40));
 }
 
-void TestProgressViews::rowColoursFollowPause()
+void TestProgressViews::rowColoursFollowTheJob()
 {
     ProgressTableCell row;
     row.resize(300, 50);
@@ -180,23 +203,73 @@ void TestProgressViews::rowColoursFollowPause()
     auto job = am::Progress::create(100);
     row.config(job, QStringLiteral("tile_1_1.mp4 Hall"));
     QCOMPARE(row.progressBar()->text(), QStringLiteral("tile_1_1.mp4 Hall"));
-    QCOMPARE(row.progressBar()->backgroundColor(), hex(0xAAAAAA)); // the bar's own until paused
+    const auto running = ProgressTableCell::coloursOf(ProgressTableCell::State::running);
+    const auto stopped = ProgressTableCell::coloursOf(ProgressTableCell::State::stopped);
+    const auto done = ProgressTableCell::coloursOf(ProgressTableCell::State::done);
+    QCOMPARE(row.progressBar()->backgroundColor(), running.background);
 
+    // Stopped part-way: dark red, and the part done still shows in its own colour.
     std::thread([job] {
         job->setCompletedUnitCount(40);
         job->pause();
     }).join();
-    QTRY_COMPARE(row.progressBar()->backgroundColor(), hex(0x7D0000));
-    QCOMPARE(row.progressBar()->progressColor(), hex(0x7D0000));
-    QCOMPARE(row.progressBar()->textColor(), hex(0xC80000));
+    QTRY_COMPARE(row.progressBar()->backgroundColor(), stopped.background);
+    QCOMPARE(row.progressBar()->progressColor(), stopped.fill);
+    QVERIFY(stopped.fill != stopped.background);
     QTRY_COMPARE(row.progressBar()->progress(), 0.4f);
-    QCOMPARE(shownColour(row.progressBar()), hex(0x7D0000));
+    QTRY_COMPARE(row.progressBar()->progressLabel()->text(), QStringLiteral("40%"));
+    QCOMPARE(shownColour(row.progressBar()), stopped.background);
 
-    std::thread([job] { job->resume(); }).join();
-    QTRY_COMPARE(row.progressBar()->backgroundColor(), hex(0x3B3D4C));
-    QCOMPARE(row.progressBar()->progressColor(), QColor(Qt::white));
-    QCOMPARE(row.progressBar()->textColor(), hex(0xC80000));
-    QCOMPARE(shownColour(row.progressBar()), hex(0x3B3D4C));
+    std::thread([job] {
+        job->resume();
+        job->setCompletedUnitCount(100);
+    }).join();
+    QTRY_COMPARE(row.progressBar()->progressColor(), done.fill);
+    QCOMPARE(shownColour(row.progressBar()), done.fill);
+}
+
+void TestProgressViews::everyRowStateIsReadable()
+{
+    using State = ProgressTableCell::State;
+    for (const State state : {State::running, State::done, State::stopped}) {
+        ProgressTableCell row;
+        row.resize(300, 50);
+        auto job = am::Progress::create(100);
+        job->setCompletedUnitCount(state == State::done ? 100 : 50);
+        if (state == State::stopped)
+            job->pause();
+        row.config(job, QStringLiteral("a.mp4 Hall"));
+        QCOMPARE(row.state(), state);
+        KVProgressView* bar = row.progressBar();
+        // Both texts lie over the part done and the part still to do.
+        for (QWidget* label :
+             {static_cast<QWidget*>(bar->infoLabel()), static_cast<QWidget*>(bar->progressLabel())}) {
+            for (const QColor& under : {bar->backgroundColor(), bar->progressColor()}) {
+                const double ratio = contrast(textColour(label), under);
+                QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("state %1: %2 on %3 is %4:1")
+                                                      .arg(int(state))
+                                                      .arg(textColour(label).name(), under.name())
+                                                      .arg(ratio, 0, 'f', 2)));
+            }
+        }
+    }
+    // The check itself: the old paused title (0xC80000 on 0x7D0000) would fail it.
+    QVERIFY(contrast(hex(0xC80000), hex(0x7D0000)) < 4.5);
+    QVERIFY(contrast(Qt::white, Qt::black) > 20.9);
+}
+
+void TestProgressViews::rowTextAndSummary()
+{
+    auto job = am::Progress::create(100);
+    MultyProgressDialogController dialog({{job, QStringLiteral("Hall")}});
+    QVERIFY(dialog.summaryLabel()->isHidden());
+    dialog.setRowText(0, QStringLiteral("Hall: no answer"));
+    dialog.setRowText(5, QStringLiteral("nothing"));
+    QCOMPARE(dialog.rowText(0), QStringLiteral("Hall: no answer"));
+    QCOMPARE(dialog.rowText(5), QString());
+    dialog.setSummary(QStringLiteral("1 of 1 failed"));
+    QVERIFY(!dialog.summaryLabel()->isHidden());
+    QCOMPARE(dialog.summaryLabel()->text(), QStringLiteral("1 of 1 failed"));
 }
 
 void TestProgressViews::reusedRowForgetsPreviousJob()
@@ -205,12 +278,14 @@ void TestProgressViews::reusedRowForgetsPreviousJob()
     auto first = am::Progress::create(100);
     first->pause();
     row.config(first, QStringLiteral("first"));
-    QCOMPARE(row.progressBar()->backgroundColor(), hex(0x7D0000)); // already paused when shown
+    const auto stopped = ProgressTableCell::coloursOf(ProgressTableCell::State::stopped);
+    const auto running = ProgressTableCell::coloursOf(ProgressTableCell::State::running);
+    QCOMPARE(row.progressBar()->progressColor(), stopped.fill); // already paused when shown
 
     auto second = am::Progress::create(100);
     second->setCompletedUnitCount(20);
     row.config(second, QStringLiteral("second"));
-    QCOMPARE(row.progressBar()->backgroundColor(), hex(0xAAAAAA));
+    QCOMPARE(row.progressBar()->progressColor(), running.fill);
     QCOMPARE(row.progressBar()->progress(), 0.2f);
 
     // The first job goes on in the background: the row must not show it.
@@ -223,7 +298,7 @@ void TestProgressViews::reusedRowForgetsPreviousJob()
     QTRY_COMPARE(row.progressBar()->progress(), 0.3f);
     QTest::qWait(20);
     QCOMPARE(row.progressBar()->progress(), 0.3f);
-    QCOMPARE(row.progressBar()->backgroundColor(), hex(0xAAAAAA));
+    QCOMPARE(row.progressBar()->progressColor(), running.fill);
     QCOMPARE(row.progressBar()->text(), QStringLiteral("second"));
 }
 
@@ -358,15 +433,17 @@ void TestProgressViews::threeWorkers()
         });
     }
 
+    const auto stopped = ProgressTableCell::coloursOf(ProgressTableCell::State::stopped);
+    const auto done = ProgressTableCell::coloursOf(ProgressTableCell::State::done);
     auto* paused = qobject_cast<ProgressTableCell*>(dialog.table()->cellWidget(2, 0));
-    QTRY_COMPARE(paused->progressBar()->backgroundColor(), hex(0x7D0000));
+    QTRY_COMPARE(paused->progressBar()->backgroundColor(), stopped.background);
     QTRY_COMPARE(total->completedUnitCount(), qint64(200));
     QTRY_COMPARE(paused->progressBar()->progress(), 0.5f);
-    QCOMPARE(shownColour(paused->progressBar()), hex(0x7D0000));
+    QCOMPARE(shownColour(paused->progressBar()), stopped.background);
     for (int i = 0; i < 2; ++i) {
-        auto* done = qobject_cast<ProgressTableCell*>(dialog.table()->cellWidget(i, 0));
-        QTRY_COMPARE(done->progressBar()->progress(), 1.0f);
-        QCOMPARE(done->progressBar()->backgroundColor(), hex(0xAAAAAA));
+        auto* finished = qobject_cast<ProgressTableCell*>(dialog.table()->cellWidget(i, 0));
+        QTRY_COMPARE(finished->progressBar()->progress(), 1.0f);
+        QCOMPARE(finished->progressBar()->progressColor(), done.fill);
     }
     QTest::qWait(20);
     QVERIFY(!dialog.confirmBtn()->isEnabled());
@@ -377,7 +454,7 @@ void TestProgressViews::threeWorkers()
         worker.join();
     QTRY_VERIFY(dialog.confirmBtn()->isEnabled());
     QCOMPARE(watcher.fractionsWhenEnabled, QList<double>{1.0});
-    QTRY_COMPARE(paused->progressBar()->backgroundColor(), hex(0x3B3D4C));
+    QTRY_COMPARE(paused->progressBar()->progressColor(), done.fill);
     QTRY_COMPARE(paused->progressBar()->progressLabel()->text(), QStringLiteral("100%"));
 }
 

@@ -78,9 +78,15 @@ QWidget* showInPopup(QWidget* page, QWidget* anchor, PopupEdge edge, bool pageHa
         new OutsidePressWatcher(frame);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setObjectName(QStringLiteral("unionPopup"));
-    frame->setStyleSheet(
-        QStringLiteral("QFrame#unionPopup { border: 1px solid palette(mid); background: %1; }")
-            .arg(globalDark().name()));
+    // A one-point line around the dark page, drawn by the frame itself: a style sheet here
+    // would restyle every control of the page (a combo box's field turned white on white).
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, globalDark());
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Mid));
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(page);

@@ -216,8 +216,8 @@
         <translation>شبكة Wi-Fi الحالية: %1</translation>
     </message>
     <message id="kl_cut_transcode">
-        <source>Cutting and encoding</source>
-        <translation>جارٍ التقطيع والترميز</translation>
+        <source>Preparing the video for the devices</source>
+        <translation>جارٍ تجهيز الفيديو للأجهزة</translation>
     </message>
     <message id="kl_cut_upload">
         <source>Cut and upload</source>
@@ -939,6 +939,14 @@
         <source>Unions</source>
         <translation>المجموعات</translation>
     </message>
+    <message id="kl_union_choose_master">
+        <source>Choose the master device</source>
+        <translation>اختر الجهاز الرئيسي</translation>
+    </message>
+    <message id="kl_union_failed_count">
+        <source>%1 of %2 failed</source>
+        <translation>فشل %1 من %2</translation>
+    </message>
     <message id="kl_union_name">
         <source>Name</source>
         <translation>الاسم</translation>
@@ -946,6 +954,26 @@
     <message id="kl_union_name_invalid">
         <source>The name must not contain a comma or a line break.</source>
         <translation>يجب ألا يحتوي الاسم على فاصلة أو فاصل أسطر.</translation>
+    </message>
+    <message id="kl_union_no_answer">
+        <source>No answer from the device</source>
+        <translation>لا رد من الجهاز</translation>
+    </message>
+    <message id="kl_union_not_connected">
+        <source>Not connected</source>
+        <translation>غير متصل</translation>
+    </message>
+    <message id="kl_union_not_taken">
+        <source>Not applied: %1</source>
+        <translation>لم يُطبَّق: %1</translation>
+    </message>
+    <message id="kl_union_refused_code">
+        <source>Refused by the device (code %1)</source>
+        <translation>رفضه الجهاز (الرمز %1)</translation>
+    </message>
+    <message id="kl_union_shrink_drops">
+        <source>The new size leaves these devices out of the union: %1. Change the size anyway?</source>
+        <translation>الحجم الجديد يُخرج هذه الأجهزة من المجموعة: %1. هل تريد تغيير الحجم رغم ذلك؟</translation>
     </message>
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>

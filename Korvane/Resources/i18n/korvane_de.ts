@@ -216,8 +216,8 @@
         <translation>Aktuelles WLAN: %1</translation>
     </message>
     <message id="kl_cut_transcode">
-        <source>Cutting and encoding</source>
-        <translation>Zerteilen und Umwandeln</translation>
+        <source>Preparing the video for the devices</source>
+        <translation>Video wird für die Geräte vorbereitet</translation>
     </message>
     <message id="kl_cut_upload">
         <source>Cut and upload</source>
@@ -939,6 +939,14 @@
         <source>Unions</source>
         <translation>Verbünde</translation>
     </message>
+    <message id="kl_union_choose_master">
+        <source>Choose the master device</source>
+        <translation>Hauptgerät auswählen</translation>
+    </message>
+    <message id="kl_union_failed_count">
+        <source>%1 of %2 failed</source>
+        <translation>%1 von %2 fehlgeschlagen</translation>
+    </message>
     <message id="kl_union_name">
         <source>Name</source>
         <translation>Bezeichnung</translation>
@@ -946,6 +954,26 @@
     <message id="kl_union_name_invalid">
         <source>The name must not contain a comma or a line break.</source>
         <translation>Der Name darf kein Komma und keinen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message id="kl_union_no_answer">
+        <source>No answer from the device</source>
+        <translation>Keine Antwort vom Gerät</translation>
+    </message>
+    <message id="kl_union_not_connected">
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message id="kl_union_not_taken">
+        <source>Not applied: %1</source>
+        <translation>Nicht übernommen: %1</translation>
+    </message>
+    <message id="kl_union_refused_code">
+        <source>Refused by the device (code %1)</source>
+        <translation>Vom Gerät abgelehnt (Code %1)</translation>
+    </message>
+    <message id="kl_union_shrink_drops">
+        <source>The new size leaves these devices out of the union: %1. Change the size anyway?</source>
+        <translation>Mit der neuen Größe fallen diese Geräte aus dem Verbund: %1. Größe trotzdem ändern?</translation>
     </message>
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>

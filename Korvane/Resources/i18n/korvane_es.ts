@@ -216,8 +216,8 @@
         <translation>Red Wi-Fi actual: %1</translation>
     </message>
     <message id="kl_cut_transcode">
-        <source>Cutting and encoding</source>
-        <translation>Cortando y codificando</translation>
+        <source>Preparing the video for the devices</source>
+        <translation>Preparando el vídeo para los dispositivos</translation>
     </message>
     <message id="kl_cut_upload">
         <source>Cut and upload</source>
@@ -939,6 +939,14 @@
         <source>Unions</source>
         <translation>Uniones</translation>
     </message>
+    <message id="kl_union_choose_master">
+        <source>Choose the master device</source>
+        <translation>Elija el dispositivo principal</translation>
+    </message>
+    <message id="kl_union_failed_count">
+        <source>%1 of %2 failed</source>
+        <translation>%1 de %2 fallaron</translation>
+    </message>
     <message id="kl_union_name">
         <source>Name</source>
         <translation>Nombre</translation>
@@ -946,6 +954,26 @@
     <message id="kl_union_name_invalid">
         <source>The name must not contain a comma or a line break.</source>
         <translation>El nombre no puede contener comas ni saltos de línea.</translation>
+    </message>
+    <message id="kl_union_no_answer">
+        <source>No answer from the device</source>
+        <translation>El dispositivo no responde</translation>
+    </message>
+    <message id="kl_union_not_connected">
+        <source>Not connected</source>
+        <translation>No conectado</translation>
+    </message>
+    <message id="kl_union_not_taken">
+        <source>Not applied: %1</source>
+        <translation>No aplicado: %1</translation>
+    </message>
+    <message id="kl_union_refused_code">
+        <source>Refused by the device (code %1)</source>
+        <translation>Rechazado por el dispositivo (código %1)</translation>
+    </message>
+    <message id="kl_union_shrink_drops">
+        <source>The new size leaves these devices out of the union: %1. Change the size anyway?</source>
+        <translation>Con el nuevo tamaño, estos dispositivos salen de la unión: %1. ¿Cambiar el tamaño de todos modos?</translation>
     </message>
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>

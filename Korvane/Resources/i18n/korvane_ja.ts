@@ -216,8 +216,8 @@
         <translation>現在の Wi-Fi ネットワーク: %1</translation>
     </message>
     <message id="kl_cut_transcode">
-        <source>Cutting and encoding</source>
-        <translation>分割とエンコード中</translation>
+        <source>Preparing the video for the devices</source>
+        <translation>デバイス用に動画を準備しています</translation>
     </message>
     <message id="kl_cut_upload">
         <source>Cut and upload</source>
@@ -939,6 +939,14 @@
         <source>Unions</source>
         <translation>ユニオン</translation>
     </message>
+    <message id="kl_union_choose_master">
+        <source>Choose the master device</source>
+        <translation>マスターデバイスを選択</translation>
+    </message>
+    <message id="kl_union_failed_count">
+        <source>%1 of %2 failed</source>
+        <translation>%2 件中 %1 件が失敗しました</translation>
+    </message>
     <message id="kl_union_name">
         <source>Name</source>
         <translation>名前</translation>
@@ -946,6 +954,26 @@
     <message id="kl_union_name_invalid">
         <source>The name must not contain a comma or a line break.</source>
         <translation>名前にカンマや改行は使えません。</translation>
+    </message>
+    <message id="kl_union_no_answer">
+        <source>No answer from the device</source>
+        <translation>デバイスから応答がありません</translation>
+    </message>
+    <message id="kl_union_not_connected">
+        <source>Not connected</source>
+        <translation>接続されていません</translation>
+    </message>
+    <message id="kl_union_not_taken">
+        <source>Not applied: %1</source>
+        <translation>適用されませんでした: %1</translation>
+    </message>
+    <message id="kl_union_refused_code">
+        <source>Refused by the device (code %1)</source>
+        <translation>デバイスに拒否されました (コード %1)</translation>
+    </message>
+    <message id="kl_union_shrink_drops">
+        <source>The new size leaves these devices out of the union: %1. Change the size anyway?</source>
+        <translation>新しいサイズではこれらのデバイスがユニオンから外れます: %1。サイズを変更しますか?</translation>
     </message>
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>

@@ -216,8 +216,8 @@
         <translation>Текущая сеть Wi-Fi: %1</translation>
     </message>
     <message id="kl_cut_transcode">
-        <source>Cutting and encoding</source>
-        <translation>Нарезка и перекодирование</translation>
+        <source>Preparing the video for the devices</source>
+        <translation>Подготовка видео для устройств</translation>
     </message>
     <message id="kl_cut_upload">
         <source>Cut and upload</source>
@@ -939,6 +939,14 @@
         <source>Unions</source>
         <translation>Объединения</translation>
     </message>
+    <message id="kl_union_choose_master">
+        <source>Choose the master device</source>
+        <translation>Выберите ведущее устройство</translation>
+    </message>
+    <message id="kl_union_failed_count">
+        <source>%1 of %2 failed</source>
+        <translation>Не выполнено: %1 из %2</translation>
+    </message>
     <message id="kl_union_name">
         <source>Name</source>
         <translation>Название</translation>
@@ -946,6 +954,26 @@
     <message id="kl_union_name_invalid">
         <source>The name must not contain a comma or a line break.</source>
         <translation>Название не должно содержать запятую или перевод строки.</translation>
+    </message>
+    <message id="kl_union_no_answer">
+        <source>No answer from the device</source>
+        <translation>Устройство не отвечает</translation>
+    </message>
+    <message id="kl_union_not_connected">
+        <source>Not connected</source>
+        <translation>Нет подключения</translation>
+    </message>
+    <message id="kl_union_not_taken">
+        <source>Not applied: %1</source>
+        <translation>Не применено: %1</translation>
+    </message>
+    <message id="kl_union_refused_code">
+        <source>Refused by the device (code %1)</source>
+        <translation>Отклонено устройством (код %1)</translation>
+    </message>
+    <message id="kl_union_shrink_drops">
+        <source>The new size leaves these devices out of the union: %1. Change the size anyway?</source>
+        <translation>При новом размере эти устройства выпадут из объединения: %1. Всё равно изменить размер?</translation>
     </message>
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>

@@ -216,8 +216,8 @@
         <translation>当前 Wi-Fi 网络：%1</translation>
     </message>
     <message id="kl_cut_transcode">
-        <source>Cutting and encoding</source>
-        <translation>正在切割并转码</translation>
+        <source>Preparing the video for the devices</source>
+        <translation>正在为设备准备视频</translation>
     </message>
     <message id="kl_cut_upload">
         <source>Cut and upload</source>
@@ -939,6 +939,14 @@
         <source>Unions</source>
         <translation>拼接组</translation>
     </message>
+    <message id="kl_union_choose_master">
+        <source>Choose the master device</source>
+        <translation>选择主机</translation>
+    </message>
+    <message id="kl_union_failed_count">
+        <source>%1 of %2 failed</source>
+        <translation>%2 项中有 %1 项失败</translation>
+    </message>
     <message id="kl_union_name">
         <source>Name</source>
         <translation>名称</translation>
@@ -946,6 +954,26 @@
     <message id="kl_union_name_invalid">
         <source>The name must not contain a comma or a line break.</source>
         <translation>名称不能包含逗号或换行。</translation>
+    </message>
+    <message id="kl_union_no_answer">
+        <source>No answer from the device</source>
+        <translation>设备无响应</translation>
+    </message>
+    <message id="kl_union_not_connected">
+        <source>Not connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message id="kl_union_not_taken">
+        <source>Not applied: %1</source>
+        <translation>未应用：%1</translation>
+    </message>
+    <message id="kl_union_refused_code">
+        <source>Refused by the device (code %1)</source>
+        <translation>被设备拒绝（代码 %1）</translation>
+    </message>
+    <message id="kl_union_shrink_drops">
+        <source>The new size leaves these devices out of the union: %1. Change the size anyway?</source>
+        <translation>新的尺寸会将这些设备移出拼接组：%1。仍要更改尺寸吗？</translation>
     </message>
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>

@@ -1,6 +1,7 @@
 #pragma once
 // A dialog that follows several jobs at once: one row per job (its title, a bar and its
-// percentage; dark red while the job is paused) and a confirm button that becomes enabled
+// percentage; dark red while the job is paused), an optional line of summary beside the
+// buttons, and a confirm button that becomes enabled
 // when the overall progress reaches exactly 1.0. The confirm button is its only way to
 // close: Escape and the window's close button do nothing. Callers present it with
 // Dialog::present (a sheet on their window) and may close it with dismiss().
@@ -13,6 +14,7 @@
 #include <optional>
 #include <utility>
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -59,6 +61,13 @@ public:
     void setConfirmEnabled(bool enabled);
 
     int numberOfRows() const { return int(m_progressDatas.size()); }
+    // The title a row shows (given, or set since); empty for a row that does not exist.
+    QString rowText(int row) const;
+    // Retitles a row, e.g. to say why its job stopped; a row that does not exist is ignored.
+    void setRowText(int row, const QString& text);
+    // The line beside the buttons (hidden while empty).
+    QLabel* summaryLabel() const { return m_summaryLabel; }
+    void setSummary(const QString& text);
     // 50 for every row when there is not exactly one; a single row is as high as the
     // rows' area.
     int heightOfRow(int row) const;
@@ -80,6 +89,7 @@ private:
 
     QPushButton* m_confirmBtn = nullptr;
     QPushButton* m_cancelBtn = nullptr;
+    QLabel* m_summaryLabel = nullptr;
     std::function<void()> m_cancelAction;
     QTableWidget* m_table = nullptr;
     std::shared_ptr<am::Progress> m_totalProgress;

@@ -1,7 +1,8 @@
 #pragma once
 // One row of the multi-progress dialog: a progress bar that follows one job. Workers
-// change the job from any thread; the row shows every change on the GUI thread. While
-// the job is paused the row is dark red.
+// change the job from any thread; the row shows every change on the GUI thread. The row's
+// colours say the job's state: under way, complete, or stopped (paused: dark red, the part
+// done so far still shown); the texts stay readable on every one of them.
 
 #include <QColor>
 #include <QMetaObject>
@@ -36,26 +37,25 @@ public:
     QPushButton* restartButton() const { return m_restartButton; }
     std::shared_ptr<am::Progress> progress() const { return m_progress; }
 
-    // Row colours while the job is paused, and after it resumed.
-    static QColor pausedBackgroundColor();
-    static QColor pausedTextColor();
-    static QColor resumedBackgroundColor();
-    static QColor resumedProgressColor();
+    enum class State { running, done, stopped };
+    struct Colours {
+        QColor background; // the part still to do
+        QColor fill;       // the part done
+        QColor text;       // the title and the percentage
+    };
+    static Colours coloursOf(State state);
+    // The state of the job shown (running without one).
+    State state() const;
 
 private:
     void disconnectJob();
-    void showPaused(bool paused);
-    void restoreBarColours();
+    void showState();
 
     KVProgressView* m_progressBar = nullptr;
     QPushButton* m_restartButton = nullptr;
     std::shared_ptr<am::Progress> m_progress;
     QMetaObject::Connection m_fractionConnection;
     QMetaObject::Connection m_pausedConnection;
-    // The bar's own colours, shown until the job is first paused.
-    QColor m_barBackground;
-    QColor m_barProgress;
-    QColor m_barText;
 };
 
 } // namespace parvel

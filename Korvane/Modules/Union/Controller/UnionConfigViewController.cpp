@@ -3,6 +3,7 @@
 #include "App/ApplicationHelpers.h"
 #include "App/AppSettings.h"
 #include "App/NavigationController.h"
+#include "Modules/Settings/Model/SettingRows.h"
 #include "Modules/Union/Controller/UnionEditViewController.h"
 #include "Modules/Union/UnionStore.h"
 #include "Util/Utils.h"
@@ -26,6 +27,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -87,13 +89,97 @@ struct TranscodeProgress {
 void transcodeFailed(const TranscodeProgress& progress, parvel::MultyProgressDialogController* sheet,
                      const TranscodeManager::Outcome& outcome)
 {
-    // The sheet stays with its row paused; the operator is told why unless they cancelled.
+    // The sheet stays with its row paused and saying so; the operator is told why unless
+    // they cancelled.
     progress.holdSheet(sheet);
-    if (outcome.error != TranscodeManager::EditError::cancelled)
-        Utils::shareInstance()->showDialogWithType(
-            Utils::information,
-            am::localized(QStringLiteral("kl_transcode_failed")) + QLatin1Char('\n') + outcome.message,
-            Utils::ClickAction());
+    if (outcome.error == TranscodeManager::EditError::cancelled)
+        return;
+    if (sheet)
+        sheet->setRowText(0, am::localized(QStringLiteral("kl_transcode_failed")));
+    Utils::shareInstance()->showDialogWithType(Utils::information,
+                                               am::localized(QStringLiteral("kl_transcode_failed")) +
+                                                   QLatin1Char('\n') + outcome.message,
+                                               Utils::ClickAction());
+}
+
+// The operator's name of a setting instruction (its row's title on the parameter page),
+// or its number when no row sends it.
+QString settingName(int ins)
+{
+    using namespace settings;
+    for (int m = 0; m < kModuleCount; ++m) {
+        const auto module = FunctionModule(m);
+        QList<ValueRow> rows;
+        if (const auto slider = sliderModule(module)) {
+            rows << slider->row1;
+            if (slider->row2)
+                rows << *slider->row2;
+        }
+        if (const auto combo = comboModule(module, ~quint64(0))) {
+            rows << combo->row1.value;
+            if (combo->row2)
+                rows << combo->row2->value;
+        }
+        for (const ValueRow& row : rows) {
+            if (int(row.ins) == ins)
+                return am::localized(row.titleKey);
+        }
+    }
+    return QString::number(ins);
+}
+
+// Why a member's row stopped, in the operator's words.
+QString failureText(const MemberResult& result)
+{
+    QString reason;
+    switch (result.code) {
+    case 0:
+        reason = am::localized(QStringLiteral("kl_union_not_connected"));
+        break;
+    case socketCodeVerifyFailed:
+    case socketCodeDeviceNotProven:
+        reason = am::localized(QStringLiteral("kl_password_refused"));
+        break;
+    case socketCodeConnectFailed:
+    case socketCodeConnectTimeout:
+    case socketCodeReplyTimeout:
+    case socketCodeConnectionClosed:
+    case socketCodeWriteTimeout:
+        reason = am::localized(QStringLiteral("kl_union_no_answer"));
+        break;
+    case socketCodeFileUnreadable:
+    case socketCodeConversionFailed:
+        reason = am::localized(QStringLiteral("kl_transcode_failed"));
+        break;
+    default:
+        reason = am::localized(QStringLiteral("kl_union_refused_code")).arg(result.code);
+        break;
+    }
+    // Of several settings, the ones not taken are named.
+    if (result.instructions > 1 && !result.failedInstructions.isEmpty()) {
+        QStringList names;
+        for (const int ins : result.failedInstructions)
+            names << settingName(ins);
+        reason += QStringLiteral(" \u00B7 ") +
+                  am::localized(QStringLiteral("kl_union_not_taken")).arg(names.join(QStringLiteral(", ")));
+    }
+    return reason;
+}
+
+// Once every member has answered: each failed row says why, and the sheet how many failed.
+void showOutcome(parvel::MultyProgressDialogController* sheet, const QStringList& titles,
+                 const QList<MemberResult>& results)
+{
+    if (!sheet)
+        return;
+    int failed = 0;
+    for (int i = 0; i < results.size(); ++i) {
+        if (results.at(i).success)
+            continue;
+        ++failed;
+        sheet->setRowText(i, titles.value(i) + QStringLiteral(": ") + failureText(results.at(i)));
+    }
+    sheet->setSummary(am::localized(QStringLiteral("kl_union_failed_count")).arg(failed).arg(results.size()));
 }
 
 UnionConfigViewController::MemberScreenFactory& settingsFactory()
@@ -422,16 +508,30 @@ void UnionConfigViewController::startFanOut(const std::function<void(Instruction
 {
     auto* fan = new InstructionFanOut(m_limiter, m_connector, m_data->allDevices(), this);
     m_fanOut = fan;
-    connect(fan, &InstructionFanOut::finished, fan, &QObject::deleteLater);
     send(*fan);
+    QStringList titles;
+    for (const auto& device : m_data->allDevices())
+        titles << device->name();
+    presentFanOutSheet(fan, titles, QStringLiteral("fanOutSheet"));
+}
+
+void UnionConfigViewController::presentFanOutSheet(MemberFanOut* fan, const QStringList& titles,
+                                                   const QString& name)
+{
     QList<parvel::MultyProgressDialogController::ProgressData> rows;
-    const auto members = m_data->allDevices();
     for (int i = 0; i < fan->rows().size(); ++i)
-        rows << parvel::MultyProgressDialogController::ProgressData{fan->rows().at(i), members.at(i)->name()};
+        rows << parvel::MultyProgressDialogController::ProgressData{fan->rows().at(i), titles.value(i)};
     // Its confirm only closes the sheet: the work goes on and ends by itself.
     auto* sheet = new parvel::MultyProgressDialogController(rows, fan->total());
-    sheet->setObjectName(QStringLiteral("fanOutSheet"));
+    sheet->setObjectName(name);
+    // Room for a member's name and why it failed.
+    sheet->setMinimumWidth(kFanOutSheetWidth);
     m_sheet = sheet;
+    const QPointer<parvel::MultyProgressDialogController> shown(sheet);
+    connect(fan, &MemberFanOut::finished, fan, [fan, shown, titles](const QList<MemberResult>& results) {
+        showOutcome(shown, titles, results);
+        fan->deleteLater();
+    });
     parvel::Dialog::present(sheet, parvel::Dialog::ShowStyle::sheet, this);
 }
 
@@ -538,19 +638,10 @@ void UnionConfigViewController::startUploads(QList<MemberUpload> uploads, const 
     const bool held = !heldFolder.isEmpty() && TranscodeManager::holdFolder(heldFolder);
     auto* fan = new UploadFanOut(m_limiter, m_manager, std::move(uploads), this);
     m_uploadFanOut = fan;
-    connect(fan, &UploadFanOut::finished, fan, [fan, held, heldFolder] {
-        if (held)
-            TranscodeManager::releaseFolder(heldFolder);
-        fan->deleteLater();
-    });
-    QList<parvel::MultyProgressDialogController::ProgressData> rows;
-    const QStringList titles = fan->rowTitles();
-    for (int i = 0; i < fan->rows().size(); ++i)
-        rows << parvel::MultyProgressDialogController::ProgressData{fan->rows().at(i), titles.at(i)};
-    auto* sheet = new parvel::MultyProgressDialogController(rows, fan->total());
-    sheet->setObjectName(QStringLiteral("uploadSheet"));
-    m_sheet = sheet;
-    parvel::Dialog::present(sheet, parvel::Dialog::ShowStyle::sheet, this);
+    if (held)
+        connect(fan, &UploadFanOut::finished, fan,
+                [heldFolder] { TranscodeManager::releaseFolder(heldFolder); });
+    presentFanOutSheet(fan, fan->rowTitles(), QStringLiteral("uploadSheet"));
     fan->start();
 }
 
@@ -834,6 +925,22 @@ void UnionConfigViewController::unionContainerDidClickNameOf(UnionContainer*, Un
         openMemberScreen(item->device(), false);
 }
 
+QRect UnionConfigViewController::memberWindowGeometry(const QSize& hint, const QRect& over,
+                                                      const QRect& available)
+{
+    QSize size = hint.expandedTo(kMemberWindowSize);
+    if (available.isValid())
+        size = size.boundedTo(available.size());
+    QRect frame(QPoint(), size);
+    frame.moveCenter(over.center());
+    if (!available.isValid())
+        return frame;
+    // Shifted, never shrunk further: the whole window on the screen.
+    frame.moveLeft(std::clamp(frame.left(), available.left(), available.right() + 1 - frame.width()));
+    frame.moveTop(std::clamp(frame.top(), available.top(), available.bottom() + 1 - frame.height()));
+    return frame;
+}
+
 void UnionConfigViewController::openMemberScreen(const std::shared_ptr<NetworkingDevice>& device,
                                                  bool settings)
 {
@@ -849,15 +956,19 @@ void UnionConfigViewController::openMemberScreen(const std::shared_ptr<Networkin
         QWidget* screen = factory(device);
         if (!screen)
             return;
-        // A modal window of its own over the union screen.
+        // A modal window of its own over the union screen, large enough for its content.
         QWidget* shown = screen;
         if (!settings) {
             auto* navi = new NSNavigationController(screen);
-            navi->setMinimunSize(QSizeF(820, 600));
-            navi->resize(820, 600);
+            navi->setMinimunSize(QSizeF(kMemberWindowSize));
             shown = navi;
         }
-        shown->setParent(self->window(), Qt::Window);
+        QWidget* over = self->window();
+        shown->setParent(over, Qt::Window);
+        const QScreen* display = over->screen();
+        // The play-list container keeps its window at its minimum size when shown.
+        shown->setGeometry(memberWindowGeometry(settings ? shown->sizeHint() : QSize(), over->frameGeometry(),
+                                                display ? display->availableGeometry() : QRect()));
         shown->setAttribute(Qt::WA_DeleteOnClose);
         shown->setWindowModality(Qt::WindowModal);
         shown->show();

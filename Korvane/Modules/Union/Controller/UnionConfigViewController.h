@@ -36,6 +36,14 @@ public:
 
     static constexpr int kItemWidth = 100;
     static constexpr int kButtonHeight = 40;
+    static constexpr int kFanOutSheetWidth = 640;
+    // The least size a member's play-list or settings window opens at.
+    static constexpr QSize kMemberWindowSize{820, 600};
+
+    // Where a member's window opens: its own size hint, at least kMemberWindowSize, centred
+    // over the union screen's window (`over`), all of it inside `available` (which wins
+    // when the two disagree).
+    static QRect memberWindowGeometry(const QSize& hint, const QRect& over, const QRect& available);
 
     explicit UnionConfigViewController(std::shared_ptr<UnionData> data, KVConnectManager* manager = nullptr,
                                        QWidget* parent = nullptr);
@@ -100,6 +108,9 @@ private:
     void sendInsForAllDevice(KVInsCode type, qint16 value);
     void sendInsMaps(InstructionFanOut::Instructions instructions);
     void startFanOut(const std::function<void(InstructionFanOut&)>& send);
+    // The sheet of a fan-out, a row per member titled as given; when every member has
+    // answered, each failed row says why and the sheet how many of how many failed.
+    void presentFanOutSheet(MemberFanOut* fan, const QStringList& titles, const QString& name);
     void openMemberScreen(const std::shared_ptr<NetworkingDevice>& device, bool settings);
     void editAction();
     void tellUnavailable();
@@ -112,8 +123,8 @@ private:
     // Runs a cut or a whole-file transcode of path under the transcoding sheet (its row
     // starting at firstUnits of 100); on success the sheet goes and next gets the result's
     // path, on failure the sheet stays paused and the operator is told why.
-    using TranscodeRun = void (TranscodeManager::*)(const QString&, const UnionData&, TranscodeManager::Progress,
-                                                    TranscodeManager::Completion);
+    using TranscodeRun = void (TranscodeManager::*)(const QString&, const UnionData&,
+                                                    TranscodeManager::Progress, TranscodeManager::Completion);
     void transcodeThen(TranscodeRun run, const QString& path, qint64 firstUnits,
                        std::function<void(const QString&)> next);
 

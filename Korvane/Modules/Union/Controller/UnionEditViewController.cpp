@@ -320,6 +320,8 @@ void UnionEditViewController::refuse(const QString& key)
 
 void UnionEditViewController::applyRowColomn(QLineEdit* field)
 {
+    if (m_askingResize)
+        return;
     const std::optional<int> count = countIn(field);
     const bool rows = field == m_rowTF;
     if (!count) {
@@ -328,11 +330,57 @@ void UnionEditViewController::applyRowColomn(QLineEdit* field)
         refuse(QStringLiteral("kl_union_size_invalid"));
         return;
     }
-    if (rows)
-        m_container->setRow(*count);
-    else
-        m_container->setColomn(*count);
-    fitContentView();
+    resizeGrid(rows ? *count : m_container->row(), rows ? m_container->colomn() : *count, {});
+}
+
+QStringList UnionEditViewController::devicesOutside(int rows, int columns) const
+{
+    QStringList names;
+    const UnionGrid& grid = m_container->devices();
+    for (int r = 0; r < grid.size(); ++r) {
+        for (int c = 0; c < grid.at(r).size(); ++c) {
+            const auto& device = grid.at(r).at(c);
+            if (device && (r >= rows || c >= columns))
+                names << device->name();
+        }
+    }
+    return names;
+}
+
+void UnionEditViewController::resizeGrid(int rows, int columns, std::function<void()> then)
+{
+    const QPointer<UnionEditViewController> self(this);
+    auto apply = [self, rows, columns, then] {
+        if (!self)
+            return;
+        self->m_container->setRow(rows);
+        self->m_container->setColomn(columns);
+        self->m_rowTF->setText(QString::number(rows));
+        self->m_colomnTF->setText(QString::number(columns));
+        self->fitContentView();
+        if (then)
+            then();
+    };
+    const QStringList dropped = devicesOutside(rows, columns);
+    if (dropped.isEmpty()) {
+        apply();
+        return;
+    }
+    m_askingResize = true;
+    const QString question =
+        am::localized(QStringLiteral("kl_union_shrink_drops")).arg(dropped.join(QStringLiteral(", ")));
+    Utils::shareInstance()->showDialogWithType(Utils::confirmation, question, [self, apply](bool ok) {
+        if (!self)
+            return;
+        self->m_askingResize = false;
+        if (ok) {
+            apply();
+            return;
+        }
+        // Kept as it was: the fields show the grid's size again.
+        self->m_rowTF->setText(QString::number(self->m_container->row()));
+        self->m_colomnTF->setText(QString::number(self->m_container->colomn()));
+    });
 }
 
 void UnionEditViewController::toggleReverse()
@@ -343,6 +391,8 @@ void UnionEditViewController::toggleReverse()
 
 void UnionEditViewController::chooseMaster()
 {
+    if (m_askingResize)
+        return;
     if (!UnionDataUtil::isStorableName(m_nameTF->text())) {
         refuse(QStringLiteral("kl_union_name_invalid"));
         return;
@@ -351,16 +401,26 @@ void UnionEditViewController::chooseMaster()
         refuse(QStringLiteral("kl_union_size_invalid"));
         return;
     }
-    // The saved counts come from the fields and the devices from the grid: make them agree.
-    m_container->setRow(*countIn(m_rowTF));
-    m_container->setColomn(*countIn(m_colomnTF));
-    fitContentView();
+    // The saved counts come from the fields and the devices from the grid: make them agree
+    // (asking first when that leaves placed devices out), then ask for the master.
+    const QPointer<UnionEditViewController> self(this);
+    resizeGrid(*countIn(m_rowTF), *countIn(m_colomnTF), [self] {
+        if (self)
+            self->showMasterPicker();
+    });
+}
 
+void UnionEditViewController::showMasterPicker()
+{
     QStringList names;
+    QString master;
     for (const auto& cells : m_container->devices()) {
         for (const auto& device : cells) {
-            if (device && !device->name().isEmpty())
+            if (device && !device->name().isEmpty()) {
                 names << device->name();
+                if (device->isMaster() && master.isEmpty())
+                    master = device->name();
+            }
         }
     }
     const QPointer<UnionEditViewController> self(this);
@@ -369,6 +429,10 @@ void UnionEditViewController::chooseMaster()
             self->saveUnion(text);
     });
     picker->setObjectName(QStringLiteral("masterPicker"));
+    picker->setTitleKey(QStringLiteral("kl_union_choose_master"));
+    // Editing a union: its master is the choice until another is picked.
+    if (!master.isEmpty())
+        picker->preselect(master);
     // Tall enough that the open list of names never lies over the picker's buttons.
     picker->setMinimumHeight(picker->sizeHint().height() + ComboBoxView::kRowHeight * int(names.size()));
     m_picker = picker;

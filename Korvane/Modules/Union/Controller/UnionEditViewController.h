@@ -78,7 +78,11 @@ public:
 
     void searchDevices();
     // A row or column field was edited: resizes the grid (a count outside 1..16 is refused).
+    // A size that would leave placed devices out asks first, naming them; cancel puts the
+    // field back to the grid's size.
     void applyRowColomn(QLineEdit* field);
+    // The names of the placed devices a grid of rows x columns would leave out, row by row.
+    QStringList devicesOutside(int rows, int columns) const;
     void toggleReverse();
     // Checks the inputs, then asks for the master below the save button.
     void chooseMaster();
@@ -100,6 +104,10 @@ private:
     void searchFinished(const QList<KVDeviceEntry>& found);
     void reloadTable();
     void fitContentView();
+    // Gives the grid this size, asking first when placed devices would leave it; then runs
+    // `then` (not when the operator cancels).
+    void resizeGrid(int rows, int columns, std::function<void()> then);
+    void showMasterPicker();
     // The count in a field when it is a whole number from 1 to 16.
     static std::optional<int> countIn(const QLineEdit* field);
     void refuse(const QString& key);
@@ -110,6 +118,7 @@ private:
     QList<std::shared_ptr<NetworkingDevice>> m_searchedDevices;
     int m_selectedRow = -1;
     bool m_searching = false;
+    bool m_askingResize = false;
 
     QLineEdit* m_nameTF;
     QLineEdit* m_rowTF;

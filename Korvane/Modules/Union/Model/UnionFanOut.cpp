@@ -247,6 +247,7 @@ void InstructionFanOut::run(Instructions instructions, qint64 unitsPerEntry)
             entries->push_back({code, value});
         auto row = am::Progress::create(qint64(std::max<size_t>(entries->size(), 1)) * unitsPerEntry);
         addMember(device, row);
+        m_results.last().instructions = qsizetype(entries->size());
         perMember << entries;
     }
     if (m_members.isEmpty()) {
@@ -300,7 +301,9 @@ void InstructionFanOut::sendNext(int index, std::shared_ptr<std::vector<std::pai
                                  qint64 unitsPerEntry, std::function<void()> release)
 {
     if (left->empty()) {
-        memberDone(index, true, socketCodeSuccess, release);
+        const MemberResult& result = m_results.at(index);
+        const bool allTaken = result.failedInstructions.isEmpty();
+        memberDone(index, allTaken, allTaken ? int(socketCodeSuccess) : result.code, release);
         return;
     }
     const auto [code, value] = left->front();
@@ -313,22 +316,26 @@ void InstructionFanOut::sendNext(int index, std::shared_ptr<std::vector<std::pai
     const auto socket = manager->fetchInsSocketWithDevice(m_members.at(index), MemberConnector::kUnionMode);
     const QPointer<InstructionFanOut> self(this);
     auto once = std::make_shared<std::atomic<bool>>(false);
-    auto answered = [self, index, left, unitsPerEntry, release, once](bool ok, int result) {
+    auto answered = [self, index, ins = code, left, unitsPerEntry, release, once](bool ok, int result) {
         if (once->exchange(true))
             return;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, index, left, unitsPerEntry, release, ok, result] {
+            [self, index, ins, left, unitsPerEntry, release, ok, result] {
                 if (!self) {
                     release();
                     return;
                 }
-                if (!ok) {
-                    self->memberDone(index, false, result, release);
-                    return;
+                if (ok) {
+                    const auto& row = self->m_rows.at(index);
+                    row->setCompletedUnitCount(row->completedUnitCount() + unitsPerEntry);
+                } else {
+                    // One refusal leaves the member's other settings to be sent all the same.
+                    MemberResult& member = self->m_results[index];
+                    if (member.failedInstructions.isEmpty())
+                        member.code = result;
+                    member.failedInstructions << ins;
                 }
-                const auto& row = self->m_rows.at(index);
-                row->setCompletedUnitCount(row->completedUnitCount() + unitsPerEntry);
                 self->sendNext(index, left, unitsPerEntry, release);
             },
             Qt::QueuedConnection);

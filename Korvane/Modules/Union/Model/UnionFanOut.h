@@ -54,7 +54,11 @@ private:
 struct MemberResult {
     std::shared_ptr<NetworkingDevice> device;
     bool success = false;
-    int code = 0; // the socket's code; 0 when nothing was sent
+    int code = 0; // the socket's code (of the first instruction not taken); 0 when nothing was sent
+    // How many instructions the member was to get, and those it did not take, in the order
+    // they were sent.
+    qsizetype instructions = 0;
+    QList<int> failedInstructions;
 };
 
 // Connects one member's instruction socket in network mode (12) with the remembered
@@ -137,7 +141,8 @@ protected:
 
 // One fan-out of instructions to the members. Each member has a progress row of 100
 // units (the map form: 100 per entry) under `total`, made at once; the members are served
-// from the next turn of the event loop on. finished() comes once, with one result per
+// from the next turn of the event loop on. Every entry of a member is sent, also after one
+// it did not take; its result names those. finished() comes once, with one result per
 // member in allDevices order.
 class InstructionFanOut : public MemberFanOut {
     Q_OBJECT

@@ -45,10 +45,13 @@ UnionDeviceItemView::UnionDeviceItemView(QWidget* parent) : QWidget(parent)
     // Added in this order: later ones lie above earlier ones.
     m_masterLabel = makeLabel(std::nullopt, globalThemeColor(), pixelFont(12));
     m_masterLabel->setParent(m_contentView);
+    m_masterLabel->setObjectName(QStringLiteral("masterLabel"));
+    m_masterLabel->setAlignment(Qt::AlignCenter);
     am::setInternationalKey(m_masterLabel, QStringLiteral("kl_master"));
     m_masterLabel->hide();
-    m_nameLabel = makeLabel(std::nullopt, QColor(QRgb(kPlainName)), pixelFont(12));
+    m_nameLabel = makeLabel(std::nullopt, QColor(QRgb(kPlainName)), pixelFont(11));
     m_nameLabel->setParent(m_contentView);
+    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->setWordWrap(true);
     m_nameLabel->setAlignment(Qt::AlignCenter);
     m_bottomBtn = flatButton(m_contentView);
@@ -60,7 +63,7 @@ UnionDeviceItemView::UnionDeviceItemView(QWidget* parent) : QWidget(parent)
     m_settingBtn = flatButton(m_contentView);
     m_settingBtn->setObjectName(QStringLiteral("settingBtn"));
     m_settingBtn->setIcon(QIcon(QStringLiteral(":/union/btn_setting.png")));
-    m_settingBtn->setIconSize(QSize(20, 20));
+    m_settingBtn->setIconSize(QSize(kSettingSize, kSettingSize));
     m_settingBtn->setCursor(Qt::PointingHandCursor);
     m_settingBtn->hide();
     connect(m_bottomBtn, &QPushButton::clicked, this, [this] {
@@ -99,16 +102,26 @@ void UnionDeviceItemView::layoutSubviews()
     const QRect bounds = rect();
     m_contentView->setGeometry(bounds);
     setCRadius(m_contentView, bounds.height() / 2.0);
-    m_masterLabel->adjustSize();
-    m_masterLabel->move((bounds.width() - m_masterLabel->width()) / 2, 10);
-    const int nameWidth = std::max(0, bounds.width() - 20);
-    const int nameHeight = std::min(m_nameLabel->heightForWidth(nameWidth), bounds.height() - 20);
-    const QRect name(10, bounds.height() / 2 - 5 - std::max(nameHeight, 0) / 2, nameWidth,
-                     std::max(nameHeight, 0));
+    m_bottomBtn->setGeometry(bounds);
+    m_settingBtn->setGeometry((bounds.width() - kSettingSize) / 2,
+                              bounds.height() - kSettingInset - kSettingSize, kSettingSize, kSettingSize);
+    // The "master" mark and the name stand one above the other, centred a little above the
+    // middle, both between the top inset and the setting button: neither covers the other.
+    const int textWidth = std::max(0, bounds.width() - 2 * kInset);
+    const bool master = !m_masterLabel->isHidden();
+    const int masterHeight = master ? m_masterLabel->sizeHint().height() : 0;
+    const int gap = master ? kMarkGap : 0;
+    const int top = kTopInset;
+    const int bottom = std::max(top, m_settingBtn->y() - kMarkGap);
+    const int nameHeight =
+        std::clamp(m_nameLabel->heightForWidth(textWidth), 0, std::max(0, bottom - top - masterHeight - gap));
+    const int block = masterHeight + gap + nameHeight;
+    const int middle = bounds.height() / 2 - 5;
+    const int blockTop = std::clamp(middle - block / 2, top, std::max(top, bottom - block));
+    m_masterLabel->setGeometry(kInset, blockTop, textWidth, masterHeight);
+    const QRect name(kInset, blockTop + masterHeight + gap, textWidth, nameHeight);
     m_nameLabel->setGeometry(name);
     m_nameBtn->setGeometry(name);
-    m_bottomBtn->setGeometry(bounds);
-    m_settingBtn->setGeometry((bounds.width() - 20) / 2, bounds.height() - 10 - 20, 20, 20);
 }
 
 void UnionDeviceItemView::config(const std::shared_ptr<NetworkingDevice>& device, int row, int colomn,

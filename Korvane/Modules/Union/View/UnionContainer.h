@@ -44,6 +44,14 @@ public:
 
     // The default name colour.
     static constexpr quint32 kPlainName = 0x74A781;
+    // Distance of the texts from the cell's sides and top, and of the setting button from
+    // its bottom; the setting button's side; the space between the "master" mark, the name
+    // and the button. A 100-point cell so holds the mark and a name of three lines.
+    static constexpr int kInset = 8;
+    static constexpr int kTopInset = 8;
+    static constexpr int kSettingInset = 5;
+    static constexpr int kSettingSize = 18;
+    static constexpr int kMarkGap = 2;
 
     explicit UnionDeviceItemView(QWidget* parent = nullptr);
 

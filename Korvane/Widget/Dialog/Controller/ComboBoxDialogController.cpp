@@ -7,6 +7,7 @@
 #include <Ambrel/LocalizedKey.h>
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace korvane {
@@ -19,6 +20,16 @@ ComboBoxDialogController::ComboBoxDialogController(const QStringList& contents, 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 16);
     column->setSpacing(20);
+
+    m_titleLabel = new QLabel;
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    m_titleLabel->setWordWrap(true);
+    QPalette palette = m_titleLabel->palette();
+    palette.setColor(QPalette::WindowText, globalTextColor());
+    m_titleLabel->setPalette(palette);
+    m_titleLabel->hide();
+    column->addWidget(m_titleLabel);
 
     auto* box = new ComboBoxView;
     box->setFixedHeight(30);
@@ -46,6 +57,19 @@ ComboBoxDialogController::ComboBoxDialogController(const QStringList& contents, 
     column->addLayout(buttons);
 
     viewDidLoad();
+}
+
+void ComboBoxDialogController::setTitleKey(const QString& key)
+{
+    am::setInternationalKey(m_titleLabel, key);
+    m_titleLabel->setVisible(!key.isEmpty());
+}
+
+void ComboBoxDialogController::preselect(const QString& text)
+{
+    const qsizetype index = m_contents.indexOf(text);
+    if (m_comboBox && index >= 0)
+        m_comboBox->setStringOfIndex(index);
 }
 
 void ComboBoxDialogController::setComboBox(ComboBoxView* box)
