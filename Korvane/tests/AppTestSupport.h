@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -36,11 +37,16 @@ struct Answer {
     enum Kind { Confirm, Cancel, Text };
     Kind kind = Confirm;
     QString text;
+    // When set, the dialog stays open until it answers true (asked every few milliseconds):
+    // what the operator might meet while a dialog is open happens in it.
+    std::function<bool()> ready;
 
-    static Answer confirm() { return {Confirm, {}}; }
-    static Answer cancel() { return {Cancel, {}}; }
+    static Answer confirm() { return {Confirm, {}, {}}; }
+    static Answer cancel() { return {Cancel, {}, {}}; }
     // Typed into an input dialog, then confirmed (another dialog just confirms).
-    static Answer typed(const QString& value) { return {Text, value}; }
+    static Answer typed(const QString& value) { return {Text, value, {}}; }
+    // Confirmed once ready() holds.
+    static Answer confirmWhen(std::function<bool()> ready) { return {Confirm, {}, std::move(ready)}; }
 };
 
 struct SeenDialog {
@@ -102,6 +108,8 @@ private:
         const std::shared_ptr<korvane::DialogWindowController> controller =
             korvane::Utils::shareInstance()->dialogWC();
         if (!controller || !controller->isVisible() || controller.get() == m_last)
+            return;
+        if (!answers.isEmpty() && answers.first().ready && !answers.first().ready())
             return;
         m_last = controller.get();
         korvane::LegacyDialogPage* page = controller->page();

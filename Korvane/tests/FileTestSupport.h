@@ -1,8 +1,12 @@
 #pragma once
-// Files in tests: reading and writing whole files, and a limit on the size of files written.
+// Files in tests: reading and writing whole files, a limit on the size of files written,
+// and this process's children as /proc lists them.
 
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QTest>
 
@@ -47,3 +51,19 @@ struct FileSizeLimit {
     rlimit old{};
     void (*previous)(int) = nullptr;
 };
+
+// The pids of this process's children (also those ended but not yet collected).
+inline QList<qint64> childProcesses()
+{
+    QList<qint64> pids;
+    QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (tasks.hasNext()) {
+        QFile file(tasks.next() + QStringLiteral("/children"));
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& pid : file.readAll().simplified().split(' '))
+                if (!pid.isEmpty())
+                    pids << pid.toLongLong();
+        }
+    }
+    return pids;
+}

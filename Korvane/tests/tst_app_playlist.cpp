@@ -472,6 +472,29 @@ private slots:
         QCOMPARE(manager()->device()->file().count(), 2);
     }
 
+    // A device that answers the list too late: the rows stay as they were, and the operator
+    // is told once for the press.
+    void failedRefreshKeepsTheRowsAndSaysSo()
+    {
+        QVERIFY(startSim());
+        SimDevice* device = m_sim->device(0);
+        setList(device, QStringLiteral("A.mp4,1.0M,1,\r\n"));
+        apptest::DialogAnswerer answerer;
+        Shown shown(new PlaylistViewController);
+        PlaylistViewController& screen = *shown.screen;
+        QVERIFY(waitRefreshed(screen));
+        QVERIFY(answerer.seen.isEmpty());
+        setList(device, QStringLiteral("A.mp4,1.0M,1,\r\nB.mp4,1.0M,1,\r\n"));
+        device->setOpFault(kv::wire::op::ListCurrent, SimOpFault{.delayMs = 4000});
+        screen.btnRefreshItem()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, kvtest::scaled(10000));
+        QCOMPARE(answerer.seen.first().text, am::localized(QStringLiteral("kl_conn_fail_tip")));
+        QVERIFY(screen.btnRefreshItem()->isEnabled());
+        QCOMPARE(rowNames(screen), QStringList({"A.mp4"}));
+        QTest::qWait(kvtest::scaled(1500)); // the late answer and the other requests of the press
+        QCOMPARE(answerer.seen.size(), 1);
+    }
+
     void uploadWithRefusals()
     {
         QVERIFY(startSim());

@@ -1,8 +1,10 @@
 // The multiple-lists screen, the play-list editor and the video list against the
-// in-process simulator: use and delete, add and save, detail with rename (on a device that
-// re-sorts its lists) and copy, refused names, failed saves and fetches, the picker's
-// hand-back, the video list's delete tails, clear time-outs and uploads, and a member's
-// screens.
+// in-process simulator: use and delete, the mark without an index reply, a delete confirmed
+// while the lists change, the default list that is never renamed or deleted, add and save,
+// detail with rename (on a device that re-sorts its lists) and copy, refused names, failed
+// saves, fetches, uses and deletes that say so, the picker's hand-back, the video list's
+// delete tails and deletes while the device's files move, clear time-outs and uploads, and
+// a member's screens.
 
 #include "AppTestSupport.h"
 
@@ -16,6 +18,7 @@
 #include "Modules/Playlist/VideoListViewController.h"
 
 #include <Ambrel/Localized.h>
+#include <KVConnectManager/KVConnect.h>
 #include <KVSocket/KVWire.h>
 
 #include <QTemporaryDir>
@@ -201,7 +204,8 @@ private slots:
         m_lists->cellAt(2)->deleteBtn()->click();
         QTRY_COMPARE(m_lists->lists(), QStringList({"playlist.txt", "a.txt", "c.txt", "d.txt"}));
         QCOMPARE(m_lists->markedIndex(), 3);
-        QTRY_COMPARE(logOf(*m_sim, 0, kv::wire::op::ListNames).size(), 1); // fetched again
+        // Read before the delete (to find the list's index), and fetched again after it.
+        QTRY_COMPARE(logOf(*m_sim, 0, kv::wire::op::ListNames).size(), 2);
         QCOMPARE(listNames(device), QStringList({"playlist.txt", "a.txt", "c.txt", "d.txt"}));
         QCOMPARE(device->state().currentList, 3);
 
@@ -213,6 +217,146 @@ private slots:
         device->updateState([](SimDeviceState& s) { s.currentList = 9; }); // not among the names
         QVERIFY(refreshLists());
         QCOMPARE(m_lists->markedIndex(), 3);
+    }
+
+    void markWithoutAnIndexReply()
+    {
+        // The device's last status names list 3 ("c.txt"); its index request fails.
+        kvtest::Recorder status;
+        manager()->insSocket()->sendInsWithType(insQueryStatus, 0, status.completion("ok"),
+                                                status.completion("fail"));
+        QVERIFY(status.waitCount(1));
+        const QList<kvtest::Call> calls = status.calls();
+        const auto* bytes = std::get_if<QByteArray>(&calls.first().result);
+        QVERIFY(bytes);
+        QVERIFY(KVConnect::currentDevice(nullptr)->configStatusWithData(*bytes) == ReplyParse::Ok);
+        QCOMPARE(KVConnect::currentDeviceStatus(nullptr)->listIndex(), 3);
+        m_sim->device(0)->setOpFault(kv::wire::op::ListCurrentIndex, SimOpFault{.forceCode = 300});
+        QVERIFY(openLists());
+        QCOMPARE(m_lists->markedIndex(), 3);
+        QVERIFY(!m_lists->cellAt(3)->markLabel()->isHidden());
+        QVERIFY(m_lists->cellAt(3)->deleteBtn()->isHidden());
+        QVERIFY(m_lists->cellAt(3)->useBtn()->isHidden());
+        QVERIFY(!m_lists->cellAt(2)->deleteBtn()->isHidden());
+    }
+
+    // The confirmation keeps the list's name: the list deleted is the one confirmed, where
+    // the device has it after the dialog, or none when it is gone.
+    void deleteConfirmedWhileTheListsChange()
+    {
+        SimDevice* device = m_sim->device(0);
+        apptest::DialogAnswerer answerer;
+        QVERIFY(openLists());
+        // While "b.txt" waits for its confirmation, another operator deletes "a.txt" and the
+        // screen reloads: "b.txt" moves to index 1, and index 2 is now the list the device plays.
+        const auto whileConfirming = [&](std::function<void(SimDeviceState&)> change) {
+            auto started = std::make_shared<bool>(false);
+            auto refreshed =
+                std::make_shared<QSignalSpy>(m_lists.data(), &MultyListViewController::listsRefreshed);
+            return Answer::confirmWhen([this, device, change, started, refreshed] {
+                if (!*started) {
+                    *started = true;
+                    device->updateState(change);
+                    m_lists->refreshLists();
+                }
+                return refreshed->size() >= 1;
+            });
+        };
+        answerer.answers << whileConfirming([](SimDeviceState& s) {
+            s.lists.removeAt(1);
+            s.currentList = 2;
+        });
+        m_sim->host()->clearRequestLog();
+        m_lists->cellAt(2)->deleteBtn()->click();
+        QTRY_COMPARE(listNames(device), QStringList({"playlist.txt", "c.txt", "d.txt"}));
+        QCOMPARE(device->state().currentList, 1);
+        QList<SimLogEntry> deletes = logOf(*m_sim, 0, insDeletePlayList);
+        QCOMPARE(deletes.size(), 1);
+        QCOMPARE(deletes.first().value, 1);
+        QTRY_COMPARE(m_lists->lists(), QStringList({"playlist.txt", "c.txt", "d.txt"}));
+        QTRY_COMPARE(m_lists->markedIndex(), 1);
+
+        // "d.txt" is renamed to "e.txt" while its delete waits: nothing is sent.
+        answerer.answers << whileConfirming(
+            [](SimDeviceState& s) { s.lists[2].first = QStringLiteral("e.txt"); });
+        m_sim->host()->clearRequestLog();
+        QSignalSpy refreshed(m_lists.data(), &MultyListViewController::listsRefreshed);
+        m_lists->cellAt(2)->deleteBtn()->click();
+        QTRY_VERIFY(refreshed.size() >= 2); // the reload while confirming, and the one after
+        QVERIFY(logOf(*m_sim, 0, kv::wire::op::ListNames).size() >= 2);
+        QVERIFY(logOf(*m_sim, 0, insDeletePlayList).isEmpty());
+        QCOMPARE(listNames(device), QStringList({"playlist.txt", "c.txt", "e.txt"}));
+        QCOMPARE(m_lists->lists(), QStringList({"playlist.txt", "c.txt", "e.txt"}));
+        QCOMPARE(answerer.seen.size(), 2);
+    }
+
+    void defaultListIsNeverRenamedOrDeleted()
+    {
+        SimDevice* device = m_sim->device(0);
+        apptest::DialogAnswerer answerer;
+        QVERIFY(openLists());
+        // "playlist.txt" is not the list the device plays (that is "c.txt"), yet keeps its name.
+        QCOMPARE(m_lists->markedIndex(), 3);
+        QVERIFY(m_lists->cellAt(0)->deleteBtn()->isHidden());
+        PlayListEditViewController* editor = openDetail(0);
+        QVERIFY(editor);
+        QVERIFY(editor->nameField()->isReadOnly());
+        QVERIFY(!editor->copyBtn()->isHidden());
+        m_sim->host()->clearRequestLog();
+        editor->nameField()->setText(QStringLiteral("renamed")); // whatever the field holds
+        editor->saveBtn()->click();
+        QTRY_COMPARE(m_navi->topViewController(), m_lists.data());
+        QCOMPARE(listNames(device), QStringList({"playlist.txt", "a.txt", "b.txt", "c.txt", "d.txt"}));
+        QCOMPARE(listText(device, QStringLiteral("playlist.txt")),
+                 QStringLiteral("playlist.mp4,1.0M,1,\r\n"));
+        QVERIFY(answerer.seen.isEmpty());
+
+        // No other way reaches the device either: the row's delete, a delete by the name, and
+        // a delete of whatever list stands at index 0.
+        m_lists->cellAt(0)->deleteAction();
+        m_lists->deleteList(QStringLiteral("playlist.txt"));
+        setLists(device, {"x.txt", "playlist.txt", "a.txt"}, 2);
+        QVERIFY(refreshLists());
+        QVERIFY(!m_lists->cellAt(0)->deleteBtn()->isHidden());
+        const qsizetype namesBefore = logOf(*m_sim, 0, kv::wire::op::ListNames).size();
+        m_lists->cellAt(0)->deleteBtn()->click();
+        QTRY_COMPARE(logOf(*m_sim, 0, kv::wire::op::ListNames).size(), namesBefore + 1);
+        QTest::qWait(200);
+        QVERIFY(logOf(*m_sim, 0, insDeletePlayList).isEmpty());
+        QCOMPARE(listNames(device), QStringList({"x.txt", "playlist.txt", "a.txt"}));
+    }
+
+    // A failed refresh keeps the rows and says so once; a use or delete the device refuses
+    // says so too.
+    void failuresAreTold()
+    {
+        SimDevice* device = m_sim->device(0);
+        apptest::DialogAnswerer answerer;
+        QVERIFY(openLists());
+        device->setOpFault(kv::wire::op::ListNames, SimOpFault{.forceCode = 300});
+        setLists(device, {"playlist.txt", "z.txt"}, 0);
+        QVERIFY(refreshLists());
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().text, am::localized(QStringLiteral("kl_conn_fail_tip")));
+        QCOMPARE(m_lists->lists(), QStringList({"playlist.txt", "a.txt", "b.txt", "c.txt", "d.txt"}));
+        QTest::qWait(100);
+        QCOMPARE(answerer.seen.size(), 1);
+        device->setOpFault(kv::wire::op::ListNames, SimOpFault{});
+        setLists(device, {"playlist.txt", "a.txt", "b.txt", "c.txt", "d.txt"}, 3);
+
+        device->setOpFault(insUsePlayList, SimOpFault{.forceCode = 300});
+        m_lists->cellAt(1)->useBtn()->click();
+        QTRY_COMPARE(answerer.seen.size(), 2);
+        QCOMPARE(answerer.seen.last().text, am::localized(QStringLiteral("kl_device_refused")));
+        QCOMPARE(m_lists->markedIndex(), 3);
+        QVERIFY(m_lists->cellAt(1)->useBtn()->isEnabled());
+
+        device->setOpFault(insDeletePlayList, SimOpFault{.forceCode = 300});
+        m_lists->cellAt(1)->deleteBtn()->click();
+        QTRY_COMPARE(answerer.seen.size(), 4);
+        QCOMPARE(answerer.seen.at(2).text, am::localized(QStringLiteral("kl_delete_list_ensure")));
+        QCOMPARE(answerer.seen.last().text, am::localized(QStringLiteral("kl_device_refused")));
+        QCOMPARE(listNames(device), m_lists->lists());
     }
 
     void addAndSaveDemo()
@@ -414,6 +558,56 @@ private slots:
         QCOMPARE(videos->cellAt(0)->nameLabel()->textFormat(), Qt::PlainText);
     }
 
+    // The device's files move between the screen's fetch and the delete: the confirmed file
+    // is the one erased, or nothing is.
+    void videoDeleteWhileTheFilesMove()
+    {
+        SimDevice* device = m_sim->device(0);
+        setFiles(device, 3);
+        // Right after the screen reads the files, the last one moves to the front.
+        device->updateFaults([](SimDeviceFaults& f) { f.reorderFilesAfterListing = 1; });
+        apptest::DialogAnswerer answerer;
+        QVERIFY(openLists());
+        m_lists->videoBtn()->click();
+        auto* videos = top<VideoListViewController>(*m_navi);
+        QVERIFY(videos);
+        QTRY_COMPARE(videos->videoLists().size(), 3);
+        const QStringList stale{"file000.mp4", "file001.mp4", "file002.mp4"};
+        QCOMPARE(rowNames(videos->videoLists()), stale);
+        const auto stored = [device] {
+            QStringList names;
+            for (const SimStoredFile& f : device->state().files)
+                names << f.name;
+            return names;
+        };
+        m_sim->host()->clearRequestLog();
+        const quint16 deleteOp = kv::wire::op::TwoByteBase + insDeleteVideo;
+        // Row 0 shows "file000.mp4"; the device now holds "file002.mp4" there.
+        videos->deleteRow(0);
+        QTRY_COMPARE(answerer.seen.size(), 2);
+        QCOMPARE(answerer.seen.at(0).text, am::localized(QStringLiteral("kl_delete_stored_file_ensure")));
+        QCOMPARE(answerer.seen.at(1).text, am::localized(QStringLiteral("kl_video_list_changed")));
+        QVERIFY(logOf(*m_sim, 0, deleteOp).isEmpty());
+        const QStringList moved{"file002.mp4", "file000.mp4", "file001.mp4"};
+        QCOMPARE(stored(), moved);
+        QCOMPARE(rowNames(videos->videoLists()), moved);
+        // Confirmed where it stands now, that file and only it is erased.
+        videos->deleteRow(1);
+        QTRY_COMPARE(videos->videoLists().size(), 2);
+        QCOMPARE(rowNames(videos->videoLists()), QStringList({"file002.mp4", "file001.mp4"}));
+        QCOMPARE(stored(), QStringList({"file002.mp4", "file001.mp4"}));
+        const QList<SimLogEntry> deletes = logOf(*m_sim, 0, deleteOp);
+        QCOMPARE(deletes.size(), 1);
+        QCOMPARE(deletes.first().value, 0x101);
+        QCOMPARE(answerer.seen.size(), 3);
+        // A delete the device refuses says so and keeps the row.
+        device->setOpFault(deleteOp, SimOpFault{.forceCode = 300});
+        videos->deleteRow(0);
+        QTRY_COMPARE(answerer.seen.size(), 5);
+        QCOMPARE(answerer.seen.last().text, am::localized(QStringLiteral("kl_device_refused")));
+        QCOMPARE(rowNames(videos->videoLists()), QStringList({"file002.mp4", "file001.mp4"}));
+    }
+
     void clearWaitsLongerOnce()
     {
         SimDevice* device = m_sim->device(0);
@@ -427,13 +621,18 @@ private slots:
         videos->clearBtn()->click();
         QTRY_VERIFY_WITH_TIMEOUT(videos->videoLists().isEmpty(), kvtest::scaled(15000));
         QVERIFY(device->state().files.isEmpty());
-        // The wait is back to normal: a request delayed 4 s fails.
+        QCOMPARE(answerer.texts(), QStringList{am::localized(QStringLiteral("kl_clear_stored_files_tip"))});
+        // The wait is back to normal: a request delayed 4 s fails, and the operator is told once.
         device->setOpFault(kv::wire::op::VideoList, SimOpFault{.delayMs = 4000});
         setFiles(device, 2);
         QSignalSpy fetched(videos, &VideoListViewController::fetched);
         videos->refreshBtn()->click();
         QTRY_VERIFY_WITH_TIMEOUT(fetched.size() >= 1, kvtest::scaled(10000));
         QVERIFY(videos->videoLists().isEmpty());
+        QTRY_COMPARE(answerer.seen.size(), 2);
+        QCOMPARE(answerer.seen.last().text, am::localized(QStringLiteral("kl_conn_fail_tip")));
+        QTest::qWait(200);
+        QCOMPARE(answerer.seen.size(), 2);
     }
 
     void videoListUploads()

@@ -116,6 +116,7 @@ private slots:
     void intervalChoices();
     void portChosenByLocation();
     void noPortShowsOneAlert();
+    void lostPortGivesOneAlertThatBlocksNothing();
     void listControlsHideAndTableHeight();
     void rowEditsMergeAndThrottle();
     void rowCellClicksAndPlainText();
@@ -126,7 +127,9 @@ private slots:
     void gifEndsAfterOnePass();
     void wheelOverThePlayerReachesTheParent();
     void timerButtonOpensTheSheet();
-    void everyEntryFailingStopsPlayback();
+    void everyEntryFailingStopsWithoutSending();
+    void closingWithARowFieldInEdit();
+    void dailyTimerShowsItsWindowAndItsStop();
     void destroyedMidIntervalSendsNothingMore();
     void oneScreenPerPassThroughTheGate();
 
@@ -292,15 +295,60 @@ void TestLineControlScreen::noPortShowsOneAlert()
     QCOMPARE(box->itemText(0), am::localized("kl_select_port"));
     emit box->activated(0);
     QVERIFY(!s.vm()->port());
-    // Two presses while the first alert is open: one alert.
+    // Two presses: one alert, and the state beside the pop-up.
     QTest::mouseClick(s.screen->startBtn(), Qt::LeftButton);
     QTest::mouseClick(s.screen->startBtn(), Qt::LeftButton);
     QTRY_COMPARE(visibleAlerts(am::localized("kl_select_port")), 1);
     QCoreApplication::processEvents();
     QCOMPARE(visibleAlerts(am::localized("kl_select_port")), 1);
+    QVERIFY(s.screen->portStateLabel()->isVisible());
+    QCOMPARE(s.screen->portStateLabel()->text(), am::localized("kl_select_port"));
+    // Closed, it does not come back while no port is chosen; the state stays.
     closeAlerts();
     QTest::mouseClick(s.screen->startBtn(), Qt::LeftButton);
-    QTRY_COMPARE(visibleAlerts(am::localized("kl_select_port")), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(visibleAlerts(am::localized("kl_select_port")), 0);
+    QVERIFY(s.screen->portStateLabel()->isVisible());
+}
+
+void TestLineControlScreen::lostPortGivesOneAlertThatBlocksNothing()
+{
+    Screen s(m_path);
+    s.vm()->replace(urlsOf({m_media.filePath("picture.png"), m_media.filePath("picture.png")}));
+    QTest::mouseClick(s.screen->continueBtn(), Qt::LeftButton);
+    s.advance(6000);
+    QVERIFY(!s.frames().isEmpty());
+    QVERIFY(s.screen->portStateLabel()->isHidden());
+
+    // The adaptor goes away while the list plays: a step every 5.5 s keeps failing.
+    s.pty.unplug();
+    for (int i = 0; i < 40; ++i)
+        s.advance(500);
+    QCoreApplication::processEvents();
+    QCOMPARE(s.vm()->playlist().size(), 2);
+    const QStringList texts = {am::localized("kl_operation_failed"), am::localized("kl_connect_failed")};
+    QCOMPARE(visibleAlerts(texts.at(0)) + visibleAlerts(texts.at(1)), 1);
+    QVERIFY(s.screen->portAlert());
+    QCOMPARE(s.screen->portAlert()->windowModality(), Qt::NonModal);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(s.screen->portStateLabel()->isVisible());
+    QCOMPARE(s.screen->portStateLabel()->text(), am::localized("kl_connect_failed"));
+
+    // Another adaptor is chosen from the pop-up while the alert is still open; the next
+    // frame that reaches it clears the state and the alert.
+    spindratest::PseudoTerminal other;
+    spindra::SerialPort::setPortList(
+        [listing = spindratest::adaptorListing(other.path())] { return QList<spindra::SerialPortListing>{listing}; });
+    SerialPortComboBox* box = s.screen->serialSelectBtn();
+    box->reloadSerialPorts();
+    emit box->activated(box->findData(other.path()));
+    QTest::mouseClick(s.screen->startBtn(), Qt::LeftButton);
+    QCOMPARE(other.read(4, 500).toHex(), QByteArray("b6010101"));
+    QTRY_VERIFY(!s.screen->portAlert());
+    QVERIFY(s.screen->portStateLabel()->isHidden());
+    // Close list is in reach all along.
+    QTest::mouseClick(s.screen->closeBtn(), Qt::LeftButton);
+    QVERIFY(s.vm()->playlist().isEmpty());
 }
 
 void TestLineControlScreen::listControlsHideAndTableHeight()
@@ -567,8 +615,13 @@ void TestLineControlScreen::wheelOverThePlayerReachesTheParent()
             return false;
         }
     } watcher;
+    const QString clip = makeClip("silent.mp4", false);
+    QVERIFY(!clip.isEmpty());
     Screen s(m_path);
+    QVERIFY(!s.screen->preview()->playView()); // made with the first video
+    s.screen->preview()->showItem(QUrl::fromLocalFile(clip));
     NoMousePlayView* view = s.screen->preview()->playView();
+    QVERIFY(view);
     QWidget* parent = view->parentWidget();
     parent->installEventFilter(&watcher);
     const QPointF at(5, 5);
@@ -608,7 +661,7 @@ void TestLineControlScreen::timerButtonOpensTheSheet()
     QVERIFY(!s.vm()->loadedTimer());
 }
 
-void TestLineControlScreen::everyEntryFailingStopsPlayback()
+void TestLineControlScreen::everyEntryFailingStopsWithoutSending()
 {
     Screen s(m_path);
     s.vm()->replace(urlsOf({m_media.filePath("gone1.mp4"), m_media.filePath("gone2.mp4")}));
@@ -617,13 +670,85 @@ void TestLineControlScreen::everyEntryFailingStopsPlayback()
     QTest::mouseClick(s.screen->continueBtn(), Qt::LeftButton);
     for (int i = 0; i < 20; ++i)
         s.advance(100);
-    // continue; start row 0; its continue; row 1 and its continue; then the stop.
-    QCOMPARE(s.frames(), QStringLiteral("b6050401 b6050600 b6050401 b6050601 b6050401 b6010201"));
+    // continue; start row 0; its continue; row 1 and its continue; then nothing: the
+    // motor stays as the operator left it.
+    QCOMPARE(s.frames(), QStringLiteral("b6050401 b6050600 b6050401 b6050601 b6050401"));
+    s.advance(60000);
+    QCOMPARE(s.frames(100), QString());
     QCOMPARE(s.vm()->playingRow(), -1);
+    QCOMPARE(s.screen->playStateLabel()->text(), am::localized("kl_line_state_stopped"));
     QCOMPARE(s.vm()->playlist().size(), 2);
     QTRY_COMPARE(visibleAlerts(am::localized("kl_music_all_failed")), 1);
     QCOMPARE(visibleAlerts(am::localized("kl_music_gone")), 1); // one alert of a kind at a time
     QCOMPARE(s.time->pendingCount(), 0);
+}
+
+void TestLineControlScreen::closingWithARowFieldInEdit()
+{
+    spindra::SerialPort::setPortList([] { return QList<spindra::SerialPortListing>{}; });
+    auto time = std::make_shared<am::VirtualTimeScheduler>();
+    // The screen as a window of its own, a row's count field in edit when it goes: the
+    // field commits its text as the window hides, which is after the screen's members.
+    auto* screen = new LineControlViewController(time, WallClock::system(), m_path);
+    QPointer<LineControlViewController> alive(screen);
+    screen->resize(1000, 700);
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    screen->viewModel()->replace(urlsOf({m_media.filePath("a.mp4"), m_media.filePath("b.mp4")}));
+    QLineEdit* field = screen->tableView()->cellForRow(1)->repeatCountTF();
+    screen->activateWindow();
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, "7");
+    delete screen;
+    QVERIFY(!alive);
+    QCOMPARE(time->pendingCount(), 0);
+    spindra::SerialPort::setPortList({});
+}
+
+void TestLineControlScreen::dailyTimerShowsItsWindowAndItsStop()
+{
+    Screen s(m_path);
+    s.vm()->replace(urlsOf({m_media.filePath("picture.png")}));
+    QLabel* timer = s.screen->timerStateLabel();
+    QLabel* state = s.screen->playStateLabel();
+    QVERIFY(timer->isVisible());
+    QCOMPARE(timer->text(), am::localized("kl_line_timer_off"));
+    QCOMPARE(state->text(), am::localized("kl_line_state_stopped"));
+
+    // A window that opens 2 s from now and closes 10 s later (the wall clock follows the
+    // virtual time).
+    const QTime now = QTime::currentTime();
+    const TimerSetting window(now.addSecs(2), now.addSecs(12));
+    s.vm()->setTimer(window);
+    QVERIFY(timer->text().contains(linecontrol::timerSettingText(window)));
+    QCOMPARE(timer->text(), LineControlViewController::timerStateText(window));
+    s.advance(4000);
+    QCOMPARE(s.vm()->playbackState(), LineControlViewModel::PlaybackState::playing);
+    QCOMPARE(state->text(), am::localized("kl_line_state_playing"));
+    QVERIFY(s.frames().startsWith("b6010101")); // motor on
+    s.advance(10000);
+    QVERIFY(s.frames().endsWith("b6010201")); // motor off
+    // Stopped, as the operator's own stop leaves it, and the window stays armed.
+    QCOMPARE(state->text(), am::localized("kl_line_state_stopped"));
+    QCOMPARE(timer->text(), LineControlViewController::timerStateText(window));
+    QTest::mouseClick(s.screen->continueBtn(), Qt::LeftButton);
+    s.advance(1000);
+    QCOMPARE(state->text(), am::localized("kl_line_state_playing"));
+    QTest::mouseClick(s.screen->stopBtn(), Qt::LeftButton);
+    QCOMPARE(state->text(), am::localized("kl_line_state_stopped"));
+    QTest::mouseClick(s.screen->pauseBtn(), Qt::LeftButton);
+    QCOMPARE(state->text(), am::localized("kl_line_state_stopped"));
+
+    // Disarmed: said so; with an empty list neither label shows.
+    s.vm()->setTimer(std::nullopt);
+    QCOMPARE(timer->text(), am::localized("kl_line_timer_off"));
+    QTest::mouseClick(s.screen->closeBtn(), Qt::LeftButton);
+    QVERIFY(timer->isHidden());
+    QVERIFY(state->isHidden());
+    // An armed window shows without a list too: it still switches the motor.
+    s.vm()->setTimer(window);
+    QVERIFY(timer->isVisible());
 }
 
 void TestLineControlScreen::destroyedMidIntervalSendsNothingMore()

@@ -1,5 +1,6 @@
 // The rules of the multiple-lists screen, the editor and the video list: the readers of the
-// names, list and video-list replies, the index shift after a delete, the list-name check
+// names, list and video-list replies, the index shift after a delete, the list delete's value
+// (never the default list), the message of a failed request, the list-name check
 // and rule, the editor's configuration precedence, fileNameParts and the picker's selection.
 
 #include "Modules/Playlist/Model/MultyListRules.h"
@@ -63,6 +64,53 @@ private slots:
         QFETCH(qint64, index);
         QFETCH(qint64, shifted);
         QCOMPARE(shiftedListIndex(deleted, index), shifted);
+    }
+
+    void listDeleteValues_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("value"); // -1: nothing is sent
+        const QStringList usual{"playlist.txt", "a.txt", "b.txt"};
+        QTest::newRow("a list") << usual << "b.txt" << 2;
+        QTest::newRow("the default list") << usual << "playlist.txt" << -1;
+        QTest::newRow("the default list elsewhere")
+            << QStringList{"a.txt", "playlist.txt"} << "playlist.txt" << -1;
+        QTest::newRow("index 0") << QStringList{"a.txt", "b.txt"} << "a.txt" << -1;
+        QTest::newRow("gone") << usual << "c.txt" << -1;
+        QTest::newRow("no names") << QStringList{} << "a.txt" << -1;
+        QStringList many{"playlist.txt"};
+        for (int i = 1; i <= 32768; ++i)
+            many << QStringLiteral("%1.txt").arg(i);
+        QTest::newRow("largest index") << many << "32767.txt" << 32767;
+        QTest::newRow("beyond the instruction") << many << "32768.txt" << -1;
+    }
+
+    void listDeleteValues()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, name);
+        QFETCH(int, value);
+        const std::optional<qint16> got = listDeleteValue(names, name);
+        QCOMPARE(got ? int(*got) : -1, value);
+    }
+
+    void failureKeys_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("refused") << 300 << "kl_device_refused";
+        QTest::newRow("unsupported") << 301 << "kl_device_refused";
+        QTest::newRow("no connection") << 500 << "kl_conn_fail_tip";
+        QTest::newRow("no answer") << 502 << "kl_conn_fail_tip";
+        QTest::newRow("closed") << 503 << "kl_conn_fail_tip";
+    }
+
+    void failureKeys()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, key);
+        QCOMPARE(listRequestFailureKey(code), key);
     }
 
     void nameCheck_data()

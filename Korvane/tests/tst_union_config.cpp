@@ -3,6 +3,7 @@
 // simulator's devices (each member once, the delete number, the mask modes per position).
 
 #include "AppTestSupport.h"
+#include "FileTestSupport.h"
 
 #include "App/ApplicationHelpers.h"
 #include "Modules/Union/Controller/UnionConfigViewController.h"
@@ -12,6 +13,7 @@
 
 #include <Ambrel/Localized.h>
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -41,6 +43,16 @@ QString record(int action, const QString& title, const QString& tip = {})
     if (!tip.isEmpty())
         text += QStringLiteral("<key>toolTip</key><string>%1</string>").arg(tip);
     return text + QStringLiteral("</dict>");
+}
+
+// An H.264 clip of the test source `source` (an ffmpeg lavfi source).
+bool makeClip(const QString& path, const QString& source)
+{
+    QProcess make;
+    make.start(QStringLiteral("/usr/bin/ffmpeg"),
+               {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", source, "-c:v", "libx264",
+                "-preset", "ultrafast", path});
+    return make.waitForFinished(60000) && make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0;
 }
 
 class MemoryStore : public KVCredentialStore {
@@ -281,12 +293,7 @@ private slots:
             QSKIP("no ffmpeg here");
         QTemporaryDir dir;
         const QString clip = dir.filePath(QStringLiteral("wide.mp4"));
-        QProcess make;
-        make.start(QStringLiteral("/usr/bin/ffmpeg"),
-                   {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                    "testsrc=size=640x360:rate=24:duration=1", "-c:v", "libx264", "-preset", "ultrafast",
-                    clip});
-        QVERIFY(make.waitForFinished(60000) && make.exitCode() == 0);
+        QVERIFY(makeClip(clip, "testsrc=size=640x360:rate=24:duration=1"));
         UnionConfigViewController screen(simUnion(1, 2, false), m_manager.get());
         screen.resize(900, 600);
         screen.show();
@@ -451,6 +458,37 @@ private slots:
             QVERIFY2(!line.contains(QStringLiteral("12345678")), qPrintable(line));
         for (const SimLogEntry& entry : m_sim->host()->requestLog())
             QVERIFY(!entry.detail.contains(QStringLiteral("12345678")));
+    }
+
+    // Closing the screen while a cut runs returns at once: its ffmpeg children end after it,
+    // leave no partial tile, and keep the work folder from a new cut until they have.
+    void closingDuringACutDoesNotWait()
+    {
+        if (!QFile::exists(QStringLiteral("/usr/bin/ffmpeg")))
+            QSKIP("no ffmpeg here");
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("long.mp4"));
+        QVERIFY(makeClip(clip, "testsrc=size=1280x720:rate=30:duration=10"));
+        const QString transcoded = QDir(appSupportDirectory()).filePath("Transcoded");
+        const QString folder = TranscodeManager::workFolder(transcoded, clip, 1, 2);
+        const QString newTiles = TranscodeManager::newTilesFolder(folder);
+        auto* screen = new UnionConfigViewController(simUnion(1, 2, false), m_manager.get());
+        screen->resize(900, 600);
+        screen->show();
+        screen->cutAndUpload(clip);
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(newTiles).entryList({"*.part"}, QDir::Files).isEmpty(),
+                                 kvtest::scaled(60000));
+        QVERIFY(!childProcesses().isEmpty());
+        QElapsedTimer timer;
+        timer.start();
+        delete screen;
+        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(TranscodeManager::folderInUse(folder));
+        QTRY_VERIFY_WITH_TIMEOUT(childProcesses().isEmpty() && !TranscodeManager::folderInUse(folder),
+                                 kvtest::scaled(10000));
+        QVERIFY(!QFileInfo::exists(newTiles));
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(m_sim->device(0)->state().files.isEmpty());
     }
 
     void openingAUnionFromTheList()

@@ -364,6 +364,17 @@ private slots:
         QCOMPARE(UnionDataUtil::fetchLocalDataList(m_store).size(), 2);
     }
 
+    void deleteBesideAHashInAName()
+    {
+        writeBytes(m_store, "Hall #1,1,1,0,a\na,10.0.0.1\nB,1,1,0\nb,10.0.0.2");
+        UnionListViewController list(m_store);
+        QCOMPARE(list.listTable()->rowCount(), 2);
+        QVERIFY(list.deleteUnion(list.listData().at(1)));
+        QVERIFY(m_answerer->texts().isEmpty());
+        QCOMPARE(bytesOf(m_store), QByteArray("Hall #1,1,1,0,a\na,10.0.0.1"));
+        QCOMPARE(list.listTable()->rowCount(), 1);
+    }
+
     void failedDeleteKeepsTheRowAndSaysSo()
     {
         writeBytes(m_store, kThree);
@@ -592,10 +603,7 @@ private slots:
         QTest::newRow("comma in the name") << "Ha,ll"
                                            << "2"
                                            << "kl_union_name_invalid";
-        QTest::newRow("hash in the name") << "Ha#ll"
-                                          << "2"
-                                          << "kl_union_name_invalid";
-        QTest::newRow("CR in the name") << "Ha\rll"
+        QTest::newRow("LF in the name") << "Ha\nll"
                                         << "2"
                                         << "kl_union_name_invalid";
         QTest::newRow("no rows") << "Hall"
@@ -628,6 +636,21 @@ private slots:
             QCOMPARE(editor.rowTF()->text(), QStringLiteral("1"));
             QCOMPARE(editor.container()->row(), 1);
         }
+    }
+
+    // The editor takes a name by the store's own rule: "#" is stored, and a store that holds
+    // such a name takes the next union.
+    void editorStoresAHashInTheName()
+    {
+        writeBytes(m_store, "Hall #1,1,1,0\na,10.0.0.1");
+        UnionEditViewController editor;
+        editor.nameTF()->setText(QStringLiteral("Stage #2"));
+        editor.saveBtn()->click();
+        QVERIFY(m_answerer->texts().isEmpty());
+        QVERIFY(editor.masterPicker());
+        QVERIFY(editor.saveUnion(std::nullopt));
+        QVERIFY(m_answerer->texts().isEmpty());
+        QCOMPARE(bytesOf(m_store), QByteArray("Hall #1,1,1,0\na,10.0.0.1\nStage #2,1,1,0\n,"));
     }
 
     void editorWriteFailureKeepsEverything()

@@ -228,8 +228,14 @@ private slots:
         QTest::newRow("comma in the name") << "Ha,ll" << qint64(1) << qint64(1) << "d"
                                            << "1.1.1.1"
                                            << "";
-        QTest::newRow("hash in the name") << "Ha#ll" << qint64(1) << qint64(1) << "d"
-                                          << "1.1.1.1"
+        QTest::newRow("hash in a device name") << "Hall" << qint64(1) << qint64(1) << "d#1"
+                                               << "1.1.1.1"
+                                               << "";
+        QTest::newRow("hash in an address") << "Hall" << qint64(1) << qint64(1) << "d"
+                                            << "1.1.1.1#2"
+                                            << "";
+        QTest::newRow("LF in an address") << "Hall" << qint64(1) << qint64(1) << "d"
+                                          << "1.1.1.1\n"
                                           << "";
         QTest::newRow("LF in the name") << "Ha\nll" << qint64(1) << qint64(1) << "d"
                                         << "1.1.1.1"
@@ -255,6 +261,9 @@ private slots:
         QTest::newRow("master name with a separator") << "Hall" << qint64(1) << qint64(1) << ""
                                                       << ""
                                                       << "a,b";
+        QTest::newRow("master name with a LF") << "Hall" << qint64(1) << qint64(1) << ""
+                                               << ""
+                                               << "a\nb";
     }
 
     void writerRefusesWhatWouldNotReadBack()
@@ -279,6 +288,55 @@ private slots:
         }
         QCOMPARE(bytesOf(m_store), kExample);
         QVERIFY(posts.urls.isEmpty());
+    }
+
+    // "#" splits cells only: union and master names may hold it, as older stores do, and
+    // such a store takes every later write.
+    void hashInNamesIsStored_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("delete another union")
+            << "delete" << QByteArray("Hall #1,1,2,0,Main #1\nd1,10.0.0.1#,");
+        QTest::newRow("edit another union")
+            << "edit" << QByteArray("Hall #1,1,2,0,Main #1\nd1,10.0.0.1#,\nStage #2,1,1,0\nd9,10.0.0.19");
+        QTest::newRow("refresh an address")
+            << "address" << QByteArray("Hall #1,1,2,0,Main #1\nd1,10.0.0.11#,\nStage,1,1,1\nd9,10.0.0.9");
+        QTest::newRow("append a union")
+            << "append"
+            << QByteArray("Hall #1,1,2,0,Main #1\nd1,10.0.0.1#,\nStage,1,1,1\nd9,10.0.0.9\nNew #3,1,1,0\n,");
+    }
+
+    void hashInNamesIsStored()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QByteArray, after);
+        const QByteArray stored = "Hall #1,1,2,0,Main #1\nd1,10.0.0.1#,\nStage,1,1,1\nd9,10.0.0.9";
+        writeBytes(m_store, stored);
+        const ReadResult read = readLocalData(m_store);
+        QCOMPARE(describe(read.list), (QStringList{"Hall #1 1x2 bottom #0 [d1@10.0.0.1 -] master=Main #1@",
+                                                   "Stage 1x1 top #1 [d9@10.0.0.9]"}));
+        QVERIFY(!read.lossy);
+        auto list = read.list;
+        WriteResult result;
+        if (operation == QLatin1String("delete")) {
+            result = saveLocalDataList({list.at(0)}, m_store);
+        } else if (operation == QLatin1String("edit")) {
+            auto edited = UnionData::create(QStringLiteral("Stage #2"), 1, 1, false, m_store);
+            edited->devices()[0][0] =
+                NetworkingDevice::initWithName(QStringLiteral("d9"), QStringLiteral("10.0.0.19"));
+            edited->setIndex(1);
+            result = updateLocalData(edited, m_store);
+        } else if (operation == QLatin1String("address")) {
+            list.at(0)->deviceAt(1, 1)->setIp(QStringLiteral("10.0.0.11"));
+            result = updateLocalData(list.at(0), m_store);
+        } else {
+            result = appendLocalData(unionOf(QStringLiteral("New #3"), 1, 1), m_store);
+        }
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY(result.keptAside.isEmpty());
+        QCOMPARE(bytesOf(m_store), after);
+        QVERIFY(!readLocalData(m_store).lossy);
     }
 
     void failedWriteKeepsTheOldBytes()

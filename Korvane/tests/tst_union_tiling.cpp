@@ -1,13 +1,15 @@
 // Cutting a picture or video for a union: the geometry by table, the argument lists, the
 // size read by ffprobe, and real cuts with the system's ffmpeg on small generated clips
 // (a 1080p clip with sound, a GIF, a PNG, an RMVB file, an odd-sized JPEG, an upper-case
-// .MOV, a name with "%" and a leading "-"), a failing tile, a cancel, and the whole-file
-// encoding.
+// .MOV, a name with "%" and a leading "-"), a re-cut that fails, is cancelled or whose
+// manager goes, the whole-file encoding, and the command lines' log.
 
+#include "FileTestSupport.h"
 #include "Modules/Union/Model/TranscodeManager.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,25 +55,40 @@ std::shared_ptr<UnionData> unionOf(qint64 rows, qint64 columns)
     return data;
 }
 
-// The pids of this process's children.
-QList<qint64> childProcesses()
-{
-    QList<qint64> pids;
-    QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (tasks.hasNext()) {
-        QFile file(tasks.next() + QStringLiteral("/children"));
-        if (file.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& pid : file.readAll().simplified().split(' '))
-                if (!pid.isEmpty())
-                    pids << pid.toLongLong();
-        }
-    }
-    return pids;
-}
-
 QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QStringList hiddenIn(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".*")},
+                                  QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Every file below the folder by its relative path, with its bytes.
+QMap<QString, QByteArray> contentsOf(const QString& folder)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            contents.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
+    }
+    return contents;
+}
+
+// The log lines of one category, while recording.
+QStringList* g_logSink = nullptr;
+QtMessageHandler g_previousHandler = nullptr;
+
+void recordLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (g_logSink)
+        *g_logSink << QString::fromLatin1(context.category) + QLatin1Char(' ') + message;
+    if (type != QtDebugMsg && g_previousHandler)
+        g_previousHandler(type, context, message);
 }
 
 } // namespace
@@ -82,6 +99,7 @@ class UnionTilingTest : public QObject {
 private:
     QTemporaryDir m_dir;
     QString m_clip; // 1080p, 1 s, with sound
+    QString m_long; // 720p, 8 s
 
     TranscodeManager::Tools tools() const
     {
@@ -119,6 +137,9 @@ private slots:
         QVERIFY(make({"-f", "lavfi", "-i", "testsrc=size=1920x1080:rate=30:duration=1", "-f", "lavfi", "-i",
                       "sine=duration=1", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac",
                       "-shortest", m_clip}));
+        m_long = m_dir.filePath(QStringLiteral("long.mp4"));
+        QVERIFY(make({"-f", "lavfi", "-i", "testsrc=size=1280x720:rate=30:duration=8", "-c:v", "libx264",
+                      "-preset", "ultrafast", m_long}));
     }
 
     void geometry_data()
@@ -314,45 +335,120 @@ private slots:
         QVERIFY(std::is_sorted(seen.begin(), seen.end()));
     }
 
-    void aFailingTileFailsTheCut()
+    // A re-cut that does not succeed leaves the earlier tiles byte for byte, no partial file,
+    // no new folder and no child; one whose manager goes (its screen closed) ends without
+    // waiting, and its work folder stays held until its children have ended.
+    void failedReCutKeepsTheEarlierTiles_data()
     {
-        const auto data = unionOf(1, 2);
-        const QString folder = TranscodeManager::workFolder(tools().transcodedDirectory, m_clip, 1, 2);
-        const QString blocked = TranscodeManager::tileFile(folder, "clip", 1, 2);
-        QList<double> seen;
-        // Once the work folder exists, a folder takes the second tile's name.
-        const auto outcome = cut(m_clip, *data, &seen, [&](double f) {
-            if (f == 0.05)
-                QDir().mkpath(blocked);
-        });
-        QCOMPARE(outcome.error, TranscodeManager::EditError::transcodeFail);
-        QVERIFY(outcome.message.contains("clip_result_1_2.mp4"));
-        QVERIFY(!seen.contains(1.0));
-        // The finished tile stays; no partial file is left.
-        QCOMPARE(filesIn(folder), (QStringList{"clip_result_1_1.mp4", "clip_result_1_2.mp4"}));
-        QVERIFY(QFileInfo(blocked).isDir());
+        QTest::addColumn<QString>("ending"); // fail, cancel, close
+        QTest::newRow("a failing tile") << "fail";
+        QTest::newRow("cancelled") << "cancel";
+        QTest::newRow("manager goes") << "close";
     }
 
-    void cancelStopsEveryChild()
+    void failedReCutKeepsTheEarlierTiles()
     {
-        const QString longer = m_dir.filePath(QStringLiteral("long.mp4"));
-        QVERIFY(make({"-f", "lavfi", "-i", "testsrc=size=1280x720:rate=30:duration=8", "-c:v", "libx264",
-                      "-preset", "ultrafast", longer}));
-        TranscodeManager manager(tools());
+        QFETCH(QString, ending);
+        const QString source = ending == QLatin1String("fail") ? m_clip : m_long;
+        const QString base = QFileInfo(source).completeBaseName();
+        const QString folder = TranscodeManager::workFolder(tools().transcodedDirectory, source, 2, 2);
+        const QString newTiles = TranscodeManager::newTilesFolder(folder);
+        QVERIFY(QDir(folder).removeRecursively() && QDir().mkpath(folder));
+        for (const QString& name :
+             {TranscodeManager::tileFile(folder, base, 1, 1), folder + "/earlier.txt"}) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("earlier " + name.toUtf8()) > 0);
+        }
+        const QMap<QString, QByteArray> earlier = contentsOf(folder);
+
+        auto manager = std::make_unique<TranscodeManager>(tools());
         std::optional<TranscodeManager::Outcome> outcome;
-        manager.cut(
-            longer, *unionOf(2, 2),
+        double shown = 0;
+        manager->cut(
+            source, *unionOf(2, 2),
             [&](double f) {
-                if (f >= 0.33 && manager.isBusy())
-                    manager.cancel();
+                shown = f;
+                // Once the new folder exists, a folder takes the last tile's name.
+                if (ending == QLatin1String("fail") && f == 0.05)
+                    QDir().mkpath(TranscodeManager::tileFile(newTiles, base, 2, 2));
+                if (ending == QLatin1String("cancel") && f >= 0.2 && manager->isBusy())
+                    manager->cancel();
             },
             [&](const TranscodeManager::Outcome& o) { outcome = o; });
-        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 240000);
-        QCOMPARE(outcome->error, TranscodeManager::EditError::cancelled);
-        QVERIFY(!manager.isBusy());
+        if (ending == QLatin1String("close")) {
+            QTRY_VERIFY_WITH_TIMEOUT(shown >= 0.2, 120000);
+            QVERIFY(!childProcesses().isEmpty());
+            QElapsedTimer timer;
+            timer.start();
+            manager.reset();
+            QVERIFY2(timer.elapsed() < FFmpegJob::kStopGraceMs / 3,
+                     qPrintable(QString::number(timer.elapsed())));
+            QVERIFY(!outcome);
+            // A new cut keeps off the folder until the killed children are gone.
+            QVERIFY(TranscodeManager::folderInUse(folder));
+            QTRY_VERIFY_WITH_TIMEOUT(!TranscodeManager::folderInUse(folder), 10000);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 240000);
+            QCOMPARE(outcome->error, ending == QLatin1String("fail")
+                                         ? TranscodeManager::EditError::transcodeFail
+                                         : TranscodeManager::EditError::cancelled);
+            QCOMPARE(outcome->path, folder);
+            QVERIFY(!manager->isBusy());
+            QVERIFY(!TranscodeManager::folderInUse(folder));
+            if (ending == QLatin1String("fail"))
+                QVERIFY2(outcome->message.contains(base + "_result_2_2.mp4"), qPrintable(outcome->message));
+        }
         QVERIFY(childProcesses().isEmpty());
-        for (const QString& file : filesIn(outcome->path))
-            QVERIFY2(!file.endsWith(".part"), qPrintable(file));
+        QCOMPARE(contentsOf(folder), earlier);
+        QVERIFY(!QFileInfo::exists(newTiles));
+        QCOMPARE(hiddenIn(tools().transcodedDirectory), QStringList());
+    }
+
+    // A re-cut that succeeds replaces the earlier folder as a whole.
+    void reCutReplacesTheEarlierTiles()
+    {
+        const QString folder = TranscodeManager::workFolder(tools().transcodedDirectory, m_clip, 1, 2);
+        QVERIFY(QDir().mkpath(folder));
+        QFile earlier(folder + "/earlier.txt");
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") > 0);
+        earlier.close();
+        const auto outcome = cut(m_clip, *unionOf(1, 2));
+        QVERIFY2(outcome.ok(), qPrintable(outcome.message));
+        QCOMPARE(filesIn(folder), (QStringList{"clip_result_1_1.mp4", "clip_result_1_2.mp4"}));
+        QCOMPARE(hiddenIn(tools().transcodedDirectory), QStringList());
+    }
+
+    // Command lines hold the operator's paths: logged at debug level only, which is off by
+    // default, each under its own program's name.
+    void commandLinesAreDebugOnly()
+    {
+        QStringList logged;
+        g_logSink = &logged;
+        g_previousHandler = qInstallMessageHandler(recordLog);
+        auto runBoth = [] {
+            for (const QString& program : {kFfprobe, kFfmpeg}) {
+                FFmpegJob job(program, {"-hide_banner", "-version"});
+                QSignalSpy finished(&job, &FFmpegJob::finished);
+                job.start();
+                QVERIFY(finished.wait(30000));
+                QVERIFY(job.result().succeeded());
+            }
+            QVERIFY(FFmpegJob::run(kFfprobe, {"-hide_banner", "-version"}).succeeded());
+        };
+        runBoth();
+        const QStringList byDefault = logged;
+        QLoggingCategory::setFilterRules(QStringLiteral("korvane.union.warning=false\n"
+                                                        "korvane.union.ffmpeg.debug=true"));
+        logged.clear();
+        runBoth();
+        const QStringList turnedOn = logged;
+        QLoggingCategory::setFilterRules(QStringLiteral("korvane.union.warning=false"));
+        qInstallMessageHandler(g_previousHandler);
+        g_logSink = nullptr;
+        QVERIFY2(!byDefault.join('\n').contains("-version"), qPrintable(byDefault.join('\n')));
+        QCOMPARE(turnedOn, (QStringList{"korvane.union.ffmpeg ffprobe -hide_banner -version",
+                                        "korvane.union.ffmpeg ffmpeg -hide_banner -version",
+                                        "korvane.union.ffmpeg ffprobe -hide_banner -version"}));
     }
 
     void workFoldersInUseAndLinks()
@@ -400,5 +496,14 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(UnionTilingTest)
+// Logging as a release build has it: the categories' own defaults, not the test
+// environment's rule that turns every debug message off.
+int main(int argc, char** argv)
+{
+    qunsetenv("QT_LOGGING_RULES");
+    QCoreApplication app(argc, argv);
+    UnionTilingTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_union_tiling.moc"

@@ -26,5 +26,8 @@ int main(int argc, char* argv[])
     // "load": presses the load button once shown, as the operator would.
     if (arguments.contains(QStringLiteral("load")))
         QTimer::singleShot(0, screen->loadBnt(), &QPushButton::click);
+    // "play": then presses continue, which starts the list on the first listed port.
+    if (arguments.contains(QStringLiteral("play")))
+        QTimer::singleShot(200, screen->continueBtn(), &QPushButton::click);
     return app.exec();
 }

@@ -11,6 +11,9 @@
 #include "Modules/Playlist/PlaylistUpload.h"
 #include "Modules/Playlist/VideoListViewController.h"
 #include "Modules/Playlist/PlaylistViewController.h"
+#include "Util/DialogWindowController.h"
+#include "Util/LegacyDialogPages.h"
+#include "Util/Utils.h"
 
 #include <Ambrel/Ambrel.h>
 #include <KVConnectManager/KVConnectManager.h>
@@ -58,7 +61,9 @@ int main(int argc, char* argv[])
     const auto topOf = [&navi] { return navi.topViewController(); };
     QObject::connect(screen, &PlaylistViewController::statusApplied, screen, [=, &navi] {
         static bool opened = false;
-        if (opened || !QStringList{"lists", "editor", "alert", "picker", "videos"}.contains(scene))
+        if (opened || !QStringList{"lists", "editor", "alert", "picker", "videos", "delete-file", "clear-files",
+                                   "files-moved"}
+                           .contains(scene))
             return;
         opened = true;
         screen->multyListAction();
@@ -68,6 +73,28 @@ int main(int argc, char* argv[])
                 return;
             if (scene == QLatin1String("videos")) {
                 lists->videoBtnAction();
+                return;
+            }
+            if (scene.endsWith(QLatin1String("-files")) || scene.endsWith(QLatin1String("-file")) ||
+                scene == QLatin1String("files-moved")) {
+                lists->videoBtnAction();
+                after(800, [=, &navi] {
+                    auto* videos = qobject_cast<VideoListViewController*>(topOf());
+                    if (!videos)
+                        return;
+                    // files-moved confirms the delete at once (start kvsim with the device's
+                    // "reorderFilesAfterListing": 1, so that the files move meanwhile).
+                    if (scene == QLatin1String("files-moved"))
+                        after(300, [] {
+                            const auto dialog = Utils::shareInstance()->dialogWC();
+                            if (auto* ensure = qobject_cast<DialogEnsureViewController*>(dialog ? dialog->page() : nullptr))
+                                ensure->btnOK()->click();
+                        });
+                    if (scene == QLatin1String("clear-files"))
+                        videos->clearAction();
+                    else
+                        videos->deleteRow(0);
+                });
                 return;
             }
             lists->openDetail(2);

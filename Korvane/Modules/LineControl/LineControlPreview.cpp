@@ -34,12 +34,9 @@ LineControlPreview::LineControlPreview(am::SchedulerPtr scheduler, QWidget* pare
     m_imageView->setAlignment(Qt::AlignCenter);
     m_imageView->setMinimumSize(1, 1);
     m_imageView->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    m_playView = new NoMousePlayView;
-    m_playView->setAspectRatioMode(Qt::KeepAspectRatio);
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(m_imageView);
-    m_stack->addWidget(m_playView);
     setStyleSheet(QStringLiteral("background: black;"));
 }
 
@@ -107,8 +104,10 @@ void LineControlPreview::showItem(const QUrl& url)
         return;
     }
     if (!QFileInfo(path).isFile()) {
+        // Nothing to play: an empty view, without making a player for it.
         clearMedia();
-        m_stack->setCurrentWidget(m_playView);
+        m_stack->setCurrentWidget(m_imageView);
+        showPicture({});
         fail(generation, Failure::missing);
         return;
     }
@@ -207,10 +206,21 @@ void LineControlPreview::startGif(const QString& path)
     movie->start();
 }
 
+void LineControlPreview::showPlayView()
+{
+    if (!m_playView) {
+        // The video view brings the media backend in: made once, for the first video.
+        m_playView = new NoMousePlayView;
+        m_playView->setAspectRatioMode(Qt::KeepAspectRatio);
+        m_stack->addWidget(m_playView);
+    }
+    m_stack->setCurrentWidget(m_playView);
+}
+
 void LineControlPreview::startVideo(const QUrl& url)
 {
     clearMedia();
-    m_stack->setCurrentWidget(m_playView);
+    showPlayView();
     const quint64 generation = m_generation;
     m_player = new QMediaPlayer(this);
     // Without a sound device an audio output would bring the player down.

@@ -6,6 +6,9 @@
 // so the list moves on.
 //
 // The picture timer runs on the scheduler handed in; pause keeps its remaining time.
+//
+// The video view is made when the first video starts, and a player with its audio output
+// for each video: until then no media backend is loaded, whatever pictures and GIFs show.
 
 #include <Ambrel/Disposable.h>
 #include <Ambrel/Schedulers.h>
@@ -62,6 +65,7 @@ public:
     void resumePreview();
 
     QLabel* imageView() const { return m_imageView; }
+    // None until the first video starts.
     NoMousePlayView* playView() const { return m_playView; }
     QMediaPlayer* player() const { return m_player; }
     QMovie* movie() const { return m_movie; }
@@ -81,6 +85,7 @@ private:
     void startPictureTimer(am::DispatchTimeInterval duration);
     void startGif(const QString& path);
     void startVideo(const QUrl& url);
+    void showPlayView();
     void finish(quint64 generation);
     void fail(quint64 generation, Failure failure);
     void rescale();

@@ -37,6 +37,20 @@ QPushButton* button(const char* key)
     return b;
 }
 
+// The alert texts of the port's failures, as handleSerialPortError shows them.
+QString portFailureText(const spindra::SerialPortError& failure)
+{
+    switch (failure.kind()) {
+    case spindra::SerialPortError::Kind::noPort:
+        return am::localized(QStringLiteral("kl_select_port"));
+    case spindra::SerialPortError::Kind::openFailed:
+        return am::localized(QStringLiteral("kl_connect_failed"));
+    case spindra::SerialPortError::Kind::sendFailed:
+        break;
+    }
+    return am::localized(QStringLiteral("kl_operation_failed"));
+}
+
 } // namespace
 
 LineControlViewController::LineControlViewController(QWidget* parent)
@@ -66,9 +80,17 @@ LineControlViewController::LineControlViewController(am::SchedulerPtr scheduler,
 
 LineControlViewController::~LineControlViewController()
 {
+    // The widgets inside go after this screen's members: a row field still in edit commits
+    // its text when the window closes around it, and that must reach nothing. So whatever
+    // they are bound to here is cut first, before the edits and the view model go.
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
     dropEdits();
-    // The view model goes first, with every wait it scheduled: nothing more is sent.
+    // The view model goes next, with every wait it scheduled: nothing more is sent.
     m_viewModel.reset();
+    // The port's alert belongs to the window, not to this screen: it goes with the screen.
+    if (m_portAlert)
+        m_portAlert->close();
 }
 
 void LineControlViewController::setFilePicker(FilePicker picker)
@@ -152,9 +174,19 @@ void LineControlViewController::configureViews()
     m_sortDownBtn = button("kl_line_sort_down");
     m_timerBtn = button("kl_timer_title");
 
+    m_portStateLabel = new QLabel;
+    m_portStateLabel->setObjectName(QStringLiteral("portStateLabel"));
+    m_portStateLabel->setTextFormat(Qt::PlainText);
+    m_portStateLabel->hide();
+    m_playStateLabel = new QLabel;
+    m_playStateLabel->setObjectName(QStringLiteral("playStateLabel"));
+    m_timerStateLabel = new QLabel;
+    m_timerStateLabel->setObjectName(QStringLiteral("timerStateLabel"));
+
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(am::localized(QStringLiteral("kl_line_port"))));
     top->addWidget(m_serialSelectBtn);
+    top->addWidget(m_portStateLabel);
     top->addSpacing(12);
     top->addWidget(m_musicBtn);
     top->addWidget(m_loadBnt);
@@ -168,6 +200,8 @@ void LineControlViewController::configureViews()
                        static_cast<QWidget*>(m_previousBtn), static_cast<QWidget*>(m_nextBtn)})
         commands->addWidget(w);
     commands->addStretch();
+    commands->addWidget(m_playStateLabel);
+    commands->addSpacing(12);
     commands->addWidget(m_indexTF);
     commands->addWidget(m_playBtn);
 
@@ -179,6 +213,7 @@ void LineControlViewController::configureViews()
     bottom->addWidget(m_sortUpBtn);
     bottom->addWidget(m_sortDownBtn);
     bottom->addWidget(m_timerBtn);
+    bottom->addWidget(m_timerStateLabel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -205,14 +240,13 @@ void LineControlViewController::bindViewModel()
     });
     connect(vm, &LineControlViewModel::pauseSignal, this, &LineControlViewController::pausePreview);
     connect(vm, &LineControlViewModel::message, this, &LineControlViewController::showMessage);
-    connect(vm, &LineControlViewModel::error, this, [this](const spindra::SerialPortError& error) {
-        const char* key = error.kind() == spindra::SerialPortError::Kind::noPort       ? "kl_select_port"
-                          : error.kind() == spindra::SerialPortError::Kind::openFailed ? "kl_connect_failed"
-                                                                                       : "kl_operation_failed";
-        showAlertOnce(am::localized(QLatin1String(key)), [this, error] { handleSerialPortError(error, window()); });
+    connect(vm, &LineControlViewModel::error, this, &LineControlViewController::showPortAlert);
+    connect(vm, &LineControlViewModel::portFailureChanged, this, &LineControlViewController::showPortFailure);
+    connect(vm, &LineControlViewModel::playbackStateChanged, this, &LineControlViewController::showStates);
+    connect(vm, &LineControlViewModel::loadedTimerChanged, this, [this](const std::optional<TimerSetting>& timer) {
+        m_lastTimer = timer;
+        showStates();
     });
-    connect(vm, &LineControlViewModel::loadedTimerChanged, this,
-            [this](const std::optional<TimerSetting>& timer) { m_lastTimer = timer; });
 
     // Input 1: the first listed port, then every choice in the pop-up.
     vm->setPort(m_serialSelectBtn->selectFirstPort());
@@ -350,6 +384,7 @@ void LineControlViewController::showPlaylist(const LineControlPlaylist& list)
         w->setHidden(empty);
     m_tableView->setFixedHeight(int(std::min<qsizetype>(LineControlPlaylistView::rowHeight * list.size(), maxTableHeight)));
     reloadTable();
+    showStates();
 }
 
 void LineControlViewController::reloadTable()
@@ -449,7 +484,8 @@ void LineControlViewController::previewEnded()
             candidates.insert(0);
         if (!candidates.isEmpty() && m_failedRows.contains(candidates)) {
             m_failedRows.clear();
-            m_viewModel->stop();
+            // The list stops advancing; the device is told nothing the operator did not ask for.
+            m_viewModel->stopPlayback();
             showConfirmAlertOnce(parvel::Dialog::AlertStyle::critical,
                                  am::localized(QStringLiteral("kl_music_all_failed")));
             return;
@@ -472,6 +508,66 @@ void LineControlViewController::showTimerSheet()
         self->m_viewModel->setTimer(timer);
     });
     sheet->open();
+}
+
+QString LineControlViewController::playStateText(LineControlViewModel::PlaybackState state)
+{
+    switch (state) {
+    case LineControlViewModel::PlaybackState::playing:
+        return am::localized(QStringLiteral("kl_line_state_playing"));
+    case LineControlViewModel::PlaybackState::paused:
+        return am::localized(QStringLiteral("kl_line_state_paused"));
+    case LineControlViewModel::PlaybackState::stopped:
+        break;
+    }
+    return am::localized(QStringLiteral("kl_line_state_stopped"));
+}
+
+QString LineControlViewController::timerStateText(const std::optional<TimerSetting>& timer)
+{
+    if (!timer)
+        return am::localized(QStringLiteral("kl_line_timer_off"));
+    // The times read left to right in every language.
+    const QString window = QChar(0x2066) + linecontrol::timerSettingText(*timer) + QChar(0x2069);
+    return am::localized(QStringLiteral("kl_line_timer_armed")).arg(window);
+}
+
+void LineControlViewController::showStates()
+{
+    const bool empty = m_playlist.isEmpty();
+    m_playStateLabel->setText(playStateText(m_viewModel->playbackState()));
+    m_playStateLabel->setHidden(empty);
+    // An armed window acts on the motor even without a list: then it shows too.
+    m_timerStateLabel->setText(timerStateText(m_lastTimer));
+    m_timerStateLabel->setHidden(empty && !m_viewModel->loadedTimer());
+}
+
+void LineControlViewController::showPortFailure(const std::optional<spindra::SerialPortError>& failure)
+{
+    if (!failure) {
+        m_portStateLabel->hide();
+        if (m_portAlert)
+            m_portAlert->close();
+        return;
+    }
+    m_portStateLabel->setText(portFailureText(*failure));
+    m_portStateLabel->show();
+}
+
+void LineControlViewController::showPortAlert(const spindra::SerialPortError& error)
+{
+    // The view model reports a failing port once; the state beside the pop-up stays. The
+    // alert is not modal: the pop-up, close and every button stay in reach while it shows.
+    if (m_portAlert)
+        m_portAlert->close();
+    auto* box = new QMessageBox(QMessageBox::Warning, QString(), portFailureText(error), QMessageBox::NoButton,
+                                window());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(box->addButton(am::localized(QStringLiteral("kl_confirm")), QMessageBox::AcceptRole));
+    m_portAlert = box;
+    box->show();
 }
 
 void LineControlViewController::showAlertOnce(const QString& text, const std::function<void()>& show)

@@ -3,6 +3,10 @@
 // list, bound to a LineControlViewModel that it owns. The screen only forwards clicks and
 // shows outputs; the rules live in the view model. When the screen goes, its view model,
 // preview and timers go with it: nothing more reaches the line.
+//
+// A failing port is shown beside the port pop-up until a send reaches the line again,
+// with one alert that never blocks the screen. A label tells whether the list plays, and
+// another which daily window is armed.
 
 #include "LineControlViewModel.h"
 #include "Modules/LineControl/LineControlPlaylistView.h"
@@ -15,7 +19,9 @@
 
 #include <QComboBox>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -26,7 +32,6 @@
 #include <optional>
 
 class QFileDialog;
-class QMessageBox;
 
 namespace korvane {
 
@@ -85,6 +90,18 @@ public:
     QPushButton* sortUpBtn() const { return m_sortUpBtn; }
     QPushButton* sortDownBtn() const { return m_sortDownBtn; }
     QPushButton* timerBtn() const { return m_timerBtn; }
+    // The failure of the port while sends fail; hidden otherwise.
+    QLabel* portStateLabel() const { return m_portStateLabel; }
+    // The open alert of a failing port, if any (never modal).
+    QMessageBox* portAlert() const { return m_portAlert; }
+    // Playing, paused or stopped.
+    QLabel* playStateLabel() const { return m_playStateLabel; }
+    // The armed daily window ("Daily timer: 08:00:00-18:30:00") or that none is.
+    QLabel* timerStateLabel() const { return m_timerStateLabel; }
+
+    // The texts of those two labels.
+    static QString playStateText(LineControlViewModel::PlaybackState state);
+    static QString timerStateText(const std::optional<TimerSetting>& timer);
 
     // The preview (also called by the view model's outputs).
     void showPlayingItem(qint64 row);
@@ -105,6 +122,9 @@ private:
     void previewEnded();
     void previewFailed(LineControlPreview::Failure failure);
     void showTimerSheet();
+    void showPortFailure(const std::optional<spindra::SerialPortError>& failure);
+    void showPortAlert(const spindra::SerialPortError& error);
+    void showStates();
     // Shows an alert unless one with the same text is still open.
     void showAlertOnce(const QString& text, const std::function<void()>& show);
     // An alert with the text as its title and one "kl_confirm" button, not stacked.
@@ -127,6 +147,7 @@ private:
     QHash<qint64, RowEdits> m_edits;
     QHash<QString, QPointer<QMessageBox>> m_openAlerts;
     QPointer<QFileDialog> m_filePanel;
+    QPointer<QMessageBox> m_portAlert;
 
     QPointer<SerialPortComboBox> m_serialSelectBtn;
     QPointer<QPushButton> m_musicBtn;
@@ -150,6 +171,9 @@ private:
     QPointer<QPushButton> m_sortUpBtn;
     QPointer<QPushButton> m_sortDownBtn;
     QPointer<QPushButton> m_timerBtn;
+    QPointer<QLabel> m_portStateLabel;
+    QPointer<QLabel> m_playStateLabel;
+    QPointer<QLabel> m_timerStateLabel;
 };
 
 } // namespace korvane

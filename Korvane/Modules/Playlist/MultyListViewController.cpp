@@ -3,10 +3,13 @@
 #include "App/NavigationController.h"
 #include "App/PageAppearance.h"
 #include "Modules/Playlist/ListScreenParts.h"
+#include "Modules/Playlist/Model/ListDelete.h"
 #include "Modules/Playlist/Model/MultyListRules.h"
 #include "Modules/Playlist/PlayListEditViewController.h"
+#include "Util/Utils.h"
 
 #include <Ambrel/Dispatch.h>
+#include <Ambrel/Localized.h>
 #include <Ambrel/LocalizedKey.h>
 #include <Ambrel/Log.h>
 
@@ -112,11 +115,17 @@ void MultyListViewController::refreshLists()
                 self->m_refreshBtn->setEnabled(true);
                 if (names) {
                     self->m_lists = *names;
+                    // Without an index reply the device's last status says which list it plays.
+                    std::optional<qint64> index = self->m_pendingIndex;
+                    const bool fromStatus = !index;
+                    if (!index)
+                        if (const std::optional<KVDeviceStatus> status = self->currentDeviceStatus())
+                            index = status->listIndex();
                     // An index the names do not hold (or none) leaves the mark as it was.
-                    const std::optional<qint64> index = self->m_pendingIndex;
                     if (index && *index >= 0 && *index < self->m_lists.size()) {
                         self->m_markedIndex = *index;
-                        if (const std::shared_ptr<KVDevice> record = self->currentDevice())
+                        if (const std::shared_ptr<KVDevice> record = self->currentDevice();
+                            record && !fromStatus)
                             record->updateStatus([index](KVDeviceStatus& s) { s.setListIndex(*index); });
                     }
                     self->reloadData();
@@ -132,7 +141,9 @@ void MultyListViewController::refreshLists()
                     return;
                 self->m_refreshBtn->setEnabled(true);
                 self->m_pendingIndex.reset();
+                // The rows stay as they were; the operator learns they may be out of date.
                 emit self->listsRefreshed();
+                self->showInformation(am::localized(QStringLiteral("kl_conn_fail_tip")));
             });
         });
 }
@@ -154,17 +165,10 @@ void MultyListViewController::reloadData()
             self->m_markedIndex = index;
             self->reloadData();
         };
-        cell->listDeleteAction = [self](int index) {
-            if (!self || index < 0 || index >= self->m_lists.size())
-                return;
-            self->m_lists.removeAt(index);
-            self->m_markedIndex = shiftedListIndex(index, self->m_markedIndex);
-            if (const std::shared_ptr<KVDevice> record = self->currentDevice())
-                record->updateStatus(
-                    [index](KVDeviceStatus& s) { s.setListIndex(shiftedListIndex(index, s.listIndex())); });
-            self->reloadData();
-            // The device may renumber its lists otherwise: ask it again.
-            self->refreshLists();
+        // The confirmation keeps the list's name: the rows may be rebuilt while it is open.
+        cell->listDeleteAction = [self, name = m_lists.at(row)](int) {
+            if (self)
+                self->deleteList(name);
         };
         cell->listDetailAction = [self, row](int) {
             if (self)
@@ -172,6 +176,58 @@ void MultyListViewController::reloadData()
         };
         m_listTable->setItemWidget(item, cell);
     }
+}
+
+void MultyListViewController::deleteList(const QString& name)
+{
+    if (m_deleting.contains(name))
+        return;
+    QPointer<MultyListViewController> self(this);
+    bool confirmed = false;
+    Utils::shareInstance()->showDialogWithType(Utils::confirmation,
+                                               am::localized(QStringLiteral("kl_delete_list_ensure")),
+                                               [&confirmed](bool ok) { confirmed = ok; });
+    if (!self || !confirmed || m_deleting.contains(name))
+        return;
+    // The index is the one the device gives the name now; a list gone meanwhile is not deleted.
+    m_deleting << name;
+    deletePlayListNamed(insSocket(), name, [self, name](const ListDeleteOutcome& outcome) {
+        am::MainAsync([self, name, outcome] {
+            if (self)
+                self->listDeleteFinished(name, outcome);
+        });
+    });
+}
+
+void MultyListViewController::listDeleteFinished(const QString& name, const ListDeleteOutcome& outcome)
+{
+    m_deleting.removeAll(name);
+    switch (outcome.kind) {
+    case ListDeleteOutcome::deleted: {
+        const qint64 index = outcome.index;
+        m_lists.removeAll(name);
+        m_markedIndex = shiftedListIndex(index, m_markedIndex);
+        if (const std::shared_ptr<KVDevice> record = currentDevice())
+            record->updateStatus(
+                [index](KVDeviceStatus& s) { s.setListIndex(shiftedListIndex(index, s.listIndex())); });
+        reloadData();
+        break;
+    }
+    case ListDeleteOutcome::gone:
+        break;
+    case ListDeleteOutcome::kept:
+        return;
+    case ListDeleteOutcome::failed:
+        showInformation(am::localized(listRequestFailureKey(outcome.code)));
+        return;
+    }
+    // The device may renumber its lists otherwise: ask it again.
+    refreshLists();
+}
+
+void MultyListViewController::showInformation(const QString& text)
+{
+    Utils::shareInstance()->showDialogWithType(Utils::information, text, Utils::ClickAction());
 }
 
 void MultyListViewController::openDetail(int row)

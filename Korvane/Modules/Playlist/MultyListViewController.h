@@ -1,8 +1,10 @@
 #pragma once
-// The device's play lists: their names, the one the device plays marked, and the ways to
-// use, delete, open or add a list and to open the device's video list. Every time it
-// appears it fetches the current index and the names again.
+// The device's play lists: their names, the one the device plays marked (by the index reply,
+// else by the device's last status), and the ways to use, delete, open or add a list and to
+// open the device's video list. Every time it appears it fetches the current index and the
+// names again; a failed fetch keeps the rows and says so.
 
+#include "Modules/Playlist/Model/ListDelete.h"
 #include "Widget/TableCell/MultyListCell.h"
 
 #include <KVConnectManager/KVConnect.h>
@@ -35,6 +37,8 @@ public:
     void videoBtnAction();
     // The editor for row r.
     void openDetail(int row);
+    // Asks for confirmation, then deletes the list of that name where the device has it then.
+    void deleteList(const QString& name);
 
     QListWidget* listTable() const { return m_listTable; }
     MultyListCell* cellAt(int row) const;
@@ -49,11 +53,15 @@ signals:
 
 private:
     void reloadData();
+    void listDeleteFinished(const QString& name, const ListDeleteOutcome& outcome);
+    void showInformation(const QString& text);
 
     std::shared_ptr<NetworkingDevice> m_device;
     QStringList m_lists;
     qint64 m_markedIndex;
     std::optional<qint64> m_pendingIndex;
+    // Lists whose delete waits for the device.
+    QStringList m_deleting;
     QPointer<QListWidget> m_listTable;
     QPointer<QPushButton> m_backBtn;
     QPointer<QPushButton> m_addBtn;

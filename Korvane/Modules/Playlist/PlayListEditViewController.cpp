@@ -2,6 +2,7 @@
 
 #include "App/NavigationController.h"
 #include "Modules/Playlist/ListScreenParts.h"
+#include "Modules/Playlist/Model/ListDelete.h"
 #include "Util/Utils.h"
 #include "Widget/TableCell/PlayListHeaderView.h"
 
@@ -87,9 +88,16 @@ void PlayListEditViewController::setIsCurrent(bool isCurrent)
     applyNameRule();
 }
 
+bool PlayListEditViewController::isNameEditable() const
+{
+    // The list the device plays keeps its name, and so does the default list, which a rename
+    // would delete.
+    return m_isAdd || (!m_isCurrent && m_originName != kDefaultPlayListName);
+}
+
 void PlayListEditViewController::applyNameRule()
 {
-    const bool editable = m_isAdd || !m_isCurrent;
+    const bool editable = isNameEditable();
     m_nameField->setReadOnly(!editable);
     m_nameField->setFrame(editable);
 }
@@ -103,6 +111,7 @@ void PlayListEditViewController::configData(const EditorConfig& config)
     if (config.name) {
         m_originName = *config.name;
         m_nameField->setText(*config.name);
+        applyNameRule();
     }
     if (config.existingNames)
         m_existingNames = *config.existingNames;
@@ -177,7 +186,10 @@ void PlayListEditViewController::saveAction()
 {
     if (!m_fetched)
         return;
-    const QString name = kv::wire::listNameNFC(withSuffix(m_nameField->text()));
+    // A name that may not change is stored under its own name, whatever the field holds.
+    const QString name = !isNameEditable() && m_originName
+                             ? *m_originName
+                             : kv::wire::listNameNFC(withSuffix(m_nameField->text()));
     const bool unchanged = !m_isAdd && m_originName && name == *m_originName;
     if (!unchanged && !checkName(name, true))
         return;
@@ -233,35 +245,19 @@ void PlayListEditViewController::upload(const QString& name, std::function<void(
 
 void PlayListEditViewController::deleteOldList(const QString& oldName)
 {
-    // The device may have renumbered its lists when it stored the new one: delete the old
-    // list where it stands now.
-    const std::shared_ptr<KVInsSocket> ins = insSocket();
+    // The device may have renumbered its lists when it stored the new one: the old list is
+    // deleted where it stands now.
     QPointer<PlayListEditViewController> self(this);
-    const auto notDeleted = [self, oldName] {
-        am::MainAsync([self, oldName] {
-            if (self)
+    deletePlayListNamed(insSocket(), oldName, [self, oldName](const ListDeleteOutcome& outcome) {
+        am::MainAsync([self, oldName, outcome] {
+            if (!self)
+                return;
+            if (outcome.kind == ListDeleteOutcome::deleted)
+                self->popLater();
+            else
                 self->showInformation(am::localized(QStringLiteral("kl_old_list_not_deleted")).arg(oldName));
         });
-    };
-    ins->fetchPlaylistsWithSuccess(
-        [self, ins, oldName, notDeleted](const KVOperation&, int, const KVResult& result) {
-            const auto* text = std::get_if<QString>(&result);
-            const qsizetype index = text ? readListNames(*text).indexOf(oldName) : -1;
-            if (index < 0 || index > std::numeric_limits<qint16>::max()) {
-                notDeleted();
-                return;
-            }
-            ins->sendInsWithType(
-                insDeletePlayList, qint16(index),
-                [self](const KVOperation&, int, const KVResult&) {
-                    am::MainAsync([self] {
-                        if (self)
-                            self->popLater();
-                    });
-                },
-                [notDeleted](const KVOperation&, int, const KVResult&) { notDeleted(); });
-        },
-        [notDeleted](const KVOperation&, int, const KVResult&) { notDeleted(); });
+    });
 }
 
 void PlayListEditViewController::popLater()

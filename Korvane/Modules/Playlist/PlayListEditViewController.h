@@ -61,6 +61,7 @@ signals:
 private:
     void setIsAdd(bool isAdd);
     void setIsCurrent(bool isCurrent);
+    bool isNameEditable() const;
     void applyNameRule();
     void fetchList(int index);
     // checkName: true when the name may be stored; a refusal has been shown.

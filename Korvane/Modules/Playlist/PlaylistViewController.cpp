@@ -325,6 +325,8 @@ void PlaylistViewController::refreshList()
                 self->m_btnSave->setEnabled(false);
                 self->setRefreshButtonsEnabled(true);
                 self->setPlayImage(self->shownStatus().playing);
+                // The rows stay as they were; the operator learns they may be out of date.
+                self->showInformation(am::localized(QStringLiteral("kl_conn_fail_tip")));
             });
         });
     ins->sendInsWithType(

@@ -147,23 +147,29 @@ void VideoListViewController::fetchVideoList()
                 if (!self)
                     return;
                 self->m_refreshBtn->setEnabled(true);
-                if (rows) {
-                    self->m_videoLists = *rows;
-                    self->m_selection.clear();
-                    self->reloadData();
-                }
+                if (rows)
+                    self->showRows(*rows);
                 emit self->fetched();
             });
         },
-        [self](const KVOperation&, int, const KVResult&) {
-            AM_LOG_INFO(QStringLiteral("FetchVideoListFail!"));
+        [self](const KVOperation&, int code, const KVResult&) {
+            AM_LOG_INFO(QStringLiteral("FetchVideoListFail! %1").arg(code));
             am::MainAsync([self] {
                 if (!self)
                     return;
                 self->m_refreshBtn->setEnabled(true);
+                // The rows stay as they were; the operator learns they may be out of date.
                 emit self->fetched();
+                self->showInformation(am::localized(QStringLiteral("kl_conn_fail_tip")));
             });
         });
+}
+
+void VideoListViewController::showRows(const QList<KVQFileInfo>& rows)
+{
+    m_videoLists = rows;
+    m_selection.clear();
+    reloadData();
 }
 
 void VideoListViewController::tickRow(int row, bool ticked)
@@ -209,44 +215,75 @@ void VideoListViewController::deleteRow(int row)
     const QString name = m_videoLists.at(row).fileName;
     bool confirmed = false;
     Utils::shareInstance()->showDialogWithType(Utils::confirmation,
-                                               am::localized(QStringLiteral("kl_delete_file_ensure")),
+                                               am::localized(QStringLiteral("kl_delete_stored_file_ensure")),
                                                [&confirmed](bool ok) { confirmed = ok; });
     if (!confirmed || row >= m_videoLists.size() || m_videoLists.at(row).fileName != name ||
         m_pendingDeletes.contains(name))
         return;
     m_pendingDeletes << name;
+    // The device deletes by position, and its files may have moved since the rows were read
+    // (another screen, another operator, an upload): read them again and delete only when the
+    // position still holds the confirmed file.
+    const std::shared_ptr<KVInsSocket> ins = insSocket();
     QPointer<VideoListViewController> self(this);
-    insSocket()->sendInsWithType(
-        insDeleteVideo, tail(row),
-        [self, name](const KVOperation&, int, const KVResult&) {
-            am::MainAsync([self, name] {
-                if (!self)
-                    return;
-                self->m_pendingDeletes.removeOne(name);
-                // The rows may have changed since: remove the file by its name.
-                for (int r = 0; r < self->m_videoLists.size(); ++r) {
-                    if (self->m_videoLists.at(r).fileName == name) {
-                        self->m_videoLists.removeAt(r);
-                        self->m_selection.rowRemoved(r);
-                        self->reloadData();
-                        return;
-                    }
-                }
-            });
+    const auto finished = [self, name](std::function<void(VideoListViewController*)> then) {
+        am::MainAsync([self, name, then] {
+            if (!self)
+                return;
+            self->m_pendingDeletes.removeOne(name);
+            then(self);
+        });
+    };
+    ins->fetchVideoListWithSuccess(
+        [ins, row, name, finished](const KVOperation&, int, const KVResult& result) {
+            const auto* text = std::get_if<QString>(&result);
+            const QList<KVQFileInfo> rows = text ? readVideoList(*text) : QList<KVQFileInfo>();
+            if (row >= rows.size() || rows.at(row).fileName != name) {
+                AM_LOG_INFO(QStringLiteral("file %1 no longer at %2: not deleted").arg(name).arg(row));
+                finished([rows](VideoListViewController* screen) {
+                    screen->showRows(rows);
+                    screen->showInformation(am::localized(QStringLiteral("kl_video_list_changed")));
+                });
+                return;
+            }
+            ins->sendInsWithType(
+                insDeleteVideo, tail(row),
+                [name, finished](const KVOperation&, int, const KVResult&) {
+                    finished([name](VideoListViewController* screen) { screen->fileDeleted(name); });
+                },
+                [finished](const KVOperation&, int code, const KVResult&) {
+                    AM_LOG_INFO(QStringLiteral("delete video failed: %1").arg(code));
+                    finished([code](VideoListViewController* screen) {
+                        screen->showInformation(am::localized(listRequestFailureKey(code)));
+                    });
+                });
         },
-        [self, name](const KVOperation&, int code, const KVResult&) {
-            AM_LOG_INFO(QStringLiteral("delete video failed: %1").arg(code));
-            am::MainAsync([self, name] {
-                if (self)
-                    self->m_pendingDeletes.removeOne(name);
+        [finished](const KVOperation&, int code, const KVResult&) {
+            AM_LOG_INFO(QStringLiteral("FetchVideoListFail! %1").arg(code));
+            finished([](VideoListViewController* screen) {
+                screen->showInformation(am::localized(QStringLiteral("kl_conn_fail_tip")));
             });
         });
+}
+
+void VideoListViewController::fileDeleted(const QString& name)
+{
+    // The rows may have changed since: remove the file by its name.
+    for (int r = 0; r < m_videoLists.size(); ++r) {
+        if (m_videoLists.at(r).fileName == name) {
+            m_videoLists.removeAt(r);
+            m_selection.rowRemoved(r);
+            reloadData();
+            return;
+        }
+    }
 }
 
 void VideoListViewController::clearAction()
 {
     bool confirmed = false;
-    Utils::shareInstance()->showDialogWithType(Utils::confirmation, am::localized(QStringLiteral("kl_clear_list_tip")),
+    Utils::shareInstance()->showDialogWithType(Utils::confirmation,
+                                               am::localized(QStringLiteral("kl_clear_stored_files_tip")),
                                                [&confirmed](bool ok) { confirmed = ok; });
     if (!confirmed)
         return;

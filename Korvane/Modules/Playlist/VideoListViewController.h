@@ -1,5 +1,6 @@
 #pragma once
-// The media files stored on the device: fetch, upload with progress, delete one, clear all.
+// The media files stored on the device: fetch, upload with progress, delete one (only where
+// a fresh read still shows it), clear all.
 // Opened from the play-list editor it is also a picker: the ticked rows go back to the
 // editor on confirm.
 
@@ -63,6 +64,9 @@ signals:
 
 private:
     void reloadData();
+    // The rows of a fetch, with nothing ticked.
+    void showRows(const QList<KVQFileInfo>& rows);
+    void fileDeleted(const QString& name);
     void showInformation(const QString& text);
 
     std::shared_ptr<NetworkingDevice> m_device;

@@ -107,6 +107,10 @@
         <source>Clear the play list</source>
         <translation>Vaciar la lista de reproducción</translation>
     </message>
+    <message id="kl_clear_stored_files_tip">
+        <source>Erase every file from the device's storage? This cannot be undone.</source>
+        <translation>¿Borrar todos los archivos del almacenamiento del dispositivo? No se puede deshacer.</translation>
+    </message>
     <message id="kl_clear_video">
         <source>Clear videos</source>
         <translation>Borrar vídeos</translation>
@@ -243,6 +247,10 @@
         <source>Delete this play list from the device?</source>
         <translation>¿Eliminar esta lista de reproducción del dispositivo?</translation>
     </message>
+    <message id="kl_delete_stored_file_ensure">
+        <source>Erase this file from the device's storage? This cannot be undone.</source>
+        <translation>¿Borrar este archivo del almacenamiento del dispositivo? No se puede deshacer.</translation>
+    </message>
     <message id="kl_delete_video">
         <source>Delete a video</source>
         <translation>Eliminar un vídeo</translation>
@@ -294,6 +302,10 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>El dispositivo y este ordenador están en la misma red local.</translation>
+    </message>
+    <message id="kl_device_refused">
+        <source>The device refused the request.</source>
+        <translation>El dispositivo ha rechazado la solicitud.</translation>
     </message>
     <message id="kl_disconn_wifi">
         <source>Leave network</source>
@@ -502,6 +514,26 @@
     <message id="kl_line_sort_up">
         <source>Move up</source>
         <translation>Subir</translation>
+    </message>
+    <message id="kl_line_state_paused">
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message id="kl_line_state_playing">
+        <source>Playing</source>
+        <translation>Reproduciendo</translation>
+    </message>
+    <message id="kl_line_state_stopped">
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message id="kl_line_timer_armed">
+        <source>Daily timer: %1</source>
+        <translation>Temporizador diario: %1</translation>
+    </message>
+    <message id="kl_line_timer_off">
+        <source>Daily timer: off</source>
+        <translation>Temporizador diario: desactivado</translation>
     </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
@@ -908,8 +940,8 @@
         <translation>Nombre</translation>
     </message>
     <message id="kl_union_name_invalid">
-        <source>The name must not contain a comma, a # sign or a line break.</source>
-        <translation>El nombre no puede contener comas, el signo # ni saltos de línea.</translation>
+        <source>The name must not contain a comma or a line break.</source>
+        <translation>El nombre no puede contener comas ni saltos de línea.</translation>
     </message>
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>
@@ -1026,6 +1058,10 @@
     <message id="kl_video_list">
         <source>Video list</source>
         <translation>Lista de vídeos</translation>
+    </message>
+    <message id="kl_video_list_changed">
+        <source>The device's files have changed since the list was read, so nothing was deleted. The list now shows the device's files; check it and try again.</source>
+        <translation>Los archivos del dispositivo han cambiado desde que se leyó la lista, así que no se ha eliminado nada. La lista muestra ahora los archivos del dispositivo; revísela e inténtelo de nuevo.</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

@@ -107,6 +107,10 @@
         <source>Clear the play list</source>
         <translation>再生リストをクリア</translation>
     </message>
+    <message id="kl_clear_stored_files_tip">
+        <source>Erase every file from the device's storage? This cannot be undone.</source>
+        <translation>デバイスのストレージからすべてのファイルを消去しますか？元に戻すことはできません。</translation>
+    </message>
     <message id="kl_clear_video">
         <source>Clear videos</source>
         <translation>動画を消去</translation>
@@ -243,6 +247,10 @@
         <source>Delete this play list from the device?</source>
         <translation>この再生リストをデバイスから削除しますか？</translation>
     </message>
+    <message id="kl_delete_stored_file_ensure">
+        <source>Erase this file from the device's storage? This cannot be undone.</source>
+        <translation>このファイルをデバイスのストレージから消去しますか？元に戻すことはできません。</translation>
+    </message>
     <message id="kl_delete_video">
         <source>Delete a video</source>
         <translation>動画を削除</translation>
@@ -294,6 +302,10 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>デバイスとこのコンピューターは同じローカルネットワークにあります。</translation>
+    </message>
+    <message id="kl_device_refused">
+        <source>The device refused the request.</source>
+        <translation>デバイスが要求を拒否しました。</translation>
     </message>
     <message id="kl_disconn_wifi">
         <source>Leave network</source>
@@ -502,6 +514,26 @@
     <message id="kl_line_sort_up">
         <source>Move up</source>
         <translation>上へ移動</translation>
+    </message>
+    <message id="kl_line_state_paused">
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message id="kl_line_state_playing">
+        <source>Playing</source>
+        <translation>再生中</translation>
+    </message>
+    <message id="kl_line_state_stopped">
+        <source>Stopped</source>
+        <translation>停止中</translation>
+    </message>
+    <message id="kl_line_timer_armed">
+        <source>Daily timer: %1</source>
+        <translation>毎日のタイマー: %1</translation>
+    </message>
+    <message id="kl_line_timer_off">
+        <source>Daily timer: off</source>
+        <translation>毎日のタイマー: オフ</translation>
     </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
@@ -908,8 +940,8 @@
         <translation>名前</translation>
     </message>
     <message id="kl_union_name_invalid">
-        <source>The name must not contain a comma, a # sign or a line break.</source>
-        <translation>名前にカンマ、# 記号、改行は使えません。</translation>
+        <source>The name must not contain a comma or a line break.</source>
+        <translation>名前にカンマや改行は使えません。</translation>
     </message>
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>
@@ -1026,6 +1058,10 @@
     <message id="kl_video_list">
         <source>Video list</source>
         <translation>動画リスト</translation>
+    </message>
+    <message id="kl_video_list_changed">
+        <source>The device's files have changed since the list was read, so nothing was deleted. The list now shows the device's files; check it and try again.</source>
+        <translation>リストを読み込んだ後にデバイスのファイルが変更されたため、何も削除されませんでした。リストにはデバイスの現在のファイルが表示されています。確認してからもう一度お試しください。</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

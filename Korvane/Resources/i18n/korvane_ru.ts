@@ -107,6 +107,10 @@
         <source>Clear the play list</source>
         <translation>Очистить список воспроизведения</translation>
     </message>
+    <message id="kl_clear_stored_files_tip">
+        <source>Erase every file from the device's storage? This cannot be undone.</source>
+        <translation>Стереть все файлы из памяти устройства? Это действие нельзя отменить.</translation>
+    </message>
     <message id="kl_clear_video">
         <source>Clear videos</source>
         <translation>Очистить видео</translation>
@@ -243,6 +247,10 @@
         <source>Delete this play list from the device?</source>
         <translation>Удалить этот список воспроизведения с устройства?</translation>
     </message>
+    <message id="kl_delete_stored_file_ensure">
+        <source>Erase this file from the device's storage? This cannot be undone.</source>
+        <translation>Стереть этот файл из памяти устройства? Это действие нельзя отменить.</translation>
+    </message>
     <message id="kl_delete_video">
         <source>Delete a video</source>
         <translation>Удалить видео</translation>
@@ -294,6 +302,10 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>Устройство и этот компьютер находятся в одной локальной сети.</translation>
+    </message>
+    <message id="kl_device_refused">
+        <source>The device refused the request.</source>
+        <translation>Устройство отклонило запрос.</translation>
     </message>
     <message id="kl_disconn_wifi">
         <source>Leave network</source>
@@ -502,6 +514,26 @@
     <message id="kl_line_sort_up">
         <source>Move up</source>
         <translation>Вверх</translation>
+    </message>
+    <message id="kl_line_state_paused">
+        <source>Paused</source>
+        <translation>Пауза</translation>
+    </message>
+    <message id="kl_line_state_playing">
+        <source>Playing</source>
+        <translation>Воспроизведение</translation>
+    </message>
+    <message id="kl_line_state_stopped">
+        <source>Stopped</source>
+        <translation>Остановлено</translation>
+    </message>
+    <message id="kl_line_timer_armed">
+        <source>Daily timer: %1</source>
+        <translation>Ежедневный таймер: %1</translation>
+    </message>
+    <message id="kl_line_timer_off">
+        <source>Daily timer: off</source>
+        <translation>Ежедневный таймер: выключен</translation>
     </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
@@ -908,8 +940,8 @@
         <translation>Название</translation>
     </message>
     <message id="kl_union_name_invalid">
-        <source>The name must not contain a comma, a # sign or a line break.</source>
-        <translation>Название не должно содержать запятую, знак # или перевод строки.</translation>
+        <source>The name must not contain a comma or a line break.</source>
+        <translation>Название не должно содержать запятую или перевод строки.</translation>
     </message>
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>
@@ -1026,6 +1058,10 @@
     <message id="kl_video_list">
         <source>Video list</source>
         <translation>Список видео</translation>
+    </message>
+    <message id="kl_video_list_changed">
+        <source>The device's files have changed since the list was read, so nothing was deleted. The list now shows the device's files; check it and try again.</source>
+        <translation>Файлы на устройстве изменились после чтения списка, поэтому ничего не удалено. Теперь список показывает файлы устройства; проверьте его и повторите попытку.</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

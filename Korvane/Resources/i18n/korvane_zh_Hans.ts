@@ -107,6 +107,10 @@
         <source>Clear the play list</source>
         <translation>清空播放列表</translation>
     </message>
+    <message id="kl_clear_stored_files_tip">
+        <source>Erase every file from the device's storage? This cannot be undone.</source>
+        <translation>确定从设备存储中删除所有文件吗？此操作无法撤销。</translation>
+    </message>
     <message id="kl_clear_video">
         <source>Clear videos</source>
         <translation>清空视频</translation>
@@ -243,6 +247,10 @@
         <source>Delete this play list from the device?</source>
         <translation>确定从设备删除此播放列表吗？</translation>
     </message>
+    <message id="kl_delete_stored_file_ensure">
+        <source>Erase this file from the device's storage? This cannot be undone.</source>
+        <translation>确定从设备存储中删除此文件吗？此操作无法撤销。</translation>
+    </message>
     <message id="kl_delete_video">
         <source>Delete a video</source>
         <translation>删除视频</translation>
@@ -294,6 +302,10 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>设备和本电脑位于同一局域网中。</translation>
+    </message>
+    <message id="kl_device_refused">
+        <source>The device refused the request.</source>
+        <translation>设备拒绝了该请求。</translation>
     </message>
     <message id="kl_disconn_wifi">
         <source>Leave network</source>
@@ -502,6 +514,26 @@
     <message id="kl_line_sort_up">
         <source>Move up</source>
         <translation>上移</translation>
+    </message>
+    <message id="kl_line_state_paused">
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message id="kl_line_state_playing">
+        <source>Playing</source>
+        <translation>正在播放</translation>
+    </message>
+    <message id="kl_line_state_stopped">
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message id="kl_line_timer_armed">
+        <source>Daily timer: %1</source>
+        <translation>每日定时：%1</translation>
+    </message>
+    <message id="kl_line_timer_off">
+        <source>Daily timer: off</source>
+        <translation>每日定时：关闭</translation>
     </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
@@ -908,8 +940,8 @@
         <translation>名称</translation>
     </message>
     <message id="kl_union_name_invalid">
-        <source>The name must not contain a comma, a # sign or a line break.</source>
-        <translation>名称不能包含逗号、# 号或换行。</translation>
+        <source>The name must not contain a comma or a line break.</source>
+        <translation>名称不能包含逗号或换行。</translation>
     </message>
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>
@@ -1026,6 +1058,10 @@
     <message id="kl_video_list">
         <source>Video list</source>
         <translation>视频列表</translation>
+    </message>
+    <message id="kl_video_list_changed">
+        <source>The device's files have changed since the list was read, so nothing was deleted. The list now shows the device's files; check it and try again.</source>
+        <translation>读取列表后设备上的文件已发生变化，因此未删除任何文件。列表现在显示设备上的文件，请检查后重试。</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

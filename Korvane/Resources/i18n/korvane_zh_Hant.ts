@@ -107,6 +107,10 @@
         <source>Clear the play list</source>
         <translation>清空播放列表</translation>
     </message>
+    <message id="kl_clear_stored_files_tip">
+        <source>Erase every file from the device's storage? This cannot be undone.</source>
+        <translation>確定從裝置儲存空間中刪除所有檔案嗎？此操作無法復原。</translation>
+    </message>
     <message id="kl_clear_video">
         <source>Clear videos</source>
         <translation>清空影片</translation>
@@ -243,6 +247,10 @@
         <source>Delete this play list from the device?</source>
         <translation>確定從裝置刪除此播放列表嗎？</translation>
     </message>
+    <message id="kl_delete_stored_file_ensure">
+        <source>Erase this file from the device's storage? This cannot be undone.</source>
+        <translation>確定從裝置儲存空間中刪除此檔案嗎？此操作無法復原。</translation>
+    </message>
     <message id="kl_delete_video">
         <source>Delete a video</source>
         <translation>刪除影片</translation>
@@ -294,6 +302,10 @@
     <message id="kl_device_is_sta_des">
         <source>The device and this computer are on the same local network.</source>
         <translation>裝置與本電腦位於同一個區域網路。</translation>
+    </message>
+    <message id="kl_device_refused">
+        <source>The device refused the request.</source>
+        <translation>裝置拒絕了該要求。</translation>
     </message>
     <message id="kl_disconn_wifi">
         <source>Leave network</source>
@@ -502,6 +514,26 @@
     <message id="kl_line_sort_up">
         <source>Move up</source>
         <translation>上移</translation>
+    </message>
+    <message id="kl_line_state_paused">
+        <source>Paused</source>
+        <translation>已暫停</translation>
+    </message>
+    <message id="kl_line_state_playing">
+        <source>Playing</source>
+        <translation>正在播放</translation>
+    </message>
+    <message id="kl_line_state_stopped">
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message id="kl_line_timer_armed">
+        <source>Daily timer: %1</source>
+        <translation>每日定時：%1</translation>
+    </message>
+    <message id="kl_line_timer_off">
+        <source>Daily timer: off</source>
+        <translation>每日定時：關閉</translation>
     </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
@@ -908,8 +940,8 @@
         <translation>名稱</translation>
     </message>
     <message id="kl_union_name_invalid">
-        <source>The name must not contain a comma, a # sign or a line break.</source>
-        <translation>名稱不能包含逗號、# 號或換行。</translation>
+        <source>The name must not contain a comma or a line break.</source>
+        <translation>名稱不能包含逗號或換行。</translation>
     </message>
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>
@@ -1026,6 +1058,10 @@
     <message id="kl_video_list">
         <source>Video list</source>
         <translation>影片列表</translation>
+    </message>
+    <message id="kl_video_list_changed">
+        <source>The device's files have changed since the list was read, so nothing was deleted. The list now shows the device's files; check it and try again.</source>
+        <translation>讀取列表後裝置上的檔案已有變更，因此未刪除任何檔案。列表現在顯示裝置上的檔案，請檢查後再試一次。</translation>
     </message>
     <message id="kl_video_store">
         <source>Sample videos</source>

@@ -1,5 +1,6 @@
 #include "Widget/TableCell/MultyListCell.h"
 
+#include "Modules/Playlist/Model/MultyListRules.h"
 #include "Modules/Playlist/Model/PlaylistRules.h"
 #include "Util/Utils.h"
 #include "Widget/Basic/Colors.h"
@@ -116,10 +117,14 @@ void MultyListCell::useAction()
             });
         },
         [self, index](const KVOperation&, int code, const KVResult&) {
-            AM_LOG_DEBUG(QStringLiteral("use list %1 failed: %2").arg(index).arg(code));
-            am::MainAsync([self, index] {
-                if (self && self->m_index == index)
+            AM_LOG_INFO(QStringLiteral("use list %1 failed: %2").arg(index).arg(code));
+            am::MainAsync([self, index, code] {
+                if (!self)
+                    return;
+                if (self->m_index == index)
                     self->setPending(false);
+                Utils::shareInstance()->showDialogWithType(
+                    Utils::information, am::localized(listRequestFailureKey(code)), Utils::ClickAction());
             });
         });
 }
@@ -133,38 +138,12 @@ void MultyListCell::detailAction()
 
 void MultyListCell::deleteAction()
 {
-    const int index = m_index;
-    if (m_pending || !fitsInstructionValue(index))
+    // Only a row that shows its delete button deletes.
+    if (m_pending || m_isDefault || m_isCurrent)
         return;
-    bool confirmed = false;
-    Utils::shareInstance()->showDialogWithType(Utils::confirmation,
-                                               am::localized(QStringLiteral("kl_delete_list_ensure")),
-                                               [&confirmed](bool ok) { confirmed = ok; });
-    // The row may have been reused for another list while the dialog was open.
-    if (!confirmed || m_index != index || m_pending)
-        return;
-    setPending(true);
-    QPointer<MultyListCell> self(this);
-    insSocket()->sendInsWithType(
-        insDeletePlayList, qint16(index),
-        [self, index](const KVOperation&, int, const KVResult&) {
-            am::MainAsync([self, index] {
-                if (!self)
-                    return;
-                if (self->m_index == index)
-                    self->setPending(false);
-                const auto action = self->listDeleteAction;
-                if (action)
-                    action(index);
-            });
-        },
-        [self, index](const KVOperation&, int code, const KVResult&) {
-            AM_LOG_DEBUG(QStringLiteral("delete list %1 failed: %2").arg(index).arg(code));
-            am::MainAsync([self, index] {
-                if (self && self->m_index == index)
-                    self->setPending(false);
-            });
-        });
+    const auto action = listDeleteAction;
+    if (action)
+        action(m_index);
 }
 
 } // namespace korvane

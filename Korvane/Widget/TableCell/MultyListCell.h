@@ -1,7 +1,8 @@
 #pragma once
 // One row of the multiple-lists screen: the list's number and name, the "in use" mark on
 // the device's current list, and the use, detail and delete buttons. The row sends use (53)
-// and delete (52) itself, on the socket of its own device, and reports each success.
+// itself, on the socket of its own device, and reports its success; delete is handed to the
+// screen, which confirms it and deletes the list by its name.
 
 #include "Widget/TableCell/CoverCell.h"
 
@@ -30,14 +31,15 @@ public:
     void config(int index, const QString& name, bool isCurrent, bool isDefault);
     int index() const { return m_index; }
 
-    // Called on the GUI thread after the device took the request, with the list's index.
+    // Called on the GUI thread after the device took the use, with the list's index.
     std::function<void(int index)> listChangeAction;
+    // Delete and detail pressed, with the row's index.
     std::function<void(int index)> listDeleteAction;
     std::function<void(int index)> listDetailAction;
 
     void useAction();
     void detailAction();
-    // Asks for confirmation, then deletes the list.
+    // Hands the delete to the screen (never for the default list).
     void deleteAction();
 
     QLabel* indexLabel() const { return m_indexLabel; }

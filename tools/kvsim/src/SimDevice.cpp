@@ -380,6 +380,11 @@ SimDevice::Answer SimDevice::handleRequest(quint16 op, const QByteArray& payload
                 QString text;
                 for (const SimStoredFile& f : std::as_const(s.files))
                     text += f.name + QLatin1Char(';') + KVFile::sizeText(f.size) + QStringLiteral(";\r\n");
+                if (m_faults.reorderFilesAfterListing > 0 && s.files.size() > 1) {
+                    // The order the reply gave is already out of date.
+                    --m_faults.reorderFilesAfterListing;
+                    s.files.prepend(s.files.takeLast());
+                }
                 return ok(text.toUtf8());
             }
             case wire::op::ListPut: {

@@ -137,6 +137,8 @@ bool faultsFromJson(const QJsonObject& json, SimDeviceFaults* f, QString* error)
             f->storageFull = v.toBool();
         } else if (key == QLatin1String("sortedListNames")) {
             f->sortedListNames = v.toBool();
+        } else if (key == QLatin1String("reorderFilesAfterListing")) {
+            f->reorderFilesAfterListing = qMax(0, v.toInt());
         } else if (key == QLatin1String("refuseUploadNames")) {
             f->refuseUploadNames.clear();
             for (const QJsonValue& name : v.toArray())

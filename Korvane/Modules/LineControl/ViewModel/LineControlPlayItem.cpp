@@ -164,7 +164,16 @@ PlaylistLoad loadPlaylist(const QString& path)
         return load;
     QString error;
     if (file.open(QIODevice::ReadOnly)) {
-        PlaylistDecoding decoding = decodePlaylist(file.readAll());
+        // Never more than the cap and one byte: a file that grows while it is read is
+        // still seen as too large.
+        const QByteArray bytes = file.read(maxPlaylistFileBytes + 1);
+        PlaylistDecoding decoding;
+        if (file.error() != QFileDevice::NoError)
+            decoding.error = file.errorString();
+        else if (bytes.size() > maxPlaylistFileBytes)
+            decoding.error = QStringLiteral("larger than %1 bytes").arg(maxPlaylistFileBytes);
+        else
+            decoding = decodePlaylist(bytes);
         if (decoding.list) {
             load.status = PlaylistLoad::loaded;
             load.list = std::move(*decoding.list);

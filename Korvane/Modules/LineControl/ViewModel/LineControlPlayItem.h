@@ -68,13 +68,18 @@ PlaylistDecoding decodePlaylist(const QByteArray& bytes);
 // Whether a url may stand in the list: a file: URL with an absolute local path.
 bool isAcceptedFileUrl(const QUrl& url);
 
+// The largest play-list file that is read (a list of thousands of entries stays far
+// below it); a larger one is refused like a damaged one.
+inline constexpr qint64 maxPlaylistFileBytes = 8 * 1024 * 1024;
+
 // Reading the file at `path`.
 struct PlaylistLoad {
     enum Status {
         loaded,  // `list` holds the file's list
         missing, // no file: nothing to change
-        refused, // unreadable or refused: the file was moved aside (`keptAside`, empty when
-                 // even that failed) and the reason is in `error`
+        refused, // unreadable, larger than maxPlaylistFileBytes or refused: the file was
+                 // moved aside (`keptAside`, empty when even that failed) and the reason
+                 // is in `error`
     };
     Status status = missing;
     LineControlPlaylist list;

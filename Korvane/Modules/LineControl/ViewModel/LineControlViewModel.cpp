@@ -119,6 +119,8 @@ void LineControlViewModel::command(CommandType type)
     // ... then the sequencing.
     switch (type.kind()) {
     case CommandType::Case::continue_: {
+        if (m_playingRow >= 0)
+            setPlaybackState(PlaybackState::playing);
         // A step held by pause or stop starts its preview now, in step with the device.
         if (m_heldRow) {
             const qint64 row = *m_heldRow;
@@ -136,6 +138,10 @@ void LineControlViewModel::command(CommandType type)
     case CommandType::Case::motorOff:
         holdWaitingSteps();
         cancelStartWaits();
+        if (type.kind() == CommandType::Case::motorOff)
+            setPlaybackState(PlaybackState::stopped);
+        else if (m_playbackState == PlaybackState::playing)
+            setPlaybackState(PlaybackState::paused);
         break;
     case CommandType::Case::playNext:
         m_playedTimes = largestCount;
@@ -251,6 +257,11 @@ void LineControlViewModel::setTimer(const std::optional<TimerSetting>& timer)
 void LineControlViewModel::stop()
 {
     send(CommandType::motorOff);
+    stopPlayback();
+}
+
+void LineControlViewModel::stopPlayback()
+{
     m_timerStartWait.dispose();
     step(-1);
 }
@@ -262,14 +273,38 @@ void LineControlViewModel::send(CommandType type)
     AM_LOG_AT(am::LogLevel::Debug, QStringLiteral("Send Command: %1").arg(describe(type)));
     const spindra::CommandPtr command = m_strategy->commandWithType(type);
     if (!m_port) {
-        emit error(SerialPortError::noPort());
+        setPortFailure(SerialPortError::noPort());
         return;
     }
     try {
         m_port->sendCommand(command);
     } catch (const SerialPortError& failure) {
-        emit error(failure);
+        setPortFailure(failure);
+        return;
     }
+    setPortFailure(std::nullopt);
+}
+
+void LineControlViewModel::setPortFailure(const std::optional<SerialPortError>& failure)
+{
+    const bool starts = failure && !m_portFailure;
+    const bool changes = failure.has_value() != m_portFailure.has_value() ||
+                         (failure && failure->kind() != m_portFailure->kind());
+    m_portFailure = failure;
+    if (starts)
+        emit error(*failure);
+    else if (failure)
+        AM_LOG_AT(am::LogLevel::Debug, QStringLiteral("Send failed again: %1").arg(QLatin1String(failure->what())));
+    if (changes)
+        emit portFailureChanged(m_portFailure);
+}
+
+void LineControlViewModel::setPlaybackState(PlaybackState state)
+{
+    if (state == m_playbackState)
+        return;
+    m_playbackState = state;
+    emit playbackStateChanged(state);
 }
 
 // --- sequencing ---------------------------------------------------------------------
@@ -280,6 +315,7 @@ void LineControlViewModel::step(qint64 row)
         m_playedTimes = 0;
     m_playingRow = row;
     m_heldRow.reset();
+    setPlaybackState(row < 0 ? PlaybackState::stopped : PlaybackState::playing);
 
     const std::optional<LineControlPlayItem> item = itemAt(row);
     AM_LOG_AT(am::LogLevel::Debug, QStringLiteral("Playing Item: %1").arg(describe(item)));

@@ -15,6 +15,10 @@
 // timer's second) runs on the scheduler handed in; the daily timer reads the wall clock
 // handed in. Destroying the view model cancels all of it: nothing more reaches the line.
 //
+// A failing port (none chosen, gone, refusing) is reported once: `error` comes with the
+// first failed send, `portFailureChanged` whenever the failure changes, and the next send
+// that reaches the line ends it. The list keeps its course meanwhile.
+//
 // GUI thread only; every send is synchronous (the port bounds each write).
 
 #include "LineControlPlayItem.h"
@@ -47,6 +51,11 @@ public:
     static constexpr am::DispatchTimeInterval timerCheckPeriod = std::chrono::seconds(1);
     static constexpr am::DispatchTimeInterval timerStartDelay = std::chrono::seconds(1);
 
+    // What the list does: nothing plays or the motor was switched off (stopped), a step
+    // runs (playing), or pause holds it (paused).
+    enum class PlaybackState { stopped, playing, paused };
+    Q_ENUM(PlaybackState)
+
     // Reads no file and sends nothing. The port starts as none, the strategy as the
     // default frame format, the interval as 500 ms.
     explicit LineControlViewModel(am::SchedulerPtr scheduler = am::SharingScheduler::current(),
@@ -67,6 +76,9 @@ public:
     std::optional<LineControlPlayItem> playingItem() const { return itemAt(m_playingRow); }
     const std::optional<TimerSetting>& loadedTimer() const { return m_loadedTimer; }
     const SerialPortPtr& port() const { return m_port; }
+    PlaybackState playbackState() const { return m_playbackState; }
+    // The failure of the latest send while sends keep failing; none once one reaches the line.
+    const std::optional<spindra::SerialPortError>& portFailure() const { return m_portFailure; }
     am::DispatchTimeInterval interval() const { return m_interval; }
     QString playlistPath() const { return m_playlistPath; }
 
@@ -89,15 +101,20 @@ public slots:
     void setInterval(am::DispatchTimeInterval interval);
     void sort(bool isUp, qint64 row);
     void setTimer(const std::optional<TimerSetting>& timer);
-    // motorOff, then playback stops (row -1, nothing waiting); the list and the armed
-    // timer stay. The daily timer's stop, and the screen's when every entry failed.
+    // motorOff, then stopPlayback(). The daily timer's stop.
     void stop();
+    // Playback stops (row -1, nothing waiting) and nothing is sent; the list and the armed
+    // timer stay. The screen's when every entry's preview failed.
+    void stopPlayback();
 
 signals:
     void playlistChanged(const korvane::LineControlPlaylist& list);
     void isPlayingChanged(bool isPlaying);
-    // One per failed send (noPort when no port is chosen).
+    // The first failed send after one that reached the line (or since the start): noPort
+    // when no port is chosen. Later failures only change portFailure.
     void error(const spindra::SerialPortError& error);
+    void portFailureChanged(const std::optional<spindra::SerialPortError>& failure);
+    void playbackStateChanged(korvane::LineControlViewModel::PlaybackState state);
     void portChanged(const korvane::LineControlViewModel::SerialPortPtr& port);
     // At every step: the entry of the new playing row, or none.
     void playingItemChanged(const std::optional<korvane::LineControlPlayItem>& item);
@@ -125,6 +142,8 @@ private:
     std::optional<LineControlPlayItem> itemAt(qint64 row) const;
     void setPlaylist(const LineControlPlaylist& list);
     void send(spindra::CommandType type);
+    void setPortFailure(const std::optional<spindra::SerialPortError>& failure);
+    void setPlaybackState(PlaybackState state);
     void step(qint64 row);
     void stepDue(quint64 id);
     void start();
@@ -144,6 +163,8 @@ private:
 
     SerialPortPtr m_port;
     StrategyPtr m_strategy;
+    std::optional<spindra::SerialPortError> m_portFailure;
+    PlaybackState m_playbackState = PlaybackState::stopped;
     am::DispatchTimeInterval m_interval = defaultInterval;
 
     LineControlPlaylist m_playlist;

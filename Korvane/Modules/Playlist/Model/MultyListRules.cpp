@@ -1,6 +1,9 @@
 #include "Modules/Playlist/Model/MultyListRules.h"
 
+#include <KVSocket/KVCodes.h>
 #include <KVSocket/KVWire.h>
+
+#include <limits>
 
 namespace korvane {
 
@@ -47,6 +50,20 @@ qint64 shiftedListIndex(qint64 deleted, qint64 index)
     if (index == kNoListIndex)
         return index;
     return deleted < index ? index - 1 : index;
+}
+
+std::optional<qint16> listDeleteValue(const QStringList& names, const QString& name)
+{
+    const qsizetype index = names.indexOf(name);
+    if (name == kDefaultPlayListName || index <= 0 || index > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return qint16(index);
+}
+
+QString listRequestFailureKey(int code)
+{
+    return code >= socketCodeConnectFailed ? QStringLiteral("kl_conn_fail_tip")
+                                           : QStringLiteral("kl_device_refused");
 }
 
 QStringList fileNameParts(const QString& path)

@@ -32,6 +32,16 @@ QList<KVQFileInfo> readVideoList(const QString& text);
 // it; kNoListIndex (no list) stays.
 qint64 shiftedListIndex(qint64 deleted, qint64 index);
 
+// The value of the list delete (52) for list `name` among the device's names (as the names
+// reply gives them): the index it stands at. None for the default list, for index 0 (where
+// the default list stands), for a name the names do not hold, and for an index the
+// instruction cannot carry.
+std::optional<qint16> listDeleteValue(const QStringList& names, const QString& name);
+
+// The key of the message for a list request (use, delete, fetch) that failed with code: the
+// connection's tip when no answer came, "kl_device_refused" when the device said no.
+QString listRequestFailureKey(int code);
+
 // fileNameParts: the last path part, spaces removed, split at the last dot into base name
 // and extension (a name without a dot gives one part).
 QStringList fileNameParts(const QString& path);

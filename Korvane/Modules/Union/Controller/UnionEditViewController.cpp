@@ -51,15 +51,6 @@ QLineEdit* textField(const QString& objectName)
     return field;
 }
 
-bool holdsSeparator(const QString& text)
-{
-    for (const QChar c : {QLatin1Char(','), QLatin1Char('#'), QLatin1Char('\r'), QLatin1Char('\n')}) {
-        if (text.contains(c))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 UnionDeviceCell::UnionDeviceCell(QWidget* parent) : SelectableCoverCell(parent)
@@ -352,7 +343,7 @@ void UnionEditViewController::toggleReverse()
 
 void UnionEditViewController::chooseMaster()
 {
-    if (holdsSeparator(m_nameTF->text())) {
+    if (!UnionDataUtil::isStorableName(m_nameTF->text())) {
         refuse(QStringLiteral("kl_union_name_invalid"));
         return;
     }
@@ -388,9 +379,10 @@ bool UnionEditViewController::saveUnion(const std::optional<QString>& masterName
 {
     const int rows = countIn(m_rowTF).value_or(0);
     const int columns = countIn(m_colomnTF).value_or(0);
-    if (holdsSeparator(m_nameTF->text()) || rows < 1 || columns < 1) {
-        refuse(holdsSeparator(m_nameTF->text()) ? QStringLiteral("kl_union_name_invalid")
-                                                : QStringLiteral("kl_union_size_invalid"));
+    const bool nameStorable = UnionDataUtil::isStorableName(m_nameTF->text());
+    if (!nameStorable || rows < 1 || columns < 1) {
+        refuse(!nameStorable ? QStringLiteral("kl_union_name_invalid")
+                             : QStringLiteral("kl_union_size_invalid"));
         return false;
     }
     auto data = UnionData::create(m_nameTF->text(), rows, columns, m_reverseCheckBox->isChecked(), m_url,

@@ -2,9 +2,55 @@
 
 #include "Modules/Union/Model/UnionLog.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcCommand, "korvane.union.ffmpeg", QtInfoMsg)
+
+void logCommand(const QString& program, const QStringList& arguments)
+{
+    qCDebug(lcCommand).noquote() << QFileInfo(program).fileName() << arguments.join(QLatin1Char(' '));
+}
+
+// A process whose job went while it ran: killed, and deleted once it has ended, after its
+// partial outputs are removed and the job's when-gone call has run. A child of the
+// application object, so that a process still running at exit is ended there.
+class ProcessReaper : public QObject {
+public:
+    ProcessReaper(QProcess* process, QStringList outputs, std::function<void()> whenGone)
+        : QObject(QCoreApplication::instance()), m_process(process), m_outputs(std::move(outputs)),
+          m_whenGone(std::move(whenGone))
+    {
+        process->setParent(this);
+        connect(process, &QProcess::stateChanged, this, [this](QProcess::ProcessState state) {
+            if (state == QProcess::NotRunning)
+                deleteLater();
+        });
+        process->kill();
+    }
+
+    ~ProcessReaper() override
+    {
+        if (m_process->state() != QProcess::NotRunning) {
+            m_process->disconnect(this);
+            m_process->kill();
+            m_process->waitForFinished(FFmpegJob::kStopGraceMs);
+        }
+        for (const QString& path : std::as_const(m_outputs))
+            QFile::remove(path);
+        if (m_whenGone)
+            m_whenGone();
+    }
+
+private:
+    QProcess* m_process;
+    QStringList m_outputs;
+    std::function<void()> m_whenGone;
+};
 
 void keepTail(QStringList& tail, const QByteArray& line)
 {
@@ -57,12 +103,23 @@ FFmpegJob::FFmpegJob(QString program, QStringList arguments, QObject* parent)
 
 FFmpegJob::~FFmpegJob()
 {
-    if (m_process && m_process->state() != QProcess::NotRunning) {
-        // No child outlives its job.
-        m_process->disconnect(this);
-        m_process->kill();
-        m_process->waitForFinished(kStopGraceMs);
+    if (!m_process || m_process->state() == QProcess::NotRunning) {
+        if (m_whenGone)
+            m_whenGone();
+        return;
     }
+    m_process->disconnect(this);
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app && !QCoreApplication::closingDown() && QThread::currentThread() == app->thread()) {
+        new ProcessReaper(std::exchange(m_process, nullptr), m_expectedOutputs, std::move(m_whenGone));
+        return;
+    }
+    m_process->kill();
+    m_process->waitForFinished(kStopGraceMs);
+    for (const QString& path : std::as_const(m_expectedOutputs))
+        QFile::remove(path);
+    if (m_whenGone)
+        m_whenGone();
 }
 
 QString FFmpegJob::refusal(const QString& program)
@@ -81,7 +138,7 @@ void FFmpegJob::start()
         QMetaObject::invokeMethod(this, &FFmpegJob::finish, Qt::QueuedConnection);
         return;
     }
-    qCDebug(lcUnion).noquote() << "ffmpeg" << m_arguments.join(QLatin1Char(' '));
+    logCommand(m_program, m_arguments);
     m_process = new QProcess(this);
     m_process->setProgram(m_program);
     m_process->setArguments(m_arguments);
@@ -179,6 +236,7 @@ FFmpegResult FFmpegJob::run(const QString& program, const QStringList& arguments
         qCWarning(lcUnion).noquote() << result.error;
         return result;
     }
+    logCommand(program, arguments);
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);

@@ -3,7 +3,10 @@
 // an argument list (never a shell), standard input closed, standard output read line by
 // line while it runs, the last lines of standard error kept for the message and the log.
 // Success means a normal exit with code 0 (and every expected output file present).
-// Stop: terminate, then kill after a short grace.
+// Stop: terminate, then kill after a short grace. Deleting a running job never waits on
+// the application's thread (see ~FFmpegJob). Each command line is logged under its
+// program's name ("ffmpeg", "ffprobe") at debug level in "korvane.union.ffmpeg", which is
+// off unless logging rules turn it on: the arguments hold the operator's file paths.
 //
 // A job started with start() lives on the thread that started it and reports through its
 // signals there (that thread needs an event loop); run() is the blocking form for threads
@@ -42,7 +45,14 @@ public:
     static constexpr int kStopGraceMs = 1500;
 
     FFmpegJob(QString program, QStringList arguments, QObject* parent = nullptr);
+    // A process still running is killed without waiting for it: the application object
+    // keeps it until it has ended, then the expected outputs (never complete by then) are
+    // removed and the when-gone call runs. Off the application's thread, or while the
+    // application shuts down, the process is killed and waited for here.
     ~FFmpegJob() override;
+
+    // Runs once the job is deleted and its process has ended (at once when none runs).
+    void setWhenGone(std::function<void()> whenGone) { m_whenGone = std::move(whenGone); }
 
     // Files that must exist after a successful run.
     void setExpectedOutputs(const QStringList& paths) { m_expectedOutputs = paths; }
@@ -81,6 +91,7 @@ private:
     QByteArray m_errBuffer;
     FFmpegResult m_result;
     bool m_done = false;
+    std::function<void()> m_whenGone;
 };
 
 Q_DECLARE_METATYPE(FFmpegResult)

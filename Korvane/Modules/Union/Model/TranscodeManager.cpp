@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <filesystem>
 
 struct TranscodeManager::Group {
     QStringList arguments;
@@ -64,6 +65,50 @@ bool removeFolder(const QString& path)
     return !info.exists() || QDir(path).removeRecursively();
 }
 
+bool renamePath(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                            std::filesystem::path(to.toStdU16String()), error);
+    return !error;
+}
+
+// Puts the new folder in the place of `folder` (a folder, a link or a file, or nothing).
+// The earlier one is moved aside and removed only once the new one is in place; when that
+// fails, it is put back.
+bool replaceFolder(const QString& fresh, const QString& folder)
+{
+    const QFileInfo info(folder);
+    const QString aside = QDir(info.path()).filePath(QStringLiteral(".%1.old").arg(info.fileName()));
+    if (!removeFolder(aside))
+        return false;
+    const bool earlier = info.exists() || info.isSymLink();
+    if (earlier && !renamePath(folder, aside))
+        return false;
+    if (!renamePath(fresh, folder)) {
+        if (earlier)
+            renamePath(aside, folder);
+        return false;
+    }
+    if (earlier && !removeFolder(aside))
+        qCWarning(lcUnion).noquote() << "the earlier tiles could not be removed from" << aside;
+    return true;
+}
+
+// What a cut leaves when its manager goes while children still run: the new folder and
+// the hold on the work folder, both given up once the last child has ended.
+struct Leftovers {
+    QString newTiles;
+    QString heldFolder;
+    ~Leftovers()
+    {
+        if (!newTiles.isEmpty())
+            removeFolder(newTiles);
+        if (!heldFolder.isEmpty())
+            TranscodeManager::releaseFolder(heldFolder);
+    }
+};
+
 } // namespace
 
 TranscodeManager::TranscodeManager(Tools tools, QObject* parent) : QObject(parent), m_tools(std::move(tools))
@@ -72,16 +117,24 @@ TranscodeManager::TranscodeManager(Tools tools, QObject* parent) : QObject(paren
 
 TranscodeManager::~TranscodeManager()
 {
-    // Children go with the manager (each job kills its process); their partial files too.
+    // Children go with the manager without being waited for: a running job's process
+    // ends after it and takes its partial files along; the new folder and the hold on the
+    // work folder go when the last one has ended.
     m_completion = nullptr;
     m_progress = nullptr;
+    auto leftovers = std::make_shared<Leftovers>();
+    leftovers->newTiles = m_newTiles;
+    if (m_holdsFolder)
+        leftovers->heldFolder = m_folder;
     for (const Group* group : std::as_const(m_groups)) {
-        delete group->job.data();
+        if (FFmpegJob* job = group->job.data()) {
+            job->disconnect(this);
+            job->setWhenGone([leftovers] {});
+            delete job;
+        }
         for (const QString& temporary : group->temporaries)
             QFile::remove(temporary);
     }
-    if (m_holdsFolder)
-        releaseFolder(m_folder);
     qDeleteAll(m_groups);
 }
 
@@ -95,6 +148,12 @@ QString TranscodeManager::workFolder(const QString& transcodedDirectory, const Q
 QString TranscodeManager::tileFile(const QString& folder, const QString& base, int r, int c)
 {
     return QDir(folder).filePath(QStringLiteral("%1_result_%2_%3.mp4").arg(base).arg(r).arg(c));
+}
+
+QString TranscodeManager::newTilesFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    return QDir(info.path()).filePath(QStringLiteral(".%1.new").arg(info.fileName()));
 }
 
 qint64 TranscodeManager::diameterOf(const UnionData& data)
@@ -307,7 +366,10 @@ void TranscodeManager::startCut(const QString& source, const UnionData& data, co
         return;
     }
     m_seconds = probe.seconds > 0 ? probe.seconds : kPictureSeconds;
-    if (!removeFolder(m_folder) || !QDir().mkpath(m_folder)) {
+    // The earlier tiles stay where they are until the new ones are all made. A new folder
+    // left by a cut that never ended is the held work folder's: nobody else writes there.
+    m_newTiles = newTilesFolder(m_folder);
+    if (!removeFolder(m_newTiles) || !QDir().mkpath(m_newTiles)) {
         end({EditError::directoryError, m_folder, QStringLiteral("Failed to create directory")});
         return;
     }
@@ -321,7 +383,7 @@ void TranscodeManager::startCut(const QString& source, const UnionData& data, co
         auto* group = new Group;
         const QList<TilingPlan::Tile> tiles = plan->tiles.mid(first, kTilesPerProcess);
         for (const TilingPlan::Tile& tile : tiles) {
-            group->results << tileFile(m_folder, base, tile.row, tile.colomn);
+            group->results << tileFile(m_newTiles, base, tile.row, tile.colomn);
             group->temporaries << group->results.last() + QStringLiteral(".part");
         }
         group->arguments = tileArguments(source, *plan, tiles, group->temporaries, rate);
@@ -434,6 +496,11 @@ void TranscodeManager::groupFinished(int index, const FFmpegResult& result)
                 }
             }
         }
+        if (!m_newTiles.isEmpty() && !replaceFolder(m_newTiles, m_folder)) {
+            end({EditError::directoryError, m_folder,
+                 QStringLiteral("the new tiles could not take the place of %1").arg(m_folder)});
+            return;
+        }
         const QString path = m_folder.isEmpty() ? m_groups.first()->results.first() : m_folder;
         m_shown = 1.0;
         if (m_progress)
@@ -508,6 +575,9 @@ void TranscodeManager::end(Outcome outcome)
     m_groups.clear();
     m_next = 0;
     m_running.clear();
+    // Every child has ended by now: a cut that did not succeed leaves no new folder.
+    if (!m_newTiles.isEmpty())
+        removeFolder(std::exchange(m_newTiles, QString()));
     if (m_holdsFolder)
         releaseFolder(m_folder);
     m_holdsFolder = false;

@@ -14,11 +14,14 @@
 // the per-tile wall time; pairs of tiles with two encoder threads come within about 1.2
 // times the fastest wall time at about 1.3 times the least processor time). Each tile is
 // written under a temporary name and takes its result name only after its process
-// succeeded, so a half-written tile never carries a result name.
+// succeeded, so a half-written tile never carries a result name. A cut writes into a new
+// folder beside the work folder and puts it in the work folder's place only when every
+// tile succeeded: a failed or cancelled cut leaves the earlier tiles as they were.
 //
 // Lives on a thread with an event loop (the GUI thread): every child runs asynchronously
-// and nothing here waits. Progress and completion are called on that thread; the
-// completion exactly once per cut or transcode.
+// and nothing here waits, also not when the manager goes while a cut runs (its children
+// end after it, then their partial files and the new folder go). Progress and completion
+// are called on that thread; the completion exactly once per cut or transcode.
 
 #include "Modules/Union/Model/FFmpegJob.h"
 #include "Modules/Union/Model/TilingPlan.h"
@@ -88,6 +91,9 @@ public:
     static QString workFolder(const QString& transcodedDirectory, const QString& source, qint64 row,
                               qint64 colomn);
     static QString tileFile(const QString& folder, const QString& base, int r, int c);
+    // Where a cut into `folder` writes its tiles until every one has succeeded: a hidden
+    // folder beside it.
+    static QString newTilesFolder(const QString& folder);
     // The diameter the tiles are made for: the first member's, 720 without members.
     static qint64 diameterOf(const UnionData& data);
     // The whole-file size: the first member whose resolution is a plain decimal, else 720.
@@ -129,6 +135,7 @@ private:
     Progress m_progress;
     Completion m_completion;
     QString m_folder;
+    QString m_newTiles; // the cut's new folder, while a cut runs
     bool m_holdsFolder = false;
     double m_seconds = 0;
     double m_shown = 0;

@@ -44,12 +44,6 @@ QStringList nonEmptyLines(const QString& text)
     return lines;
 }
 
-bool holdsSeparator(const QString& text)
-{
-    return text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('#')) ||
-           text.contains(QLatin1Char('\n'));
-}
-
 void postUpdated(const QString& url)
 {
     am::NotificationCenter::defaultCenter().post(QString::fromLatin1(kUpdatedNotification), nullptr,
@@ -167,6 +161,16 @@ QString listText(const QList<std::shared_ptr<UnionData>>& list)
     return text;
 }
 
+bool isStorableName(const QString& name)
+{
+    return !name.contains(QLatin1Char(',')) && !name.contains(QLatin1Char('\n'));
+}
+
+bool isStorableCellText(const QString& text)
+{
+    return isStorableName(text) && !text.contains(QLatin1Char('#'));
+}
+
 QString refusal(const UnionData& data)
 {
     if (!countsStorable(data.row(), data.colomn()))
@@ -174,9 +178,9 @@ QString refusal(const UnionData& data)
             .arg(data.name())
             .arg(data.row())
             .arg(data.colomn());
-    if (holdsSeparator(data.name()))
+    if (!isStorableName(data.name()))
         return QStringLiteral("union name \"%1\" holds a separator").arg(data.name());
-    if (data.masterDevice() && holdsSeparator(data.masterDevice()->name()))
+    if (data.masterDevice() && !isStorableName(data.masterDevice()->name()))
         return QStringLiteral("master name of \"%1\" holds a separator").arg(data.name());
     for (qint64 r = 1; r <= data.row(); ++r) {
         for (qint64 c = 1; c <= data.colomn(); ++c) {
@@ -190,7 +194,7 @@ QString refusal(const UnionData& data)
                     .arg(r)
                     .arg(c)
                     .arg(data.name());
-            if (holdsSeparator(name) || holdsSeparator(ip))
+            if (!isStorableCellText(name) || !isStorableCellText(ip))
                 return QStringLiteral("device at %1-%2 of \"%3\" holds a separator")
                     .arg(r)
                     .arg(c)

@@ -13,8 +13,9 @@
 // Every write goes through QSaveFile: a failed write leaves the old file as it was and
 // posts nothing; a successful one posts "LocalUnionDataUpdated" with {"url": the file as
 // a QUrl} on am::NotificationCenter::defaultCenter(), on the writing thread. The writer
-// refuses unions that would not read back as themselves (a separator in a text, a count
-// below 1, a grid device without a name or an address), and before it replaces a store
+// refuses only unions that would not read back as themselves (a text holding what the
+// reader splits it at, a count below 1, a grid device without a name or an address): a
+// name with "#" ("Hall #1") is stored as it is. Before it replaces a store
 // that could not be read or that it could not read completely, it keeps the old file
 // aside (am::keepAside: "<file>.unreadable", ".1", ...).
 //
@@ -63,6 +64,12 @@ struct WriteResult {
 ReadResult parseStoreText(const QString& text, const QString& url);
 // The file text of a list: the blocks joined, the last line feed removed.
 QString listText(const QList<std::shared_ptr<UnionData>>& list);
+// Whether a union's or its master's name reads back as itself from its header line: no
+// "," and no line feed. The union editor takes names by the same rule.
+bool isStorableName(const QString& name);
+// Whether a grid device's name or address reads back as itself from its "#"-joined cell:
+// no ",", "#" or line feed.
+bool isStorableCellText(const QString& text);
 // Why the writer refuses the union; empty when it writes it.
 QString refusal(const UnionData& data);
 

@@ -21,6 +21,9 @@
 //   refused upload        refuseUploadNames (uploads of these stored names get 300)
 //   re-sorting lists      sortedListNames (a new list goes where its name sorts after
 //                         "playlist.txt", moving the later lists' indexes)
+//   files moved between   reorderFilesAfterListing (each of the next n file-list replies is
+//   two requests          followed by a new order of the stored files: the last moves to
+//                         the front, as when another operator uploads or deletes meanwhile)
 //   odd status reply      profile, statusTruncateTo, statusBadPrefix
 //   odd mask reply        maskLengthByte, maskTruncateTo
 
@@ -71,6 +74,7 @@ struct SimDeviceFaults {
     bool syncQueryEmpty = false;  // answers the synchronisation query with no bytes
     QStringList refuseUploadNames;
     bool sortedListNames = false;
+    int reorderFilesAfterListing = 0;
 
     SimOpFault op(quint16 op) const { return ops.value(op); }
 };

@@ -240,6 +240,15 @@ void TestPlaylist::roundTripThroughTheFile()
     QCOMPARE(file.readAll(), QByteArray("[]"));
     QCOMPARE(loadPlaylist(m_path).status, PlaylistLoad::loaded);
     QVERIFY(loadPlaylist(m_path).list.isEmpty());
+    file.close();
+
+    // A file of exactly the cap still reads.
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(encodePlaylist(list).leftJustified(maxPlaylistFileBytes, ' ')), maxPlaylistFileBytes);
+    file.close();
+    loaded = loadPlaylist(m_path);
+    QCOMPARE(loaded.status, PlaylistLoad::loaded);
+    QCOMPARE(loaded.list, list);
 }
 
 void TestPlaylist::damagedFileIsKeptAside_data()
@@ -247,6 +256,8 @@ void TestPlaylist::damagedFileIsKeptAside_data()
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("damaged") << QByteArray("[{\"url\":\"file:///a.mp4\",\"ind");
     QTest::newRow("http") << QByteArray(R"([{"url":"https://example.com/a.mp4","index":0,"repeatCount":1,"isEnabled":true}])");
+    // A list that would read, but one byte over the cap.
+    QTest::newRow("too large") << QByteArray("[]").leftJustified(maxPlaylistFileBytes + 1, ' ');
 }
 
 void TestPlaylist::damagedFileIsKeptAside()

@@ -25,7 +25,8 @@ private slots:
     void commandFilter_data();
     void commandFilter();
     void constructionSendsNothing();
-    void errorsOnePerFailedSend();
+    void failingPortReportedOnce();
+    void playbackStates();
     void reactionOrder();
     void playingItemAndPauseSignal();
     void tracesAreDebugLogEntries();
@@ -220,41 +221,112 @@ void TestSequencing::constructionSendsNothing()
     QCOMPARE(line.time->pendingCount(), 0);
 }
 
-void TestSequencing::errorsOnePerFailedSend()
+void TestSequencing::failingPortReportedOnce()
 {
     auto time = std::make_shared<am::VirtualTimeScheduler>();
     LineControlViewModel vm(time, std::make_shared<TestWallClock>(QDateTime::currentDateTime(), time), m_path);
     QList<SerialPortError> errors;
+    QList<std::optional<SerialPortError>> failures;
     connect(&vm, &LineControlViewModel::error, &vm, [&](const SerialPortError& e) { errors << e; });
+    connect(&vm, &LineControlViewModel::portFailureChanged, &vm,
+            [&](const std::optional<SerialPortError>& f) { failures << f; });
+    auto kinds = [&] {
+        QStringList out;
+        for (const auto& f : std::as_const(failures))
+            out << (!f ? "none" : f->kind() == SerialPortError::Kind::noPort ? "noPort"
+                            : f->kind() == SerialPortError::Kind::openFailed ? "openFailed"
+                                                                            : "sendFailed");
+        failures.clear();
+        return out.join(' ');
+    };
 
-    // No port chosen (the starting value): noPort once per command.
+    // No port chosen (the starting value): one error, however many commands fail.
     vm.command(CommandType::motorOn);
     vm.command(CommandType::pause);
     time->advanceBy(10s);
-    QCOMPARE(errors.size(), 2);
-    QVERIFY(errors.at(0) == SerialPortError::noPort() && errors.at(1) == SerialPortError::noPort());
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors.at(0) == SerialPortError::noPort());
+    QCOMPARE(kinds(), QStringLiteral("noPort"));
 
-    // A port that cannot be opened: one error per failed send, and the sequencing goes on.
+    // A port that cannot be opened while the list plays: the failure changes, no new error,
+    // and the sequencing goes on.
     const spindra::SerialPortListing gone{"ttyUSB7", "/dev/ttyUSB-korvane-gone", std::nullopt};
     spindra::SerialPort::setPortList([gone] { return QList<spindra::SerialPortListing>{gone}; });
     vm.setPort(spindra::SerialPort::available().value(0));
-    spindra::SerialPort::setPortList({});
-    errors.clear();
     fill(vm, listOf("0:1"));
     vm.command(CommandType::motorOn);
-    vm.command(CommandType::motorOn);
-    QCOMPARE(errors.size(), 2);
-    QCOMPARE(errors.at(0).kind(), SerialPortError::Kind::openFailed);
     vm.playIndex(0);
-    time->advanceBy(1s);
-    QCOMPARE(errors.size(), 4); // its playAtIndex and its continue
+    time->advanceBy(30s);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(kinds(), QStringLiteral("openFailed"));
+    QCOMPARE(vm.portFailure()->kind(), SerialPortError::Kind::openFailed);
     QCOMPARE(vm.playingRow(), 0);
 
-    vm.setPort(nullptr);
-    errors.clear();
+    // A port that takes the frame ends the failure; the next failure is reported again.
+    spindratest::PseudoTerminal pty;
+    spindra::SerialPort::setPortList(
+        [listing = spindratest::adaptorListing(pty.path())] { return QList<spindra::SerialPortListing>{listing}; });
+    vm.setPort(spindra::SerialPort::available().value(0));
+    QCOMPARE(kinds(), QString()); // choosing a port sends nothing and ends nothing
+    vm.command(CommandType::motorOn);
+    QCOMPARE(pty.read(4, 500).toHex(), QByteArray("b6010101"));
+    QCOMPARE(kinds(), QStringLiteral("none"));
+    QVERIFY(!vm.portFailure());
+    pty.unplug();
+    vm.command(CommandType::motorOff);
     vm.command(CommandType::continue_);
-    QCOMPARE(errors.size(), 1);
-    QCOMPARE(errors.at(0).kind(), SerialPortError::Kind::noPort);
+    time->advanceBy(10s);
+    QCOMPARE(errors.size(), 2);
+    QCOMPARE(errors.at(1).kind(), SerialPortError::Kind::sendFailed);
+    QCOMPARE(kinds(), QStringLiteral("sendFailed openFailed"));
+    spindra::SerialPort::setPortList({});
+}
+
+void TestSequencing::playbackStates()
+{
+    QFile::remove(m_path);
+    Line line(m_path);
+    using State = LineControlViewModel::PlaybackState;
+    fill(*line.vm, listOf("0:1 1:1"));
+    QCOMPARE(line.vm->playbackState(), State::stopped);
+    QSignalSpy changes(line.vm.get(), &LineControlViewModel::playbackStateChanged);
+    const QList<std::pair<QString, State>> table = {
+        {"continue", State::playing}, {"pause", State::paused},   {"continue", State::playing},
+        {"motorOff", State::stopped}, {"pause", State::stopped},  {"continue", State::playing},
+        {"stop", State::stopped},     {"row", State::playing},    {"stopPlayback", State::stopped},
+        {"continue", State::playing}, {"close", State::stopped},
+    };
+    for (const auto& [action, state] : table) {
+        if (action == "continue")
+            line.vm->command(CommandType::continue_);
+        else if (action == "pause")
+            line.vm->command(CommandType::pause);
+        else if (action == "motorOff")
+            line.vm->command(CommandType::motorOff);
+        else if (action == "stop")
+            line.vm->stop();
+        else if (action == "stopPlayback")
+            line.vm->stopPlayback();
+        else if (action == "row")
+            line.vm->playIndex(1);
+        else if (action == "close")
+            line.vm->close();
+        line.runTo(line.nowMs() + 1000);
+        QVERIFY2(line.vm->playbackState() == state, qPrintable(action));
+    }
+    QCOMPARE(changes.count(), table.size() - 1); // pause after motor off changes nothing
+    // The daily timer's stop sends motor off; the screen's stop of a failing list sends nothing.
+    QVERIFY(line.frames.filter(QStringLiteral("b6010201")).size() == 2);
+    const qsizetype before = line.frames.size();
+    fill(*line.vm, listOf("0:1"));
+    line.vm->playIndex(0);
+    line.runTo(line.nowMs() + 1000);
+    const qsizetype started = line.frames.size();
+    line.vm->stopPlayback();
+    line.runTo(line.nowMs() + 60000);
+    QCOMPARE(line.frames.size(), started);
+    QVERIFY(started > before);
+    QCOMPARE(line.pty.drain(50).toHex(), QByteArray());
 }
 
 void TestSequencing::reactionOrder()

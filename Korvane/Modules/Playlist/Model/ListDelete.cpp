@@ -1,0 +1,53 @@
+#include "Modules/Playlist/Model/ListDelete.h"
+
+#include "Modules/Playlist/Model/MultyListRules.h"
+
+#include <Ambrel/Log.h>
+
+namespace korvane {
+
+void deletePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString& name,
+                         std::function<void(const ListDeleteOutcome&)> done)
+{
+    const auto finish = [done](ListDeleteOutcome::Kind kind, int index, int code) {
+        ListDeleteOutcome outcome;
+        outcome.kind = kind;
+        outcome.index = index;
+        outcome.code = code;
+        done(outcome);
+    };
+    if (name == kDefaultPlayListName) {
+        finish(ListDeleteOutcome::kept, -1, 0);
+        return;
+    }
+    ins->fetchPlaylistsWithSuccess(
+        [ins, name, finish](const KVOperation&, int, const KVResult& result) {
+            const auto* text = std::get_if<QString>(&result);
+            const QStringList names = text ? readListNames(*text) : QStringList();
+            if (!names.contains(name)) {
+                finish(ListDeleteOutcome::gone, -1, 0);
+                return;
+            }
+            const std::optional<qint16> value = listDeleteValue(names, name);
+            if (!value) {
+                AM_LOG_INFO(QStringLiteral("list %1 stands where nothing is deleted").arg(name));
+                finish(ListDeleteOutcome::kept, -1, 0);
+                return;
+            }
+            ins->sendInsWithType(
+                insDeletePlayList, *value,
+                [finish, index = *value](const KVOperation&, int, const KVResult&) {
+                    finish(ListDeleteOutcome::deleted, index, 0);
+                },
+                [finish, name](const KVOperation&, int code, const KVResult&) {
+                    AM_LOG_INFO(QStringLiteral("delete list %1 failed: %2").arg(name).arg(code));
+                    finish(ListDeleteOutcome::failed, -1, code);
+                });
+        },
+        [finish](const KVOperation&, int code, const KVResult&) {
+            AM_LOG_INFO(QStringLiteral("list names failed: %1").arg(code));
+            finish(ListDeleteOutcome::failed, -1, code);
+        });
+}
+
+} // namespace korvane

@@ -1,0 +1,33 @@
+#pragma once
+// Deleting a play list by its name. Every list delete (52) the application sends is built
+// here: the device's names are read again and the delete goes out with the index the name
+// holds now, so a list renumbered or removed since the operator chose it is never hit by
+// its old index. The default list "playlist.txt" (and index 0, where it stands) is never
+// deleted, whatever asks for it.
+
+#include <KVSocket/KVInsSocket.h>
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace korvane {
+
+struct ListDeleteOutcome {
+    enum Kind {
+        deleted, // the device deleted the list
+        gone,    // the device no longer has a list of that name: nothing was sent
+        kept,    // the default list: nothing was sent
+        failed,  // the names could not be read, or the device refused the delete
+    };
+    Kind kind = failed;
+    int index = -1; // deleted: the index the list stood at
+    int code = 0;   // failed: the request's code
+};
+
+// done runs exactly once, on the socket's thread (or at once for the default list).
+void deletePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString& name,
+                         std::function<void(const ListDeleteOutcome&)> done);
+
+} // namespace korvane
