@@ -127,7 +127,7 @@ private slots:
 void TestManager::mainSockets()
 {
     auto manager = makeFakeManager();
-    manager->setFfmpeg_mac([](const QStringList&) { return true; });
+    manager->setFfmpeg_mac([](const QStringList&, const KVConvertProgress&) { return true; });
     const auto ins = as<FakeInsSocket>(manager->insSocket());
     const auto file = as<FakeFileSocket>(manager->fileSocket());
     QVERIFY(ins && file);
@@ -279,7 +279,7 @@ void TestManager::pool()
 {
     auto manager = makeFakeManager();
     manager->setDefaultFPS(QStringLiteral("30"));
-    manager->setFfmpeg_mac([](const QStringList&) { return true; });
+    manager->setFfmpeg_mac([](const QStringList&, const KVConvertProgress&) { return true; });
     const QString name = nameOfType(783);
     const auto first = NetworkingDevice::initWithName(name, QStringLiteral("127.0.0.20"));
     const auto second = NetworkingDevice::initWithName(name, QStringLiteral("127.0.0.20"));
@@ -455,7 +455,7 @@ void TestManager::frameRateAndRunner()
     QCOMPARE(manager->defaultFPS(), QStringLiteral("25"));
 
     QVERIFY(!file->settings().hasRunner);
-    manager->setFfmpeg_mac([](const QStringList&) { return true; });
+    manager->setFfmpeg_mac([](const QStringList&, const KVConvertProgress&) { return true; });
     QVERIFY(file->settings().hasRunner);
     QVERIFY(pooled->settings().hasRunner);
 }

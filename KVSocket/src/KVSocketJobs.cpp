@@ -127,6 +127,16 @@ void UploadJob::start(Link& link)
     link.convert(id, args, settings.ffmpeg);
 }
 
+void UploadJob::onConvertProgress(Link&, double fraction)
+{
+    // The conversion's own climb from 0 to 1; the sending starts again from 0.
+    fraction = qMin(fraction, 1.0);
+    if (m_stage != Stage::Converting || !m_progress || fraction <= m_conversionReported)
+        return;
+    m_conversionReported = fraction;
+    m_progress(KVOperation{wire::op::FileBegin, 0}, socketCodeSuccess, fraction);
+}
+
 void UploadJob::onConverted(Link& link, bool ran)
 {
     if (m_stage != Stage::Converting)

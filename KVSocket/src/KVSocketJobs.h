@@ -78,6 +78,7 @@ public:
     void onReply(Link& link, const wire::Frame& frame) override;
     void onProgress(Link& link, const wire::Frame& frame) override;
     void onCanWrite(Link& link) override;
+    void onConvertProgress(Link& link, double fraction) override;
     void onConverted(Link& link, bool ran) override;
     void onTimeout(Link& link) override { fail(link, socketCodeReplyTimeout); }
     KVResult failureResult() const override { return m_file; }
@@ -106,6 +107,7 @@ private:
     quint32 m_beginSeq = 0;
     quint32 m_endSeq = 0;
     double m_reported = -1;
+    double m_conversionReported = 0; // the conversion's share, reported while it runs
     QElapsedTimer m_sinceReport;
 };
 

@@ -635,7 +635,18 @@ QString Link::workDirectory()
 void Link::convert(quint64 jobId, const QStringList& args, const KVFfmpegRunner& runner)
 {
     auto ran = std::make_shared<bool>(false);
-    QThread* thread = QThread::create([runner, args, ran] { *ran = runner && runner(args); });
+    // Reported on the link's thread; the link outlives the run (its destructor waits).
+    const KVConvertProgress progress = [this, jobId](double fraction) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, jobId, fraction] {
+                if (m_headStarted && !m_jobs.empty() && m_jobs.front()->id == jobId)
+                    m_jobs.front()->onConvertProgress(*this, fraction);
+            },
+            Qt::QueuedConnection);
+    };
+    QThread* thread =
+        QThread::create([runner, args, ran, progress] { *ran = runner && runner(args, progress); });
     thread->setObjectName(QStringLiteral("kvsocket-ffmpeg"));
     m_converters.insert(thread);
     connect(thread, &QThread::finished, this, [this, thread, jobId, ran] {

@@ -95,6 +95,8 @@ public:
     virtual void onProgress(Link&, const wire::Frame&) {}
     // The socket has room for more bytes.
     virtual void onCanWrite(Link&) {}
+    // The conversion run started by this job has come this far (0..1).
+    virtual void onConvertProgress(Link&, double) {}
     // The conversion run started by this job has ended.
     virtual void onConverted(Link&, bool) {}
     // The reply wait of this job ended (default: fail with 502).
@@ -141,7 +143,8 @@ public:
     // Closes the connection without failing anything: the next request connects anew
     // (after a broken upload, whose stream the device may still be reading).
     void resetConnection();
-    // Runs ffmpeg off the link's thread; the head job hears onConverted.
+    // Runs ffmpeg off the link's thread; the head job hears onConvertProgress while it runs
+    // and onConverted at its end.
     void convert(quint64 jobId, const QStringList& args, const KVFfmpegRunner& runner);
     QString workDirectory();
     LinkSettings liveSettings() const { return m_shared->snapshot(); }

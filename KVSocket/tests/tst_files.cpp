@@ -17,18 +17,22 @@ using namespace kvtest;
 
 namespace {
 
-// Stands in for ffmpeg: records the arguments and copies the input to the output.
+// Stands in for ffmpeg: records the arguments, reports the progress given and copies the
+// input to the output.
 struct FakeFfmpeg {
     QMutex mutex;
     QList<QStringList> runs;
+    QList<double> reports;
     bool succeed = true;
     bool writeOutput = true;
 
     KVFfmpegRunner runner()
     {
-        return [this](const QStringList& args) {
+        return [this](const QStringList& args, const KVConvertProgress& progress) {
             QMutexLocker lock(&mutex);
             runs << args;
+            for (double fraction : std::as_const(reports))
+                progress(fraction);
             const int in = int(args.indexOf("-i"));
             if (writeOutput && in >= 0 && in + 1 < args.size())
                 QFile::copy(args.at(in + 1), args.last());
@@ -113,6 +117,7 @@ private slots:
     void conversionArguments_data();
     void conversionArguments();
     void conversionFailures();
+    void conversionReportsProgress();
     void failureMidUploadSparesTheNextFile();
     void damagedTransferIsRefused_data();
     void damagedTransferIsRefused();
@@ -328,6 +333,27 @@ void TestFiles::conversionFailures()
     socket->sendFiles({video}, {}, {}, r.completion("ok"), r.completion("fail"));
     QVERIFY(r.waitCount(4));
     QCOMPARE(r.calls().last().code, 406);
+}
+
+void TestFiles::conversionReportsProgress()
+{
+    FakeFfmpeg ffmpeg;
+    ffmpeg.reports = {0.25, 0.5, 0.5, 0.2, 1.5};
+    auto socket = fileSocketFor(*m_sim, 0, &m_delegate);
+    socket->setFfmpeg_mac(ffmpeg.runner());
+    socket->setResolution("64");
+    const auto video = KVFile::create(makeFile(m_dir, "v.avi", 200000), "v");
+    Recorder r;
+    Progress progress;
+    socket->sendFiles({video}, {}, progress.fn(), r.completion("ok"), r.completion("fail"));
+    QVERIFY(r.waitCount(1));
+    QCOMPARE(r.tags(), QStringList{"ok"});
+    // The conversion climbs to 1 (repeats and steps back left out, the end capped), then
+    // the sending climbs from 0.
+    const QList<double> values = progress.taken();
+    QVERIFY(values.size() > 4);
+    QCOMPARE(values.mid(0, 4), (QList<double>{0.25, 0.5, 1.0, 0.0}));
+    QVERIFY(climbsToOne(values.mid(3)));
 }
 
 void TestFiles::failureMidUploadSparesTheNextFile()

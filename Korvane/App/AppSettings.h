@@ -14,7 +14,8 @@ struct AppSettings {
     static const QString ffmpegPathKey;
     static const QString kDefaultFFmpegPath;
     // Absolute path of the ffprobe program the union's tiling reads sizes and durations
-    // with. Default: kDefaultFFprobePath.
+    // with, and an upload's conversion the duration its progress is measured against.
+    // Default: kDefaultFFprobePath.
     static const QString ffprobePathKey;
     static const QString kDefaultFFprobePath;
     // Host (and optional ":port") of the update feed; unset or empty: no update check.

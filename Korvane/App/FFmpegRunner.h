@@ -7,6 +7,8 @@
 
 #include "Modules/Union/Model/FFmpegJob.h"
 
+#include <KVSocket/KVTypes.h>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -17,9 +19,20 @@ namespace korvane {
 // with the arguments to completion, on the calling thread.
 FFmpegResult runFFmpeg(const QString& program, const QStringList& arguments);
 
+// How long the output of a conversion runs, in seconds: its "-t" when it has one (a picture
+// made into a clip), otherwise the duration ffprobe reads from its "-i" input; 0 when unknown.
+double conversionSeconds(const QString& ffprobe, const QStringList& arguments);
+
+// Runs one upload conversion to completion on the calling thread; true when it succeeded.
+// With a progress callback and a duration known beforehand, ffmpeg reports its position
+// ("-progress pipe:1") and progress hears the climbing fraction of that duration.
+bool runConversion(const QString& ffmpeg, const QString& ffprobe, const QStringList& arguments,
+                   const KVConvertProgress& progress);
+
 // The callback handed to the connection manager: runs the ffmpeg of the settings
-// (AppSettings::ffmpegPath) and answers whether the run succeeded. A file socket that gets
-// false fails its upload instead of sending a file that was never made.
-bool ffmpeg_mac(const QStringList& arguments);
+// (AppSettings::ffmpegPath, durations through AppSettings::ffprobePath) and answers whether
+// the run succeeded. A file socket that gets false fails its upload instead of sending a
+// file that was never made.
+bool ffmpeg_mac(const QStringList& arguments, const KVConvertProgress& progress = {});
 
 } // namespace korvane

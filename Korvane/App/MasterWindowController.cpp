@@ -80,7 +80,9 @@ void MasterWindowController::applicationDidFinishLaunching()
 {
     const QVariantMap defaults = AppSettings::registeredDefaults();
     KVConnectManager* manager = KVConnectManager::sharedManager();
-    manager->setFfmpeg_mac([](const QStringList& arguments) { return ffmpeg_mac(arguments); });
+    manager->setFfmpeg_mac([](const QStringList& arguments, const KVConvertProgress& progress) {
+        return ffmpeg_mac(arguments, progress);
+    });
     manager->setInputCallback([](const QString& title, const QString& cancel, const QString& confirm,
                                  std::function<void(std::optional<QString>)> action) {
         // Called on the GUI thread, after the device refused the file socket's password. A

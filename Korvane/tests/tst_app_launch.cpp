@@ -14,6 +14,8 @@
 #include <Ambrel/Localized.h>
 #include <Ambrel/UserDefaults.h>
 #include <KVConnectManager/KVConnectManager.h>
+#include <KVSimulator/SimTestSupport.h>
+#include <KVSocket/KVTranscode.h>
 #include <Parvel/InputDialogViewController.h>
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -111,7 +114,7 @@ private slots:
             AppSettings::ffmpegPathKey, script(m_dir, QStringLiteral("fake-ffmpeg"), "touch \"$1\"; exit 0"));
         // From a thread without an event loop, as a file socket calls it.
         bool ok = false;
-        std::thread([&] { ok = KVConnectManager::sharedManager()->ffmpeg_mac()({marker}); }).join();
+        std::thread([&] { ok = KVConnectManager::sharedManager()->ffmpeg_mac()({marker}, {}); }).join();
         QVERIFY(ok);
         QVERIFY(QFile::exists(marker));
     }
@@ -226,6 +229,51 @@ private slots:
         QVERIFY(ffmpeg_mac({QStringLiteral("-hide_banner"), QStringLiteral("-version")}));
         // Without arguments ffmpeg prints its usage and exits with 1: not a success.
         QVERIFY(!ffmpeg_mac({}));
+    }
+
+    // An upload conversion reports how far it has come, as a share of the duration known
+    // before it starts: a picture's "-t", a video's length as ffprobe reads it.
+    void conversionProgress()
+    {
+        const QString ffmpeg = AppSettings::ffmpegPath();
+        const QString ffprobe = AppSettings::ffprobePath();
+        if (!QFile::exists(ffmpeg) || !QFile::exists(ffprobe))
+            QSKIP("no ffmpeg or ffprobe here");
+        const QString clip = m_dir.filePath(QStringLiteral("four-seconds.avi"));
+        QCOMPARE(QProcess::execute(ffmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                            "testsrc=size=96x64:rate=10:duration=4", "-c:v", "mpeg4", clip}),
+                 0);
+        QString tinyClip;
+        QString picture;
+        QVERIFY(kvtest::makeTinyMedia(ffmpeg, m_dir.path(), &tinyClip, &picture));
+
+        for (const QString& input : {clip, picture}) {
+            const QString output = m_dir.filePath(QStringLiteral("converted.mp4"));
+            // Position reports every 50 ms, so that even a short run reports on its way.
+            const QStringList arguments =
+                QStringList{"-stats_period", "0.05"} + kv::transcodeArguments(input, output, 64, 64, "1M");
+            QCOMPARE(qRound(conversionSeconds(ffprobe, arguments)), input == clip ? 4 : 5);
+            QList<double> values;
+            bool ok = false;
+            std::thread([&] {
+                ok = runConversion(ffmpeg, ffprobe, arguments, [&](double fraction) { values << fraction; });
+            }).join();
+            QVERIFY(ok);
+            QVERIFY(QFileInfo(output).size() > 0);
+            QVERIFY2(!values.isEmpty() && values.last() >= 0.9 && values.last() <= 1.0, qPrintable(input));
+            for (qsizetype i = 1; i < values.size(); ++i)
+                QVERIFY(values.at(i) > values.at(i - 1));
+            QFile::remove(output);
+        }
+
+        // Without a duration the run goes on without reports.
+        QCOMPARE(conversionSeconds(ffprobe, {"-version"}), 0.0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("absent could not be started")));
+        QCOMPARE(conversionSeconds(m_dir.filePath(QStringLiteral("absent")), {"-i", clip, "x.mp4"}), 0.0);
+        bool reported = false;
+        QVERIFY(
+            runConversion(ffmpeg, ffprobe, {"-hide_banner", "-version"}, [&](double) { reported = true; }));
+        QVERIFY(!reported);
     }
 
     void closingAndReopeningTheWindow()

@@ -15,7 +15,10 @@
 #include <Ambrel/Localized.h>
 #include <KVSocket/KVWire.h>
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -520,6 +523,10 @@ private slots:
         QTRY_VERIFY(screen.uploadProgress()->isVisible());
         const QString summary = am::localized(QStringLiteral("kl_upload_partly_failed")).arg(1).arg(3);
         QTRY_COMPARE_WITH_TIMEOUT(screen.uploadProgress()->text(), summary, kvtest::scaled(60000));
+        // The failed file by the name it was chosen under, and why, until the operator closes it.
+        QTRY_COMPARE(answerer.seen.size(), 2);
+        QCOMPARE(answerer.seen.at(1).text,
+                 QStringLiteral("1 of 3 files failed\nrefused.png: refused by the device (code 300)"));
         QCOMPARE(rowNames(screen), QStringList({"old.mp4", "clip.mp4", "picture.mp4"}));
         QCOMPARE(manager()->device()->file().count(), 3);
         QVERIFY(!screen.btnSave()->isEnabled());
@@ -533,6 +540,9 @@ private slots:
         QVERIFY(!screen.uploadProgress()->hideProgressLabel());
         QTRY_COMPARE_WITH_TIMEOUT(screen.uploadProgress()->text(), am::localized(QStringLiteral("kl_add_file_fail")),
                                   kvtest::scaled(30000));
+        QTRY_COMPARE(answerer.seen.size(), 3);
+        QCOMPARE(answerer.seen.at(2).text,
+                 QStringLiteral("Adding the file failed\nrefused.png: refused by the device (code 300)"));
         // Nothing sendable: nothing sent, no failure shown.
         answerer.seen.clear();
         m_sim->host()->clearRequestLog();
@@ -541,6 +551,82 @@ private slots:
         QTRY_COMPARE(answerer.seen.size(), 1);
         QTest::qWait(100);
         QVERIFY(opsOf(*m_sim, 0).isEmpty());
+    }
+
+    // A conversion's progress shows while it runs, under the conversion notice.
+    void conversionProgressShows()
+    {
+        QVERIFY(startSim());
+        setList(m_sim->device(0), QString());
+        QTemporaryDir dir;
+        QString clip;
+        QString picture;
+        QVERIFY(kvtest::makeTinyMedia(AppSettings::ffmpegPath(), dir.path(), &clip, &picture));
+        // ffmpeg that has come half way, and goes on when the test has looked.
+        auto release = std::make_shared<QSemaphore>();
+        manager()->setFfmpeg_mac([release](const QStringList& arguments, const KVConvertProgress& progress) {
+            progress(0.5);
+            release->tryAcquire(1, 60000);
+            return korvane::ffmpeg_mac(arguments, progress);
+        });
+        setFileChooser([=](QWidget*, const QStringList&) { return QStringList{clip}; });
+
+        apptest::DialogAnswerer answerer;
+        Shown shown(new PlaylistViewController);
+        PlaylistViewController& screen = *shown.screen;
+        QVERIFY(waitRefreshed(screen));
+        screen.btnAddFile()->click();
+        QTRY_COMPARE(screen.uploadProgress()->progress(), 0.5f);
+        QCOMPARE(screen.uploadProgress()->text(), QStringLiteral("Converting clip.mp4"));
+        release->release();
+        QTRY_COMPARE_WITH_TIMEOUT(screen.uploadProgress()->text(),
+                                  am::localized(QStringLiteral("kl_add_file_success")),
+                                  kvtest::scaled(60000));
+        QVERIFY(answerer.seen.isEmpty());
+        manager()->setFfmpeg_mac(&korvane::ffmpeg_mac);
+    }
+
+    // Sizes read alike in the rows the device listed and the rows an upload added: the
+    // device's form ("1.0M").
+    void sizesInTheDevicesForm()
+    {
+        QVERIFY(startSim());
+        SimDevice* device = m_sim->device(0);
+        SimDeviceState seeded = device->state();
+        QString error;
+        QVERIFY2(stateFromJson(
+                     QJsonObject{{"lists", QJsonArray{QJsonObject{{"name", "playlist.txt"}, {"rows", 2}}}}},
+                     &seeded, &error),
+                 qPrintable(error));
+        device->updateState([&](SimDeviceState& s) {
+            s.lists = seeded.lists;
+            s.files = seeded.files;
+            s.currentList = seeded.currentList;
+        });
+        QTemporaryDir dir;
+        QString clip;
+        QString picture;
+        QVERIFY(kvtest::makeTinyMedia(AppSettings::ffmpegPath(), dir.path(), &clip, &picture));
+        manager()->setFfmpeg_mac(&korvane::ffmpeg_mac);
+        setFileChooser([=](QWidget*, const QStringList&) { return QStringList{picture}; });
+
+        apptest::DialogAnswerer answerer;
+        Shown shown(new PlaylistViewController);
+        PlaylistViewController& screen = *shown.screen;
+        QVERIFY(waitRefreshed(screen));
+        screen.btnAddFile()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(screen.rowsModel()->rows().size(), 3, kvtest::scaled(60000));
+        const QList<SimStoredFile> stored = device->state().files;
+        QStringList sizes;
+        QStringList expected;
+        for (const KVQFileInfo& row : screen.rowsModel()->rows()) {
+            sizes << row.fileSize;
+            for (const SimStoredFile& file : stored)
+                if (file.name == row.fileName)
+                    expected << KVFile::sizeText(file.size);
+        }
+        QCOMPARE(sizes, expected);
+        QCOMPARE(sizes.first(), QStringLiteral("1.0M"));
     }
 
     void firmwareGoesBackToTheConnectRow()

@@ -263,6 +263,43 @@ private slots:
         QCOMPARE(summary.text(), text);
         QVERIFY(!text.startsWith(QStringLiteral("kl_")));
     }
+
+    // The failed files by name with why each failed; past the first five only a count.
+    void failureReport_data()
+    {
+        QTest::addColumn<QList<int>>("codes"); // 200 for a file that was stored
+        QTest::addColumn<QString>("report");
+        QTest::newRow("none failed") << QList<int>{200, 200} << QString();
+        QTest::newRow("reasons") << QList<int>{302, 200, 502, 300, 406, 503, 404}
+                                 << QStringLiteral("6 of 7 files failed\n"
+                                                   "f0.mp4: the device refused the password\n"
+                                                   "f2.mp4: the device did not answer\n"
+                                                   "f3.mp4: refused by the device (code 300)\n"
+                                                   "f4.mp4: the conversion failed\n"
+                                                   "f5.mp4: the connection was lost\n"
+                                                   "and 1 more");
+        QTest::newRow("one of one")
+            << QList<int>{301}
+            << QStringLiteral("Adding the file failed\nf0.mp4: refused by the device (code 301)");
+        QTest::newRow("more") << QList<int>{400, 504, 501, 505, 303, 500, 302, 200}
+                              << QStringLiteral("7 of 8 files failed\n"
+                                                "f0.mp4: the device cannot take this kind of file\n"
+                                                "f1.mp4: the device's answer could not be understood\n"
+                                                "f2.mp4: the device did not answer\n"
+                                                "f3.mp4: the device did not answer\n"
+                                                "f4.mp4: the device refused the password\n"
+                                                "and 2 more");
+    }
+
+    void failureReport()
+    {
+        QFETCH(QList<int>, codes);
+        QFETCH(QString, report);
+        UploadSummary summary(int(codes.size()));
+        for (int i = 0; i < codes.size(); ++i)
+            summary.record(codes.at(i) == 200, QStringLiteral("f%1.mp4").arg(i), codes.at(i));
+        QCOMPARE(summary.failureReport(), report);
+    }
 };
 
 QTEST_GUILESS_MAIN(PlaylistModelTest)

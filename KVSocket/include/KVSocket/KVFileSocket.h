@@ -24,7 +24,8 @@ public:
 
     // Sends the files one after another, each converted unless already transcoded or
     // firmware. translate reports each conversion; progress is the current file's
-    // fraction; success or failure runs once per file with that KVFile as result. An
+    // fraction, first of its conversion (as far as the runner reports it, seq 0), then of
+    // its sending; success or failure runs once per file with that KVFile as result. An
     // empty list gives one failure with 400 and no file. Connects by itself.
     virtual void sendFiles(const QList<std::shared_ptr<KVFile>>& files, KVTranslate translate,
                            KVProgressFn progress, KVCompletion success, KVCompletion failure) = 0;

@@ -37,8 +37,12 @@ using KVCompletion = std::function<void(const KVOperation& operation, int code, 
 using KVTranslate = std::function<void(bool done, const QString& message)>;
 // Fraction 0..1 of the current file (or list) sent.
 using KVProgressFn = std::function<void(const KVOperation& operation, int code, double fraction)>;
-// Runs ffmpeg with the argument list to completion; true when it ran and exited with 0.
-using KVFfmpegRunner = std::function<bool(const QStringList& args)>;
+// How far a conversion has come, 0..1; called on the runner's thread while ffmpeg runs.
+using KVConvertProgress = std::function<void(double fraction)>;
+// Runs ffmpeg with the argument list to completion; true when it ran and exited with 0. A
+// runner that can tell how far the run has come reports it through progress (never empty
+// when the file socket calls it).
+using KVFfmpegRunner = std::function<bool(const QStringList& args, const KVConvertProgress& progress)>;
 // Called once a disconnect has finished: code 200, no result.
 using KVDisconnectBlock = std::function<void(int code, const KVResult& result)>;
 

@@ -2,12 +2,14 @@
 
 #include "App/ApplicationHelpers.h"
 #include "Modules/Playlist/Model/UploadBatch.h"
+#include "Util/Utils.h"
 
 #include <Ambrel/Dispatch.h>
 #include <Ambrel/Localized.h>
 #include <Parvel/KVProgressView.h>
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace korvane {
 
@@ -47,24 +49,29 @@ void sendUploadBatch(const std::shared_ptr<KVFileSocket>& socket, const QList<st
     // Touched on the GUI thread only.
     auto summary = std::make_shared<UploadSummary>(int(files.size()));
     const std::shared_ptr<KVFile> last = files.last();
-    const auto finishOne = [progressView, summary, last](const std::shared_ptr<KVFile>& file, bool ok) {
-        am::MainAsync([progressView, summary, last, file, ok] {
-            summary->record(ok);
-            if (!progressView)
-                return;
-            if (!ok) {
+    const auto finishOne = [progressView, summary, last](const std::shared_ptr<KVFile>& file, bool ok,
+                                                         int code) {
+        am::MainAsync([progressView, summary, last, file, ok, code] {
+            summary->record(ok, file ? QFileInfo(file->path()).fileName() : QString(), code);
+            if (progressView && !ok) {
                 progressView->setText(am::localized(QStringLiteral("kl_add_file_fail")));
                 progressView->setProgress(0);
             }
             if (file != last)
                 return;
-            progressView->setText(summary->text());
-            progressView->setHideProgressLabel(true);
-            progressView->setProgress(0);
-            am::MainAfter(kHideAfterSec, [progressView] {
-                if (progressView)
-                    progressView->hide();
-            });
+            if (progressView) {
+                progressView->setText(summary->text());
+                progressView->setHideProgressLabel(true);
+                progressView->setProgress(0);
+                am::MainAfter(kHideAfterSec, [progressView] {
+                    if (progressView)
+                        progressView->hide();
+                });
+            }
+            // Which files failed and why stays until the operator has read it.
+            if (summary->failed() > 0)
+                Utils::shareInstance()->showDialogWithType(Utils::information, summary->failureReport(),
+                                                           Utils::ClickAction());
         });
     };
     socket->sendFiles(
@@ -96,11 +103,11 @@ void sendUploadBatch(const std::shared_ptr<KVFileSocket>& socket, const QList<st
             } else if (handlers.mediaSent) {
                 handlers.mediaSent(*file);
             }
-            finishOne(*file, true);
+            finishOne(*file, true, socketCodeSuccess);
         },
-        [finishOne](const KVOperation&, int, const KVResult& result) {
+        [finishOne](const KVOperation&, int code, const KVResult& result) {
             const auto* file = std::get_if<std::shared_ptr<KVFile>>(&result);
-            finishOne(file ? *file : nullptr, false);
+            finishOne(file ? *file : nullptr, false, code);
         });
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Sending an upload batch with progress, shared by the play-list screen and the video
 // list: the progress view is shown with its percentage at 0 when the batch starts, follows
-// each conversion notice and progress report, and after the batch's last file shows the
-// summary (UploadSummary) and hides 1.0 s later. Each file's result reaches the caller's
-// handler on the socket's thread, the summary and the view change on the GUI thread.
+// each conversion notice and progress report (a conversion's own progress first, then the
+// sending's), and after the batch's last file shows the summary (UploadSummary) and hides
+// 1.0 s later; when any file failed, an information dialog names the failed files and why.
+// Each file's result reaches the caller's handler on the socket's thread, the summary and
+// the view change on the GUI thread.
 //
 // And the file chooser the add buttons open, behind a function that tests replace.
 

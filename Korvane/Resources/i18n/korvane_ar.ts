@@ -1011,9 +1011,49 @@
         <source>Upload the parts of a video that was cut earlier</source>
         <translation>رفع أجزاء فيديو تم تقطيعه من قبل</translation>
     </message>
+    <message id="kl_upload_failure_line">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="kl_upload_more_failures">
+        <source>and %1 more</source>
+        <translation>و%1 غيرها</translation>
+    </message>
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>فشل %1 من %2 ملفات</translation>
+    </message>
+    <message id="kl_upload_reason_connection_lost">
+        <source>the connection was lost</source>
+        <translation>انقطع الاتصال</translation>
+    </message>
+    <message id="kl_upload_reason_conversion">
+        <source>the conversion failed</source>
+        <translation>فشل التحويل</translation>
+    </message>
+    <message id="kl_upload_reason_no_answer">
+        <source>the device did not answer</source>
+        <translation>لم يستجب الجهاز</translation>
+    </message>
+    <message id="kl_upload_reason_password">
+        <source>the device refused the password</source>
+        <translation>رفض الجهاز كلمة المرور</translation>
+    </message>
+    <message id="kl_upload_reason_protocol">
+        <source>the device's answer could not be understood</source>
+        <translation>تعذر فهم رد الجهاز</translation>
+    </message>
+    <message id="kl_upload_reason_refused">
+        <source>refused by the device (code %1)</source>
+        <translation>رفضه الجهاز (الرمز %1)</translation>
+    </message>
+    <message id="kl_upload_reason_unreadable">
+        <source>the file could not be read</source>
+        <translation>تعذرت قراءة الملف</translation>
+    </message>
+    <message id="kl_upload_reason_unsupported">
+        <source>the device cannot take this kind of file</source>
+        <translation>لا يقبل الجهاز هذا النوع من الملفات</translation>
     </message>
     <message id="kl_upload_same">
         <source>Upload to all</source>

@@ -1011,9 +1011,49 @@
         <source>Upload the parts of a video that was cut earlier</source>
         <translation>Upload the parts of a video that was cut earlier</translation>
     </message>
+    <message id="kl_upload_failure_line">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="kl_upload_more_failures">
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>%1 of %2 files failed</translation>
+    </message>
+    <message id="kl_upload_reason_connection_lost">
+        <source>the connection was lost</source>
+        <translation>the connection was lost</translation>
+    </message>
+    <message id="kl_upload_reason_conversion">
+        <source>the conversion failed</source>
+        <translation>the conversion failed</translation>
+    </message>
+    <message id="kl_upload_reason_no_answer">
+        <source>the device did not answer</source>
+        <translation>the device did not answer</translation>
+    </message>
+    <message id="kl_upload_reason_password">
+        <source>the device refused the password</source>
+        <translation>the device refused the password</translation>
+    </message>
+    <message id="kl_upload_reason_protocol">
+        <source>the device's answer could not be understood</source>
+        <translation>the device's answer could not be understood</translation>
+    </message>
+    <message id="kl_upload_reason_refused">
+        <source>refused by the device (code %1)</source>
+        <translation>refused by the device (code %1)</translation>
+    </message>
+    <message id="kl_upload_reason_unreadable">
+        <source>the file could not be read</source>
+        <translation>the file could not be read</translation>
+    </message>
+    <message id="kl_upload_reason_unsupported">
+        <source>the device cannot take this kind of file</source>
+        <translation>the device cannot take this kind of file</translation>
     </message>
     <message id="kl_upload_same">
         <source>Upload to all</source>

@@ -1011,9 +1011,49 @@
         <source>Upload the parts of a video that was cut earlier</source>
         <translation>Subir las partes de un vídeo cortado antes</translation>
     </message>
+    <message id="kl_upload_failure_line">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="kl_upload_more_failures">
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>Fallaron %1 de %2 archivos</translation>
+    </message>
+    <message id="kl_upload_reason_connection_lost">
+        <source>the connection was lost</source>
+        <translation>se perdió la conexión</translation>
+    </message>
+    <message id="kl_upload_reason_conversion">
+        <source>the conversion failed</source>
+        <translation>falló la conversión</translation>
+    </message>
+    <message id="kl_upload_reason_no_answer">
+        <source>the device did not answer</source>
+        <translation>el dispositivo no respondió</translation>
+    </message>
+    <message id="kl_upload_reason_password">
+        <source>the device refused the password</source>
+        <translation>el dispositivo rechazó la contraseña</translation>
+    </message>
+    <message id="kl_upload_reason_protocol">
+        <source>the device's answer could not be understood</source>
+        <translation>no se entendió la respuesta del dispositivo</translation>
+    </message>
+    <message id="kl_upload_reason_refused">
+        <source>refused by the device (code %1)</source>
+        <translation>rechazado por el dispositivo (código %1)</translation>
+    </message>
+    <message id="kl_upload_reason_unreadable">
+        <source>the file could not be read</source>
+        <translation>no se pudo leer el archivo</translation>
+    </message>
+    <message id="kl_upload_reason_unsupported">
+        <source>the device cannot take this kind of file</source>
+        <translation>el dispositivo no admite este tipo de archivo</translation>
     </message>
     <message id="kl_upload_same">
         <source>Upload to all</source>

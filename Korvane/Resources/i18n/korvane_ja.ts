@@ -1011,9 +1011,49 @@
         <source>Upload the parts of a video that was cut earlier</source>
         <translation>以前に分割した動画のパーツをアップロードします</translation>
     </message>
+    <message id="kl_upload_failure_line">
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message id="kl_upload_more_failures">
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>%2 個中 %1 個のファイルが失敗しました</translation>
+    </message>
+    <message id="kl_upload_reason_connection_lost">
+        <source>the connection was lost</source>
+        <translation>接続が切れました</translation>
+    </message>
+    <message id="kl_upload_reason_conversion">
+        <source>the conversion failed</source>
+        <translation>変換に失敗しました</translation>
+    </message>
+    <message id="kl_upload_reason_no_answer">
+        <source>the device did not answer</source>
+        <translation>デバイスから応答がありません</translation>
+    </message>
+    <message id="kl_upload_reason_password">
+        <source>the device refused the password</source>
+        <translation>デバイスがパスワードを拒否しました</translation>
+    </message>
+    <message id="kl_upload_reason_protocol">
+        <source>the device's answer could not be understood</source>
+        <translation>デバイスの応答を解釈できませんでした</translation>
+    </message>
+    <message id="kl_upload_reason_refused">
+        <source>refused by the device (code %1)</source>
+        <translation>デバイスに拒否されました（コード %1）</translation>
+    </message>
+    <message id="kl_upload_reason_unreadable">
+        <source>the file could not be read</source>
+        <translation>ファイルを読み込めませんでした</translation>
+    </message>
+    <message id="kl_upload_reason_unsupported">
+        <source>the device cannot take this kind of file</source>
+        <translation>デバイスはこの種類のファイルを受け付けません</translation>
     </message>
     <message id="kl_upload_same">
         <source>Upload to all</source>

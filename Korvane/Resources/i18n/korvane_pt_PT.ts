@@ -1011,9 +1011,49 @@
         <source>Upload the parts of a video that was cut earlier</source>
         <translation>Carregar as partes de um vídeo cortado anteriormente</translation>
     </message>
+    <message id="kl_upload_failure_line">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="kl_upload_more_failures">
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
     <message id="kl_upload_partly_failed">
         <source>%1 of %2 files failed</source>
         <translation>Falharam %1 de %2 ficheiros</translation>
+    </message>
+    <message id="kl_upload_reason_connection_lost">
+        <source>the connection was lost</source>
+        <translation>a ligação perdeu-se</translation>
+    </message>
+    <message id="kl_upload_reason_conversion">
+        <source>the conversion failed</source>
+        <translation>a conversão falhou</translation>
+    </message>
+    <message id="kl_upload_reason_no_answer">
+        <source>the device did not answer</source>
+        <translation>o dispositivo não respondeu</translation>
+    </message>
+    <message id="kl_upload_reason_password">
+        <source>the device refused the password</source>
+        <translation>o dispositivo recusou a palavra-passe</translation>
+    </message>
+    <message id="kl_upload_reason_protocol">
+        <source>the device's answer could not be understood</source>
+        <translation>não foi possível entender a resposta do dispositivo</translation>
+    </message>
+    <message id="kl_upload_reason_refused">
+        <source>refused by the device (code %1)</source>
+        <translation>recusado pelo dispositivo (código %1)</translation>
+    </message>
+    <message id="kl_upload_reason_unreadable">
+        <source>the file could not be read</source>
+        <translation>não foi possível ler o ficheiro</translation>
+    </message>
+    <message id="kl_upload_reason_unsupported">
+        <source>the device cannot take this kind of file</source>
+        <translation>o dispositivo não aceita este tipo de ficheiro</translation>
     </message>
     <message id="kl_upload_same">
         <source>Upload to all</source>

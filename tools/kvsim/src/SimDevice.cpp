@@ -3,6 +3,7 @@
 #include "KVSimulator/SimHost.h"
 #include "KVSimulator/SimReplies.h"
 #include "KVSocket/KVCodes.h"
+#include "KVSocket/KVFile.h"
 #include "KVSocket/KVWire.h"
 #include "SimConnection.h"
 
@@ -378,7 +379,7 @@ SimDevice::Answer SimDevice::handleRequest(quint16 op, const QByteArray& payload
             case wire::op::VideoList: {
                 QString text;
                 for (const SimStoredFile& f : std::as_const(s.files))
-                    text += f.name + QLatin1Char(';') + simSizeText(f.size) + QStringLiteral(";\r\n");
+                    text += f.name + QLatin1Char(';') + KVFile::sizeText(f.size) + QStringLiteral(";\r\n");
                 if (m_faults.reorderFilesAfterListing > 0 && s.files.size() > 1) {
                     // The order the reply gave is already out of date.
                     --m_faults.reorderFilesAfterListing;
@@ -624,7 +625,7 @@ SimDevice::Answer SimDevice::beginUpload(const QString& name, qint64 size, const
 SimDevice::Answer SimDevice::finishUpload(const QString& name, qint64 size, const QString& kind,
                                           const QByteArray& xxh3_128, const QString& storedPath)
 {
-    const QString sizeText = simSizeText(size);
+    const QString sizeText = KVFile::sizeText(size);
     const QByteArray info = wire::toJson({{QStringLiteral("name"), name},
                                           {QStringLiteral("size"), sizeText},
                                           {QStringLiteral("times"), QStringLiteral("1")}});

@@ -2,6 +2,8 @@
 
 #include "KVSimulator/SimHost.h"
 
+#include <KVSocket/KVFile.h>
+
 #include <QJsonArray>
 
 #include <algorithm>
@@ -129,7 +131,7 @@ QString generatedRows(int rows, QList<SimStoredFile>* files)
     QString text;
     for (int i = 1; i <= rows; ++i) {
         const QString name = QStringLiteral("clip%1.mp4").arg(i, 3, 10, QLatin1Char('0'));
-        text += QStringLiteral("%1,%2,1,\r\n").arg(name).arg(kGeneratedFileSize);
+        text += QStringLiteral("%1,%2,1,\r\n").arg(name, KVFile::sizeText(kGeneratedFileSize));
         const bool stored = std::any_of(files->cbegin(), files->cend(),
                                         [&](const SimStoredFile& f) { return f.name == name; });
         if (!stored)

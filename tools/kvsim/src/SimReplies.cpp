@@ -85,8 +85,3 @@ QString simJoinLines(const QStringList& lines)
         text += line + QStringLiteral("\r\n");
     return text;
 }
-
-QString simSizeText(qint64 bytes)
-{
-    return QString::asprintf("%.1fM", double(bytes) / 1048576.0);
-}

@@ -32,9 +32,10 @@ private slots:
         QCOMPARE(s.flags63[0], quint8(0));
         QCOMPARE(s.flags63[1], quint8(1));
         QCOMPARE(s.lists.size(), 2);
-        QCOMPARE(s.lists.at(0).second, QStringLiteral("clip001.mp4,1048576,1,\r\n"
-                                                      "clip002.mp4,1048576,1,\r\n"
-                                                      "clip003.mp4,1048576,1,\r\n"));
+        // Sizes as the device writes them.
+        QCOMPARE(s.lists.at(0).second, QStringLiteral("clip001.mp4,1.0M,1,\r\n"
+                                                      "clip002.mp4,1.0M,1,\r\n"
+                                                      "clip003.mp4,1.0M,1,\r\n"));
         QCOMPARE(s.lists.at(1).second, QStringLiteral("x.mp4,10,2,\r\n"));
         QCOMPARE(s.currentList, 1);
         // Generated rows are stored files too, after the ones given.

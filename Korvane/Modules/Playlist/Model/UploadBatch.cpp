@@ -51,13 +51,61 @@ QString filesLeftOutText(const QStringList& names)
     return am::localized(QStringLiteral("kl_files_left_out")).arg(names.join(QStringLiteral(", ")));
 }
 
+QString uploadFailureReason(int code)
+{
+    switch (code) {
+    case socketCodeVerifyFailed:
+    case socketCodeDeviceNotProven:
+        return am::localized(QStringLiteral("kl_upload_reason_password"));
+    case socketCodeConnectFailed:
+    case socketCodeConnectTimeout:
+    case socketCodeReplyTimeout:
+    case socketCodeWriteTimeout:
+        return am::localized(QStringLiteral("kl_upload_reason_no_answer"));
+    case socketCodeConnectionClosed:
+        return am::localized(QStringLiteral("kl_upload_reason_connection_lost"));
+    case socketCodeConversionFailed:
+        return am::localized(QStringLiteral("kl_upload_reason_conversion"));
+    case socketCodeFileUnreadable:
+        return am::localized(QStringLiteral("kl_upload_reason_unreadable"));
+    case socketCodeBadRequest:
+        return am::localized(QStringLiteral("kl_upload_reason_unsupported"));
+    case socketCodeProtocolError:
+        return am::localized(QStringLiteral("kl_upload_reason_protocol"));
+    default:
+        return am::localized(QStringLiteral("kl_upload_reason_refused")).arg(code);
+    }
+}
+
+void UploadSummary::record(bool succeeded, const QString& name, int code)
+{
+    if (succeeded)
+        ++m_succeeded;
+    else
+        m_failures.append({name, code});
+}
+
 QString UploadSummary::text() const
 {
-    if (m_failed == 0)
+    if (m_failures.isEmpty())
         return am::localized(QStringLiteral("kl_add_file_success"));
     if (m_succeeded == 0)
         return am::localized(QStringLiteral("kl_add_file_fail"));
-    return am::localized(QStringLiteral("kl_upload_partly_failed")).arg(m_failed).arg(m_total);
+    return am::localized(QStringLiteral("kl_upload_partly_failed")).arg(m_failures.size()).arg(m_total);
+}
+
+QString UploadSummary::failureReport() const
+{
+    if (m_failures.isEmpty())
+        return QString();
+    QStringList lines{text()};
+    for (const Failure& failure : m_failures.mid(0, kNamedFailures))
+        lines << am::localized(QStringLiteral("kl_upload_failure_line"))
+                     .arg(failure.name, uploadFailureReason(failure.code));
+    if (m_failures.size() > kNamedFailures)
+        lines << am::localized(QStringLiteral("kl_upload_more_failures"))
+                     .arg(m_failures.size() - kNamedFailures);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace korvane

@@ -3,7 +3,8 @@
 //
 //   UploadBatch batch = buildUploadBatch(paths, namesOnDevice, [](const QString& text) { show(text); });
 //   UploadSummary summary(batch.files.size());
-//   ... summary.record(ok) per result; summary.text() after the last one.
+//   ... summary.record(ok, file->name(), code) per result; summary.text() and
+//   summary.failureReport() after the last one.
 
 #include <KVSocket/KVFile.h>
 
@@ -33,21 +34,38 @@ UploadBatch buildUploadBatch(const QStringList& paths, const QStringList& existi
 // The text that names the files left out after a firmware package.
 QString filesLeftOutText(const QStringList& names);
 
+// Why one file of a batch was not stored, from the code of its failure: the password was
+// refused, the device did not answer, the connection was lost, the conversion failed, the
+// file could not be read or sent, or the device refused it (with its code).
+QString uploadFailureReason(int code);
+
 // Counts a batch's results; the text after the last one: every file sent
 // "kl_add_file_success", none "kl_add_file_fail", otherwise "kl_upload_partly_failed".
 class UploadSummary {
 public:
+    // Failed files named one by one in the report; the rest are counted.
+    static constexpr int kNamedFailures = 5;
+
     explicit UploadSummary(int total = 0) : m_total(total) {}
-    void record(bool succeeded) { succeeded ? ++m_succeeded : ++m_failed; }
+    // One file's result: its stored name and, for a failure, the code it failed with.
+    void record(bool succeeded, const QString& name = QString(), int code = 0);
     int total() const { return m_total; }
-    int failed() const { return m_failed; }
+    int failed() const { return int(m_failures.size()); }
     int succeeded() const { return m_succeeded; }
     QString text() const;
+    // For the operator to read once the batch has ended: text(), then one line per failed
+    // file with its reason (the first kNamedFailures), then how many more failed. Empty when
+    // nothing failed.
+    QString failureReport() const;
 
 private:
+    struct Failure {
+        QString name;
+        int code = 0;
+    };
     int m_total = 0;
     int m_succeeded = 0;
-    int m_failed = 0;
+    QList<Failure> m_failures;
 };
 
 } // namespace korvane

@@ -217,6 +217,16 @@ void FFmpegJob::finish()
     emit finished(m_result);
 }
 
+double FFmpegJob::progressSeconds(const QByteArray& line)
+{
+    static constexpr QByteArrayView kKey("out_time_us=");
+    if (!line.startsWith(kKey))
+        return -1;
+    bool ok = false;
+    const double us = line.mid(kKey.size()).toDouble(&ok);
+    return ok && us >= 0 ? us / 1e6 : -1;
+}
+
 FFmpegResult FFmpegJob::run(const QString& program, const QStringList& arguments,
                             const std::function<void(const QByteArray& line)>& onLine)
 {

@@ -64,6 +64,10 @@ public:
     qint64 processId() const { return m_process ? m_process->processId() : 0; }
     const FFmpegResult& result() const { return m_result; }
 
+    // The position a line of "-progress pipe:1" reports ("out_time_us=..."), in seconds;
+    // negative for every other line.
+    static double progressSeconds(const QByteArray& line);
+
     // Runs to the end on the calling thread (no event loop needed).
     static FFmpegResult run(const QString& program, const QStringList& arguments,
                             const std::function<void(const QByteArray& line)>& onLine = {});

@@ -445,11 +445,11 @@ void TranscodeManager::startNext()
         group->job = job;
         m_running << job;
         connect(job, &FFmpegJob::outputLine, this, [this, group](const QByteArray& line) {
-            if (!line.startsWith("out_time_us="))
+            const double seconds = FFmpegJob::progressSeconds(line);
+            if (seconds < 0)
                 return;
-            const double us = line.mid(12).toDouble();
-            if (us > 0 && m_seconds > 0)
-                group->fraction = std::clamp(us / (m_seconds * 1e6), group->fraction, 1.0);
+            if (seconds > 0 && m_seconds > 0)
+                group->fraction = std::clamp(seconds / m_seconds, group->fraction, 1.0);
             reportProgress();
         });
         connect(job, &FFmpegJob::finished, this,

@@ -4,14 +4,15 @@
 // kvsim's --config seeds it per device (stateFromJson below), e.g.
 //   {"devices":[{"index":0,
 //      "state":{"running":1,"playing":true,"playingIndex":2},
-//      "lists":[{"name":"playlist.txt","rows":200},{"name":"a.txt","text":"x.mp4,10,1,\r\n"}],
+//      "lists":[{"name":"playlist.txt","rows":200},{"name":"a.txt","text":"x.mp4,1.0M,1,\r\n"}],
 //      "currentList":1,
-//      "files":[{"name":"x.mp4","size":10}],
+//      "files":[{"name":"x.mp4","size":1048576}],
 //      "faults":{...}}]}
 // "state" takes any field of SimDeviceState below by its name (numbers, texts, true/false;
 // the arrays version, capability55 and flags63 as arrays of numbers). "lists" replaces the
 // play lists in order: each has "name" and either "text" (the list text as the device keeps
-// it) or "rows" (n generated entries "clip001.mp4" ..., each also stored as a file).
+// it, sizes as the device writes them: "1.0M") or "rows" (n generated entries "clip001.mp4"
+// ..., each also stored as a file of 1 MiB).
 // "currentList" is an index into the lists or a list's name. "files" replaces the stored
 // files: "name" and "size" in bytes. Keys not given keep the defaults.
 // A "type" without a "name" also gives the name that type's model token, so the client

@@ -11,7 +11,7 @@ QByteArray simStatusReply(const SimDeviceState& state, int length);
 // The 27-byte mask reply with the given payload-length byte.
 QByteArray simMaskReply(const SimDeviceState& state, int lengthByte = 23);
 
-// Play-list text helpers: entries are "name,size,times," lines ended by CR LF.
+// Play-list text helpers: entries are "name,size,times," lines ended by CR LF; a size is
+// written as the device writes it (KVFile::sizeText, e.g. "0.6M").
 QStringList simListLines(const QString& text);
 QString simJoinLines(const QStringList& lines);
-QString simSizeText(qint64 bytes);

@@ -230,7 +230,7 @@ inline std::shared_ptr<KVFileSocket> fileSocketFor(SimHostThread& sim, int index
 // The system's ffmpeg as an ffmpeg_mac runner: runs to completion, true on exit code 0.
 inline KVFfmpegRunner systemFfmpegRunner(const QString& ffmpeg)
 {
-    return [ffmpeg](const QStringList& args) {
+    return [ffmpeg](const QStringList& args, const KVConvertProgress&) {
         QProcess p;
         p.start(ffmpeg, QStringList{"-v", "error"} + args);
         return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
