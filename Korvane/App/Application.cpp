@@ -12,6 +12,7 @@
 #include "Modules/Union/UnionScreens.h"
 
 #include <Ambrel/Ambrel.h>
+#include <Ambrel/FirstWindow.h>
 #include <KVSocket/KVUdpSocket.h>
 
 #include <QApplication>
@@ -51,6 +52,7 @@ int runApplication(int argc, char* argv[])
     rebuildHomeScreen();
     window.windowDidLoad();
     window.applicationDidFinishLaunching();
+    am::reportFirstWindow(&window);
     window.show();
     const int status = app.exec();
 
