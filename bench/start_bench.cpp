@@ -1,6 +1,7 @@
 // Start to the first window (a timed program, not a test): Korvane against a bare Qt window
 // (start_bare: the same Qt, one empty window), on a private X server (Xvfb) that this
-// program starts, in a fresh HOME with no settings. Each program runs with
+// program starts, in a fresh HOME with no settings, on the session bus of the environment or,
+// without one, on a private bus (dbus-daemon) as a desktop session has. Each program runs with
 // KORVANE_FIRST_WINDOW set and prints the monotonic time at which its first window was
 // painted and flushed (Ambrel/FirstWindow.h); the time counted is from just before the start
 // of the process to that moment. One unmeasured start of each, then the two alternate over
@@ -69,6 +70,21 @@ double startOnce(const QString& program, const QProcessEnvironment& env, qint64*
     return shown > 0 ? double(shown - started) / 1e6 : -1;
 }
 
+// The first line a helper process prints when it is ready.
+QByteArray firstLine(QProcess& process)
+{
+    QByteArray out;
+    (void)QTest::qWaitFor(
+        [&] {
+            out += process.readAllStandardOutput();
+            return out.contains('\n') || process.state() == QProcess::NotRunning;
+        },
+        20000);
+    if (!out.contains('\n'))
+        qFatal("%s did not start", qPrintable(process.program()));
+    return out.left(out.indexOf('\n')).trimmed();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -91,21 +107,22 @@ int main(int argc, char* argv[])
     QProcess xvfb;
     xvfb.start(parser.value(xvfbOption),
                {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
-    QByteArray display;
-    (void)QTest::qWaitFor(
-        [&] {
-            display += xvfb.readAllStandardOutput();
-            return display.contains('\n') || xvfb.state() == QProcess::NotRunning;
-        },
-        20000);
-    if (!display.contains('\n'))
-        qFatal("Xvfb did not start");
+    const QByteArray display = firstLine(xvfb);
+
+    // Without a session bus, every start would launch one of its own (dbus-launch).
+    QProcess bus;
+    QByteArray busAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (busAddress.isEmpty()) {
+        bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        busAddress = firstLine(bus);
+    }
 
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", ":" + display.trimmed());
+    env.insert("DISPLAY", ":" + display);
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("KORVANE_FIRST_WINDOW", "1");
+    env.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromLocal8Bit(busAddress.trimmed()));
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
     env.insert("XDG_CACHE_HOME", home.filePath(".cache"));
@@ -141,6 +158,8 @@ int main(int argc, char* argv[])
     std::printf("korvane resident 3 s after its window: %.1f MB\n", double(resident) / 1024.0);
     xvfb.terminate();
     xvfb.waitForFinished(10000);
+    bus.terminate();
+    bus.waitForFinished(10000);
     const double k = bench::median(times[0]);
     const double b = bench::median(times[1]);
     std::printf("start: korvane-ms %.1f bare-ms %.1f ratio %.2f\n", k, b, k / b);
