@@ -3,12 +3,18 @@
 //   (A) a pad run, then per tile a crop run and a transcode run (9 tiles at once),
 //   (B) one process per tile (pad, crop and scale in one filter),
 //   (C) one process that decodes once and splits to all nine tiles,
-//   and the plan the application uses (TranscodeManager: pairs of tiles per process),
+//   and the plan the application uses (TranscodeManager: the source scaled once per process),
 // interleaved over the rounds. Prints the medians of wall seconds and of the children's CPU
 // seconds (getrusage), checks that each variant wrote nine 720 x 720 tiles, and ends with
 // "tiling: wall-ratio <chosen / best of A, B, C> cpu-ratio <chosen / C>".
+// B and C pad the source and crop and scale each tile on its own, as every plan did before
+// the source was scaled once. --groupings tries further groupings of the plan in use, each
+// "<tiles per process>x<encoder threads per tile>" (e.g. 3x2,9x1), printed beside the others;
+// with "tile:" before it, the same grouping with every tile scaled on its own (tile:2x2 was
+// the plan in use before).
 //
-//   tiling_bench [--rounds 3] [--seconds 10] [--ffmpeg /usr/bin/ffmpeg] [--ffprobe /usr/bin/ffprobe]
+//   tiling_bench [--rounds 3] [--seconds 10] [--groupings 3x2,9x1] [--ffmpeg /usr/bin/ffmpeg]
+//                [--ffprobe /usr/bin/ffprobe]
 
 #include "BenchMedian.h"
 
@@ -89,6 +95,34 @@ bool runChains(const QList<QList<QStringList>>& chains, int parallel)
     return ok;
 }
 
+// One process for `tiles`: the source decoded once, padded once and split, each tile cropped
+// and scaled on its own into the encoder's pixel format, two encoder threads per tile.
+QStringList perTileArguments(const QString& source, const TilingPlan& plan, const QList<TilingPlan::Tile>& tiles,
+                             const QStringList& outputs, const QString& rate, int threads = 2)
+{
+    const QStringList shared = kv::transcodeArguments(source, QStringLiteral("-"), int(plan.d), int(plan.d), rate);
+    const qsizetype in = shared.indexOf(source);
+    const QStringList input = shared.mid(0, in + 1);
+    const QStringList output = shared.mid(in + 1, shared.size() - in - 2);
+    QString padded = plan.tileFilter(tiles.first());
+    padded = padded.left(padded.indexOf(QStringLiteral("crop=")));
+    QString graph = QStringLiteral("[0:v]fps=%1,").arg(output.at(output.indexOf("-r") + 1)) + padded +
+                    QStringLiteral("split=%1").arg(tiles.size());
+    for (int i = 0; i < tiles.size(); ++i)
+        graph += QStringLiteral("[s%1]").arg(i);
+    for (int i = 0; i < tiles.size(); ++i) {
+        const QString tile = plan.tileFilter(tiles.at(i));
+        graph += QStringLiteral(";[s%1]").arg(i) + tile.mid(tile.indexOf(QStringLiteral("crop="))) +
+                 QStringLiteral(",format=%1[o%2]").arg(output.at(output.indexOf("-pix_fmt") + 1)).arg(i);
+    }
+    QStringList args{"-nostats", "-progress", "pipe:1"};
+    args << input << QStringLiteral("-filter_complex") << graph;
+    for (int i = 0; i < tiles.size(); ++i)
+        args << "-map" << QStringLiteral("[o%1]").arg(i) << "-map" << "0:a?" << output << "-threads"
+             << QString::number(threads)              << "-f" << "mp4" << outputs.at(i);
+    return args;
+}
+
 bool nineTiles(const QString& folder)
 {
     const QStringList files = QDir(folder).entryList({QStringLiteral("*_result_*.mp4")}, QDir::Files);
@@ -119,9 +153,10 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     const QCommandLineOption roundsOption("rounds", "Rounds.", "n", "3");
     const QCommandLineOption secondsOption("seconds", "Clip length.", "s", "10");
+    const QCommandLineOption groupingsOption("groupings", "Further groupings of the plan in use.", "list");
     const QCommandLineOption ffmpegOption("ffmpeg", "ffmpeg.", "path", "/usr/bin/ffmpeg");
     const QCommandLineOption ffprobeOption("ffprobe", "ffprobe.", "path", "/usr/bin/ffprobe");
-    parser.addOptions({roundsOption, secondsOption, ffmpegOption, ffprobeOption});
+    parser.addOptions({roundsOption, secondsOption, groupingsOption, ffmpegOption, ffprobeOption});
     parser.process(app);
     ffmpeg = parser.value(ffmpegOption);
     ffprobe = parser.value(ffprobeOption);
@@ -140,12 +175,27 @@ int main(int argc, char* argv[])
     auto data = UnionData::create("bench", 3, 3, false, QString());
     const auto plan = *TilingPlan::make(QSize(1920, 1080), 3, 3, 720);
     const QString rate = QStringLiteral("1M");
-    const QStringList names{"A chain", "B per tile", "C one split", "chosen"};
-    QList<QList<double>> wall(4);
-    QList<QList<double>> cpu(4);
+    QStringList names{"A chain", "B per tile", "C one split", "chosen"};
+    struct Grouping {
+        bool perTile = false;
+        int tiles = 1; // per process
+        int threads = 1; // encoder threads per tile
+    };
+    QList<Grouping> groupings;
+    for (QString g : parser.value(groupingsOption).split(',', Qt::SkipEmptyParts)) {
+        const bool perTile = g.startsWith(QLatin1String("tile:"));
+        const QStringList parts = g.mid(perTile ? 5 : 0).split('x');
+        if (parts.size() != 2 || parts.at(0).toInt() < 1 || parts.at(1).toInt() < 1)
+            qFatal("a grouping is [tile:]<tiles per process>x<encoder threads>: %s", qPrintable(g));
+        groupings.append({perTile, parts.at(0).toInt(), parts.at(1).toInt()});
+        names << (perTile ? g : QStringLiteral("once ") + g);
+    }
+    const int variants = int(names.size());
+    QList<QList<double>> wall(variants);
+    QList<QList<double>> cpu(variants);
 
     for (int round = 0; round < rounds; ++round) {
-        for (int v = 0; v < 4; ++v) {
+        for (int v = 0; v < variants; ++v) {
             const QString folder = dir.filePath(QStringLiteral("r%1v%2").arg(round).arg(v));
             QDir().mkpath(folder);
             auto tile = [&](int r, int c) { return TranscodeManager::tileFile(folder, "clip", r, c); };
@@ -172,15 +222,14 @@ int main(int argc, char* argv[])
             } else if (v == 1) {
                 QList<QList<QStringList>> chains;
                 for (const auto& t : plan.tiles)
-                    chains << QList<QStringList>{
-                        TranscodeManager::tileArguments(clip, plan, {t}, {tile(t.row, t.colomn)}, rate)};
+                    chains << QList<QStringList>{perTileArguments(clip, plan, {t}, {tile(t.row, t.colomn)}, rate)};
                 ok = runChains(chains, 9);
             } else if (v == 2) {
                 QStringList outputs;
                 for (const auto& t : plan.tiles)
                     outputs << tile(t.row, t.colomn);
-                ok = runChains({{TranscodeManager::tileArguments(clip, plan, plan.tiles, outputs, rate)}}, 1);
-            } else {
+                ok = runChains({{perTileArguments(clip, plan, plan.tiles, outputs, rate)}}, 1);
+            } else if (v == 3) {
                 TranscodeManager manager({ffmpeg, ffprobe, folder});
                 std::optional<TranscodeManager::Outcome> outcome;
                 manager.cut(clip, *data, {}, [&](const TranscodeManager::Outcome& o) { outcome = o; });
@@ -190,6 +239,19 @@ int main(int argc, char* argv[])
                 const QString work = TranscodeManager::workFolder(folder, clip, 3, 3);
                 for (const QString& f : QDir(work).entryList(QDir::Files))
                     QFile::rename(QDir(work).filePath(f), QDir(folder).filePath(f));
+            } else {
+                const Grouping g = groupings.at(v - 4);
+                QList<QList<QStringList>> chains;
+                for (qsizetype first = 0; first < plan.tiles.size(); first += g.tiles) {
+                    const QList<TilingPlan::Tile> tiles = plan.tiles.mid(first, g.tiles);
+                    QStringList outputs;
+                    for (const auto& t : tiles)
+                        outputs << tile(t.row, t.colomn);
+                    chains << QList<QStringList>{
+                        g.perTile ? perTileArguments(clip, plan, tiles, outputs, rate, g.threads)
+                                  : TranscodeManager::tileArguments(clip, plan, tiles, outputs, rate, g.threads)};
+                }
+                ok = runChains(chains, TranscodeManager::kMaxProcesses);
             }
             const double seconds = double(timer.nsecsElapsed()) / 1e9;
             const double used = childrenCpu() - cpu0;
@@ -203,7 +265,7 @@ int main(int argc, char* argv[])
             QDir(folder).removeRecursively();
         }
     }
-    for (int v = 0; v < 4; ++v)
+    for (int v = 0; v < variants; ++v)
         std::printf("median %-15s wall %6.2f s  cpu %7.2f s\n", qPrintable(names.at(v)), median(wall[v]),
                     median(cpu[v]));
     const double best = std::min({median(wall[0]), median(wall[1]), median(wall[2])});

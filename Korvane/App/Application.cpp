@@ -6,12 +6,14 @@
 #include "App/MainWindowContent.h"
 #include "App/MasterWindowController.h"
 #include "App/ScreenRegistry.h"
+#include "App/ToolTipDelayStyle.h"
 #include "Modules/LineControl/LineControlRegistration.h"
 #include "Modules/Playlist/PlaylistViewController.h"
 #include "Modules/Settings/FunctionConfigViewController.h"
 #include "Modules/Union/UnionScreens.h"
 
 #include <Ambrel/Ambrel.h>
+#include <Ambrel/FirstWindow.h>
 #include <KVSocket/KVUdpSocket.h>
 
 #include <QApplication>
@@ -32,6 +34,8 @@ int runApplication(int argc, char* argv[])
     // Texts and layout direction must be settled before the first widget is made.
     Language::installAtStart();
     QApplication::setWindowIcon(appIcon());
+    // The style before the first widget: set later, every widget made by then is polished again.
+    QApplication::setStyle(new ToolTipDelayStyle);
 
     registerLineControl();
     registerScreen(HomeViewController::kPlaylistIdentifier, [](ContentChildDelegate* home) {
@@ -51,6 +55,7 @@ int runApplication(int argc, char* argv[])
     rebuildHomeScreen();
     window.windowDidLoad();
     window.applicationDidFinishLaunching();
+    am::reportFirstWindow(&window);
     window.show();
     const int status = app.exec();
 

@@ -210,15 +210,6 @@ void HomeViewController::initViewController()
     m_connectViewController = new ConnectViewController;
     m_connectViewController->setConnectDelegate(this);
 
-    QWidget* playlist = makeRegisteredScreen(kPlaylistIdentifier, this);
-    m_playlistNavi = new NSNavigationController(playlist ? playlist : unavailable(homeRowPlaylist));
-
-    m_configVC = makeRegisteredScreen(kFunctionConfigIdentifier, this);
-    if (!m_configVC)
-        m_configVC = unavailable(homeRowParameters);
-
-    m_materialVC = new MaterialCenterViewController;
-
     // The gate runs its action whenever it is (or becomes) authorized: the line-control
     // screen is pushed a quarter of a second later, without a slide. One screen per pass:
     // nothing is pushed while one is shown or a push is pending (a second screen would
@@ -242,14 +233,58 @@ void HomeViewController::initViewController()
         });
     m_toolVC = new NSNavigationController(gate ? gate : unavailable(homeRowLineControl));
 
-    QWidget* unions = makeRegisteredScreen(kUnionListIdentifier, nullptr);
-    m_unionNavi = new NSNavigationController(unions ? unions : unavailable(homeRowUnions));
-
-    for (QWidget* tab :
-         {static_cast<QWidget*>(m_connectViewController), static_cast<QWidget*>(m_playlistNavi), m_configVC,
-          static_cast<QWidget*>(m_materialVC), static_cast<QWidget*>(m_toolVC),
-          static_cast<QWidget*>(m_unionNavi)})
+    // The tabs not shown first wait for their first use (the window comes up sooner); until
+    // then an empty stand-in holds each one's place.
+    for (QWidget* tab : {static_cast<QWidget*>(m_connectViewController), new QWidget, new QWidget, new QWidget,
+                         static_cast<QWidget*>(m_toolVC), new QWidget})
         m_contentView->addWidget(tab);
+}
+
+void HomeViewController::makeTab(qint64 row)
+{
+    QWidget* tab = nullptr;
+    if (row == homeRowPlaylist && !m_playlistNavi) {
+        QWidget* playlist = makeRegisteredScreen(kPlaylistIdentifier, this);
+        tab = m_playlistNavi = new NSNavigationController(playlist ? playlist : unavailable(homeRowPlaylist));
+    } else if (row == homeRowParameters && !m_configVC) {
+        m_configVC = makeRegisteredScreen(kFunctionConfigIdentifier, this);
+        tab = m_configVC = m_configVC ? m_configVC : unavailable(homeRowParameters);
+    } else if (row == homeRowSampleVideos && !m_materialVC) {
+        tab = m_materialVC = new MaterialCenterViewController;
+    } else if (row == homeRowUnions && !m_unionNavi) {
+        QWidget* unions = makeRegisteredScreen(kUnionListIdentifier, nullptr);
+        tab = m_unionNavi = new NSNavigationController(unions ? unions : unavailable(homeRowUnions));
+    }
+    if (!tab)
+        return;
+    QWidget* standIn = m_contentView->widget(int(row));
+    m_contentView->insertWidget(int(row), tab);
+    m_contentView->removeWidget(standIn);
+    delete standIn;
+}
+
+NSNavigationController* HomeViewController::playlistNavi()
+{
+    makeTab(homeRowPlaylist);
+    return m_playlistNavi;
+}
+
+QWidget* HomeViewController::configVC()
+{
+    makeTab(homeRowParameters);
+    return m_configVC;
+}
+
+MaterialCenterViewController* HomeViewController::materialVC()
+{
+    makeTab(homeRowSampleVideos);
+    return m_materialVC;
+}
+
+NSNavigationController* HomeViewController::unionNavi()
+{
+    makeTab(homeRowUnions);
+    return m_unionNavi;
 }
 
 void HomeViewController::initUI()
@@ -286,6 +321,7 @@ void HomeViewController::switchToViewControllerType(qint64 n)
         cancelGate();
     m_textOperationInfo->clear();
     m_currentContentViewType = n;
+    makeTab(n);
     const QModelIndex index = m_menuView->model()->index(int(n), 0);
     m_menuView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     setCurrentCell(cellAt(int(n)));

@@ -109,11 +109,13 @@ public:
     void connectViewControllerFailedConnectAtMode(ConnectViewController* controller, qint64 mode) override;
 
     ConnectViewController* connectViewController() const { return m_connectViewController; }
-    NSNavigationController* playlistNavi() const { return m_playlistNavi; }
-    QWidget* configVC() const { return m_configVC; }
-    MaterialCenterViewController* materialVC() const { return m_materialVC; }
+    // The play-list, parameter, sample-video and union tabs are made when first shown or
+    // asked for.
+    NSNavigationController* playlistNavi();
+    QWidget* configVC();
+    MaterialCenterViewController* materialVC();
     NSNavigationController* toolVC() const { return m_toolVC; }
-    NSNavigationController* unionNavi() const { return m_unionNavi; }
+    NSNavigationController* unionNavi();
     HomeMenuView* menuView() const { return m_menuView; }
     QStackedWidget* contentView() const { return m_contentView; }
     QLabel* textOperationInfo() const { return m_textOperationInfo; }
@@ -125,6 +127,8 @@ private:
     void initViewController();
     void initUI();
     void initCustomViewStyle();
+    // Puts the tab of a row made on first use in place of its stand-in (once).
+    void makeTab(qint64 row);
     void setCurrentCell(HomeMenuCell* cell);
     void userRequestedRow(int row);
     // `code`: the socket's result (the time-out of the gate counts as 501).

@@ -9,6 +9,7 @@
 
 #include <Ambrel/Dispatch.h>
 #include <Ambrel/Environment.h>
+#include <Ambrel/FirstWindow.h>
 #include <Ambrel/Localized.h>
 #include <Ambrel/Log.h>
 #include <Ambrel/UserDefaults.h>
@@ -26,11 +27,16 @@ namespace korvane {
 MasterWindowController::MasterWindowController(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MasterWindowController"));
-    setWindowIcon(appIcon());
+    // The application's icon when it has one (drawing it takes a few milliseconds).
+    setWindowIcon(QApplication::windowIcon().isNull() ? appIcon() : QApplication::windowIcon());
     resize(1100, 720);
     setMinimumSize(900, 600);
-    if (closeBehaviour() == CloseBehaviour::hideToTray)
-        createTrayIcon();
+    // Asking the desktop for a tray costs a round trip to its session bus: done once the
+    // window is up.
+    am::afterFirstWindow(this, [this] {
+        if (closeBehaviour() == CloseBehaviour::hideToTray)
+            createTrayIcon();
+    });
 }
 
 MasterWindowController::~MasterWindowController() = default;
@@ -47,7 +53,7 @@ MasterWindowController::CloseBehaviour MasterWindowController::closeBehaviour() 
 
 void MasterWindowController::createTrayIcon()
 {
-    m_trayIcon = new QSystemTrayIcon(appIcon(), this);
+    m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
     m_trayIcon->setToolTip(windowTitleText());
     auto* menu = new QMenu(this);
     connect(menu->addAction(am::localized(QStringLiteral("kl_tray_show_window"))), &QAction::triggered, this,
@@ -93,7 +99,8 @@ void MasterWindowController::applicationDidFinishLaunching()
                                          nullptr, std::move(action), parvel::Dialog::InputEcho::password);
     });
     am::UserDefaults::standard().registerDefaults(defaults);
-    QApplication::setStyle(new ToolTipDelayStyle);
+    if (!qobject_cast<ToolTipDelayStyle*>(QApplication::style()))
+        QApplication::setStyle(new ToolTipDelayStyle);
 
     // Passwords that cannot go to the system's keyring are kept for this run only; the
     // operator is told once.

@@ -5,7 +5,8 @@
 //
 // Closing the window: where the desktop has a system tray, the window hides and the
 // program stays in the tray (its icon brings the window back, its menu quits); without a
-// tray, closing the window quits the program.
+// tray, closing the window quits the program. The tray is asked for once the window is
+// first up.
 
 #include <QMainWindow>
 #include <QPointer>

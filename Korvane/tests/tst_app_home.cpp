@@ -89,7 +89,8 @@ private slots:
     void rowsWithoutTheirScreenSayItIsNotAvailableYet()
     {
         HomeViewController home;
-        QCOMPARE(home.contentView()->widget(homeRowSampleVideos), home.materialVC());
+        MaterialCenterViewController* materials = home.materialVC();
+        QCOMPARE(home.contentView()->widget(homeRowSampleVideos), materials);
         for (QWidget* tab : {home.playlistNavi()->rootViewController(), home.configVC(),
                              home.toolVC()->rootViewController(), home.unionNavi()->rootViewController()}) {
             QVERIFY(qobject_cast<FunctionUnavailableView*>(tab));
@@ -262,6 +263,33 @@ private slots:
         QCOMPARE(home.currentContentViewType(), qint64(homeRowSampleVideos));
     }
 
+    // The window comes up with the connect and line-control tabs only; each other tab is made
+    // when first shown or asked for, once, in its place.
+    void tabsWaitForTheirFirstUse()
+    {
+        int made = 0;
+        registerScreen(HomeViewController::kPlaylistIdentifier, [&made](ContentChildDelegate*) {
+            ++made;
+            return new QWidget;
+        });
+        HomeViewController home;
+        home.show();
+        QCOMPARE(made, 0);
+        QVERIFY(!home.findChild<MaterialCenterViewController*>());
+        QCOMPARE(home.contentView()->count(), kHomeRowCount);
+        clickRow(home, homeRowSampleVideos);
+        QCOMPARE(home.currentContentViewType(), qint64(homeRowSampleVideos));
+        QVERIFY(home.findChild<MaterialCenterViewController*>());
+        QCOMPARE(home.contentView()->currentWidget(), home.materialVC());
+        QWidget* playlist = home.playlistNavi();
+        QCOMPARE(made, 1);
+        QCOMPARE(home.contentView()->widget(homeRowPlaylist), playlist);
+        QCOMPARE(home.playlistNavi(), playlist);
+        QCOMPARE(made, 1);
+        QCOMPARE(home.contentView()->count(), kHomeRowCount);
+        QCOMPARE(home.contentView()->currentWidget(), home.materialVC());
+    }
+
     void registeredScreensTakeTheirRows()
     {
         QPointer<QWidget> playlist;
@@ -286,8 +314,9 @@ private slots:
         HomeViewController home;
         home.show();
         am::UserDefaults::standard().remove(AppSettings::lineControlPasswordDigestKey);
+        QWidget* root = home.playlistNavi()->rootViewController();
         QVERIFY(playlist);
-        QCOMPARE(home.playlistNavi()->rootViewController(), playlist.data());
+        QCOMPARE(root, playlist.data());
         QCOMPARE(gateKey, QStringLiteral("kl_line_control_password"));
         QCOMPARE(gateDigest, digest);
 

@@ -105,6 +105,17 @@ private slots:
         QVERIFY(manager->inputCallback());
     }
 
+    // The program sets the style before its first widget; launching keeps it (a new style
+    // would polish every widget made by then again).
+    void launchKeepsTheStyleSetAtStart()
+    {
+        auto* style = new ToolTipDelayStyle;
+        QApplication::setStyle(style);
+        MasterWindowController window;
+        window.applicationDidFinishLaunching();
+        QCOMPARE(QApplication::style(), static_cast<QStyle*>(style));
+    }
+
     void theManagersFfmpegRunsTheConfiguredProgram()
     {
         MasterWindowController window;

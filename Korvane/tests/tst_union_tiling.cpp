@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 const QString kFfmpeg = QStringLiteral("/usr/bin/ffmpeg");
@@ -53,6 +55,60 @@ std::shared_ptr<UnionData> unionOf(qint64 rows, qint64 columns)
     data->devices()[0][0] =
         NetworkingDevice::initWithName(QStringLiteral("dev"), QStringLiteral("127.0.0.9"));
     return data;
+}
+
+// Where the plan scaled once puts the tile's content against the per-tile plan, in output
+// pixels: the worst over both axes of every tile, at the tile's edges and at the picture's
+// edges inside it (what shows between them moves linearly).
+double worstShift(const TilingPlan& plan, QSize source)
+{
+    double worst = 0;
+    for (const TilingPlan::Tile& tile : plan.tiles) {
+        for (int axis = 0; axis < 2; ++axis) {
+            const double length = axis == 0 ? source.width() : source.height();
+            const double origin = double(axis == 0 ? tile.x - plan.padX : tile.y - plan.padY);
+            const double crop = double(axis == 0 ? tile.scaledX - plan.scaledPadX : tile.scaledY - plan.scaledPadY);
+            const double scaled = double(axis == 0 ? plan.scaledWidth : plan.scaledHeight);
+            // The source position of output position o in [0, d] of the tile, either way.
+            auto perTile = [&](double o) { return origin + o * double(plan.T) / double(plan.d); };
+            auto once = [&](double o) { return (crop + o) * length / scaled; };
+            QList<double> outputs{0, double(plan.d)};
+            for (double edge : {0.0, length}) {
+                const double o = (edge - origin) * double(plan.d) / double(plan.T);
+                if (o > 0 && o < double(plan.d))
+                    outputs << o;
+            }
+            for (double o : outputs) {
+                const double u = perTile(o);
+                if (u < 0 || u > length) // black either way
+                    continue;
+                worst = std::max(worst, std::abs(once(o) - u) * double(plan.d) / double(plan.T));
+            }
+        }
+    }
+    return worst;
+}
+
+// The luma of the first frame of `filter` applied to `source` (d x d).
+QByteArray lumaOf(const QString& source, const QString& filter)
+{
+    QProcess p;
+    p.start(kFfmpeg, {"-hide_banner", "-loglevel", "error", "-i", source, "-vf", filter + ",format=gray",
+                      "-frames:v", "1", "-f", "rawvideo", "-"});
+    p.waitForFinished(60000);
+    return p.readAllStandardOutput();
+}
+
+double psnr(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size() || a.isEmpty())
+        return 0;
+    double sum = 0;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const double e = double(quint8(a.at(i))) - double(quint8(b.at(i)));
+        sum += e * e;
+    }
+    return sum == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / (sum / double(a.size())));
 }
 
 QStringList filesIn(const QString& folder)
@@ -190,6 +246,66 @@ private slots:
         QVERIFY(last.y + plan->T <= plan->padHeight);
         QVERIFY(plan->padWidth % 2 == 0 && plan->padHeight % 2 == 0);
         QVERIFY(plan->padWidth >= source.width() && plan->padHeight >= source.height());
+        // Scaled once: even sides and places (4:2:0), every tile inside the scaled canvas.
+        for (qint64 v : {plan->scaledWidth, plan->scaledHeight, plan->scaledPadX, plan->scaledPadY,
+                         plan->scaledCanvasWidth, plan->scaledCanvasHeight})
+            QVERIFY2(v % 2 == 0, qPrintable(plan->scaledFilter("yuvj420p")));
+        QVERIFY(plan->scaledPadX + plan->scaledWidth <= plan->scaledCanvasWidth);
+        QVERIFY(plan->scaledPadY + plan->scaledHeight <= plan->scaledCanvasHeight);
+        for (const TilingPlan::Tile& tile : plan->tiles) {
+            QVERIFY(tile.scaledX >= 0 && tile.scaledY >= 0);
+            QVERIFY(tile.scaledX + d <= plan->scaledCanvasWidth && tile.scaledY + d <= plan->scaledCanvasHeight);
+        }
+    }
+
+    // The plan scaled once shows what the per-tile plan shows: within half an output pixel
+    // for the usual grids; where even sides force a scale a little off, within 0.75.
+    void scaledOnceKeepsTheGeometry_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<double>("bound");
+        QTest::newRow("1080p 3x3") << QSize(1920, 1080) << 3 << 3 << 0.5;
+        QTest::newRow("1080p 2x3") << QSize(1920, 1080) << 2 << 3 << 0.5;
+        QTest::newRow("720p 3x3") << QSize(1280, 720) << 3 << 3 << 0.5;
+        QTest::newRow("portrait 3x3") << QSize(720, 1280) << 3 << 3 << 0.5;
+        QTest::newRow("640x360 1x2") << QSize(640, 360) << 1 << 2 << 0.5;
+        QTest::newRow("odd JPEG 1x1") << QSize(1001, 601) << 1 << 1 << 0.5;
+        QTest::newRow("small GIF 1x2") << QSize(320, 240) << 1 << 2 << 0.5;
+        QTest::newRow("exact aspect") << QSize(1740, 1740) << 3 << 3 << 0.5;
+        QTest::newRow("1080p 1x2") << QSize(1920, 1080) << 1 << 2 << 0.75;
+        QTest::newRow("1080p 2x2") << QSize(1920, 1080) << 2 << 2 << 0.75;
+        QTest::newRow("1080p 4x4") << QSize(1920, 1080) << 4 << 4 << 0.75;
+        QTest::newRow("4K 3x3") << QSize(3840, 2160) << 3 << 3 << 0.75;
+    }
+
+    void scaledOnceKeepsTheGeometry()
+    {
+        QFETCH(QSize, source);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(double, bound);
+        const auto plan = TilingPlan::make(source, rows, columns, 720);
+        QVERIFY(plan);
+        const double worst = worstShift(*plan, source);
+        QVERIFY2(worst <= bound, qPrintable(QString::number(worst)));
+    }
+
+    // The tiles themselves, against the per-tile filter on the 1080p clip (sharp test
+    // pattern: one pixel off costs about 10 dB).
+    void scaledOnceKeepsThePixels()
+    {
+        const auto plan = TilingPlan::make(QSize(1920, 1080), 3, 3, 720);
+        for (int i : {0, 4, 8}) {
+            const TilingPlan::Tile tile = plan->tiles.at(i);
+            const QByteArray perTile = lumaOf(m_clip, plan->tileFilter(tile) + ",format=yuvj420p");
+            const QByteArray once =
+                lumaOf(m_clip, plan->scaledFilter("yuvj420p") + "," + plan->scaledTileFilter(tile));
+            QCOMPARE(once.size(), 720 * 720);
+            QVERIFY2(psnr(perTile, once) > 36, qPrintable(QString::number(psnr(perTile, once))));
+        }
+        QVERIFY(!TilingPlan::make(QSize(1, 1), 3, 3, 720)); // too small for a tile of one pixel
     }
 
     void noPlanWithoutSizes_data()
@@ -247,8 +363,9 @@ private slots:
         QVERIFY(
             args.at(args.indexOf("-filter_complex") + 1)
                 .startsWith(
-                    "[0:v]fps=24,pad=1920:1124:0:21:black,split=2[s0][s1];[s0]crop=1123:1123:0:0,"
-                    "scale=720:720,format=yuvj420p[o0];"));
+                    "[0:v]fps=24,scale=1232:692,format=yuvj420p,pad=1232:720:0:14:black,split=2[s0][s1];"
+                    "[s0]crop=720:720:0:0:exact=1[o0];[s1]crop=720:720:511:0:exact=1[o1]"));
+        QCOMPARE(args.count(QStringLiteral("-threads")), 2);
     }
 
     void probeTurnsRotatedVideos()

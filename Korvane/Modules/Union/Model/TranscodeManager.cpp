@@ -205,38 +205,35 @@ bool TranscodeManager::folderInUse(const QString& folder)
 
 QStringList TranscodeManager::tileArguments(const QString& source, const TilingPlan& plan,
                                             const QList<TilingPlan::Tile>& tiles, const QStringList& outputs,
-                                            const QString& rate)
+                                            const QString& rate, int encoderThreads)
 {
     const QStringList shared =
         kv::transcodeArguments(source, QStringLiteral("-"), int(plan.d), int(plan.d), rate);
     const auto [input, output] = splitArguments(shared, source);
     if (input.isEmpty() || tiles.isEmpty() || tiles.size() != outputs.size())
         return {};
-    // One decode, padded once, split into the group's tiles. Frames the output rate drops
-    // are dropped before the filters (fps), and each tile is scaled straight into the
-    // encoder's pixel format: one scaling pass per frame instead of two.
+    // One decode, scaled once into the encoder's pixel format (the range conversion in the
+    // same pass) to the size at which every tile is d x d, padded once and split; each tile
+    // is a crop, which copies nothing. Frames the output rate drops are dropped before the
+    // filters (fps).
     const qsizetype rateAt = output.indexOf(QStringLiteral("-r"));
     const qsizetype formatAt = output.indexOf(QStringLiteral("-pix_fmt"));
     if (rateAt < 0 || rateAt + 1 >= output.size() || formatAt < 0 || formatAt + 1 >= output.size())
         return {};
-    QString graph = QStringLiteral("[0:v]fps=%1,").arg(output.at(rateAt + 1));
-    QString padded = plan.tileFilter(tiles.first());
-    padded = padded.left(padded.indexOf(QStringLiteral("crop=")));
-    graph += padded + QStringLiteral("split=%1").arg(tiles.size());
+    QString graph = QStringLiteral("[0:v]fps=%1,%2,split=%3")
+                        .arg(output.at(rateAt + 1), plan.scaledFilter(output.at(formatAt + 1)))
+                        .arg(tiles.size());
     for (int i = 0; i < tiles.size(); ++i)
         graph += QStringLiteral("[s%1]").arg(i);
-    for (int i = 0; i < tiles.size(); ++i) {
-        const QString tile = plan.tileFilter(tiles.at(i));
-        graph += QStringLiteral(";[s%1]").arg(i) + tile.mid(tile.indexOf(QStringLiteral("crop="))) +
-                 QStringLiteral(",format=%1[o%2]").arg(output.at(formatAt + 1)).arg(i);
-    }
+    for (int i = 0; i < tiles.size(); ++i)
+        graph += QStringLiteral(";[s%1]%2[o%1]").arg(i).arg(plan.scaledTileFilter(tiles.at(i)));
     QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-nostats"),  QStringLiteral("-loglevel"),
                      QStringLiteral("error"),        QStringLiteral("-progress"), QStringLiteral("pipe:1")};
     args << input << QStringLiteral("-filter_complex") << graph;
     for (int i = 0; i < tiles.size(); ++i) {
         args << QStringLiteral("-map") << QStringLiteral("[o%1]").arg(i) << QStringLiteral("-map")
              << QStringLiteral("0:a?") << output;
-        args << QStringLiteral("-threads") << QString::number(kEncoderThreads);
+        args << QStringLiteral("-threads") << QString::number(encoderThreads);
         args << QStringLiteral("-f") << QStringLiteral("mp4") << outputs.at(i);
     }
     return args;

@@ -5,14 +5,15 @@
 // file for all members alike.
 //
 // Tiles are made kTilesPerProcess at a time (in row order) by ffmpeg processes that decode
-// the source once, drop the frames the output rate does not keep, pad it and split it into
-// their tiles, each tile scaled once into the encoder's pixel format and encoded with
-// kEncoderThreads threads (at most kMaxProcesses processes at once): one pass, one encoding
-// generation, no intermediate files. The grouping was chosen by measurement (tiling_bench:
-// one process per tile uses about 1.7 times the processor time of one process for all
-// tiles, which takes twice the wall time or more; a process per row takes about 1.5 times
-// the per-tile wall time; pairs of tiles with two encoder threads come within about 1.2
-// times the fastest wall time at about 1.3 times the least processor time). Each tile is
+// the source once, drop the frames the output rate does not keep, scale the whole picture
+// once into the encoder's pixel format (TilingPlan::scaledFilter), pad it and split it into
+// their tiles, each a crop of d x d, encoded with kEncoderThreads threads (at most
+// kMaxProcesses processes at once): one pass, one encoding generation, no intermediate
+// files. The grouping was chosen by measurement (tiling_bench, 3 x 3 tiles of a 1080p clip:
+// one process for all nine tiles with three encoder threads each took about 0.8 times the
+// wall time of one process per tile and 0.8 times the processor time of one process
+// scaling each tile on its own; a process per row was as fast but took about 1.1 times that
+// processor time, and one encoder thread per tile twice the wall time). Each tile is
 // written under a temporary name and takes its result name only after its process
 // succeeded, so a half-written tile never carries a result name. A cut writes into a new
 // folder beside the work folder and puts it in the work folder's place only when every
@@ -70,8 +71,8 @@ public:
     static constexpr int kMaxProcesses = 9;
     // Tiles made by one process (each decodes and pads the source once), and the encoder
     // threads of each tile.
-    static constexpr int kTilesPerProcess = 2;
-    static constexpr int kEncoderThreads = 2;
+    static constexpr int kTilesPerProcess = 9;
+    static constexpr int kEncoderThreads = 3;
     // Seconds a picture's clip lasts.
     static constexpr double kPictureSeconds = 5.0;
 
@@ -109,7 +110,7 @@ public:
     // The arguments of one process making the tiles of `tiles` (written to `outputs`).
     static QStringList tileArguments(const QString& source, const TilingPlan& plan,
                                      const QList<TilingPlan::Tile>& tiles, const QStringList& outputs,
-                                     const QString& rate);
+                                     const QString& rate, int encoderThreads = kEncoderThreads);
     // Size (rotation applied) and duration from ffprobe's JSON answer.
     struct Probe {
         QSize size;
