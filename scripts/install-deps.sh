@@ -17,7 +17,7 @@ packages=(
   socat
   tzdata
   fonts-noto-cjk fonts-noto-core
-  xvfb xauth imagemagick xdotool
+  xvfb xauth imagemagick xdotool openbox
 )
 
 missing=()

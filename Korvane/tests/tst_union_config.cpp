@@ -29,6 +29,7 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 using namespace korvane;
@@ -404,6 +405,10 @@ private slots:
                  std::optional<QString>(QStringLiteral("12345678")));
         // Its own window, over the union screen, as large as the play-list window.
         QVERIFY(window && window->isWindow() && window->isVisible());
+        // A dialog of the union's window, so that a window manager keeps it above that window.
+        QCOMPARE(window->windowType(), Qt::Dialog);
+        QVERIFY(window->windowHandle());
+        QCOMPARE(window->windowHandle()->transientParent(), screen.windowHandle());
         const QRect available = screen.screen()->availableGeometry();
         QCOMPARE(window->size(), UnionConfigViewController::memberWindowGeometry(
                                      window->sizeHint(), screen.frameGeometry(), available)

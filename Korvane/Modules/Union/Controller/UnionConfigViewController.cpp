@@ -964,7 +964,11 @@ void UnionConfigViewController::openMemberScreen(const std::shared_ptr<Networkin
             shown = navi;
         }
         QWidget* over = self->window();
-        shown->setParent(over, Qt::Window);
+        // A dialog of the union's window: only then is it marked as belonging to that window
+        // (transient for it), so that a window manager keeps it above it; a plain window falls
+        // behind the union's window the next time that one is raised, and blocks it unseen.
+        shown->setParent(over, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                   Qt::WindowMinMaxButtonsHint);
         const QScreen* display = over->screen();
         // The play-list container keeps its window at its minimum size when shown.
         shown->setGeometry(memberWindowGeometry(settings ? shown->sizeHint() : QSize(), over->frameGeometry(),
