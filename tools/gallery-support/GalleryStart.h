@@ -5,6 +5,7 @@
 #include "App/Language.h"
 #include "App/MainWindowContent.h"
 #include "Widget/Basic/Colors.h"
+#include "Widget/Basic/KeyboardFocus.h"
 
 #include <Ambrel/Environment.h>
 
@@ -50,6 +51,7 @@ inline void showInMainWindow(QMainWindow& window, QWidget* content, const QSize&
     window.resize(size);
     window.move(0, 0);
     korvane::setMainWindow(&window);
+    korvane::installKeyboardFocus();
     window.show();
 }
 
