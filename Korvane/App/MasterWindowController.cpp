@@ -6,6 +6,7 @@
 #include "App/ToolTipDelayStyle.h"
 #include "App/UpdateCheck.h"
 #include "Modules/Account/CloudPassword.h"
+#include "Widget/Basic/Colors.h"
 
 #include <Ambrel/Dispatch.h>
 #include <Ambrel/Environment.h>
@@ -28,6 +29,9 @@ MasterWindowController::MasterWindowController(QWidget* parent) : QMainWindow(pa
     setObjectName(QStringLiteral("MasterWindowController"));
     setWindowIcon(appIcon());
     resize(1100, 720);
+    // The application's dark palette: the platform's own controls and the alerts of the
+    // window take it.
+    paintScreenDark(this);
     setMinimumSize(900, 600);
     if (closeBehaviour() == CloseBehaviour::hideToTray)
         createTrayIcon();

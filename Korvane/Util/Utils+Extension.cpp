@@ -1,7 +1,6 @@
 #include "Util/Utils+Extension.h"
 
 #include "Util/WindowPlacement.h"
-#include "Widget/Basic/Colors.h"
 
 #include <Ambrel/Localized.h>
 #include <Ambrel/Log.h>
@@ -10,7 +9,6 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 
@@ -18,27 +16,10 @@ namespace korvane {
 
 namespace {
 
-// Runs show, which opens a message box on window, and gives the boxes it opened the
-// application's dark palette (a window does not take its parent's).
-void darkAlert(QWidget* window, const std::function<void()>& show)
-{
-    QWidget* top = window ? window->window() : nullptr;
-    const QList<QMessageBox*> before = top ? top->findChildren<QMessageBox*>() : QList<QMessageBox*>();
-    show();
-    if (!top)
-        return;
-    for (QMessageBox* box : top->findChildren<QMessageBox*>()) {
-        if (!before.contains(box))
-            box->setPalette(darkControlsPalette(box->palette()));
-    }
-}
-
 void showWarning(QWidget* window, const char* titleKey)
 {
-    darkAlert(window, [window, titleKey] {
-        parvel::Dialog::showAlert(parvel::Dialog::AlertStyle::warning, am::localized(QLatin1String(titleKey)),
-                                  std::nullopt, QIcon(), {am::localized(QStringLiteral("kl_confirm"))}, window);
-    });
+    parvel::Dialog::showAlert(parvel::Dialog::AlertStyle::warning, am::localized(QLatin1String(titleKey)),
+                              std::nullopt, QIcon(), {am::localized(QStringLiteral("kl_confirm"))}, window);
 }
 
 } // namespace
@@ -61,10 +42,8 @@ void showOperationFailedAlert(QWidget* window)
 void showConfirmAlert(QWidget* window, const QString& title, const QStringList& buttons,
                       std::function<void(int)> completion)
 {
-    darkAlert(window, [&] {
-        parvel::Dialog::showAlert(parvel::Dialog::AlertStyle::informational, title, std::nullopt, QIcon(),
-                                  buttons, window, std::move(completion));
-    });
+    parvel::Dialog::showAlert(parvel::Dialog::AlertStyle::informational, title, std::nullopt, QIcon(),
+                              buttons, window, std::move(completion));
 }
 
 QString confirmOperateTitle()

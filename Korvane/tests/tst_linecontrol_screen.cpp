@@ -25,6 +25,7 @@
 #include <Ambrel/Strings.h>
 #include <Ambrel/UserDefaults.h>
 
+#include "Widget/Basic/Colors.h"
 #include "Widget/Basic/KVButton.h"
 
 #include <QMessageBox>
@@ -343,6 +344,8 @@ void TestLineControlScreen::darkWithTheApplicationsControls()
     for (QPushButton* button : {c->startBtn(), c->saveBtn(), c->loadBnt(), c->timerBtn()})
         QVERIFY2(qobject_cast<KVButton*>(button), qPrintable(button->objectName()));
 
+    // The alerts go to the window, painted as the application's main window is.
+    paintScreenDark(&s.window);
     QTest::mouseClick(c->startBtn(), Qt::LeftButton);
     QTRY_COMPARE(visibleAlerts(am::localized("kl_select_port")), 1);
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -44,10 +44,7 @@ inline void showInMainWindow(QMainWindow& window, QWidget* content, const QSize&
 {
     window.setWindowTitle(QStringLiteral("Korvane"));
     window.setCentralWidget(content);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, korvane::globalDark());
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
+    korvane::paintScreenDark(&window);
     window.resize(size);
     window.move(0, 0);
     korvane::setMainWindow(&window);

@@ -490,7 +490,6 @@ void LineControlViewController::showAlertOnce(const QString& text, const std::fu
         return;
     for (QMessageBox* box : top->findChildren<QMessageBox*>()) {
         if (!before.contains(box)) {
-            box->setPalette(darkControlsPalette(box->palette()));
             m_openAlerts.insert(text, box);
             break;
         }
