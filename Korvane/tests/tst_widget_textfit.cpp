@@ -1,7 +1,11 @@
-// Texts of fixed-width controls laid out in every language: no label or button is
-// narrower than its text, and outside (Latin) text sits on the leading side under its
-// header also right to left.
+// Screens and rows laid out in every language: no shown label or button is narrower than
+// its text, and outside (Latin) text sits on the leading side under its header also right
+// to left.
 #include "App/Language.h"
+#include "Modules/Connect/ConnectViewController.h"
+#include "Modules/Connect/DeviceModeSelectView.h"
+#include "Modules/LineControl/AuthorizeViewController.h"
+#include "Modules/LineControl/LineControlViewController.h"
 #include "Modules/LineControl/LineControlPalyItemCell.h"
 #include "Modules/Settings/FunctionConfigViewController.h"
 #include "Widget/TableCell/MultyListCell.h"
@@ -10,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -78,6 +83,30 @@ private slots:
                 aligned = label->width() == use->width();
         }
         QVERIFY(aligned);
+    }
+
+    void screensFit_data() { listRowsFit_data(); }
+    // Whole screens at the main window's size: the connect screen's two views, the
+    // line-control password screen and the line-control screen with two rows.
+    void screensFit()
+    {
+        QFETCH(QString, code);
+        Language::setLanguage(code);
+        const auto check = [](QWidget* screen, const QString& what) {
+            screen->resize(824, 720);
+            screen->show();
+            QVERIFY(QTest::qWaitForWindowExposed(screen));
+            const QStringList clipped = clippedTexts(screen);
+            QVERIFY2(clipped.isEmpty(), qPrintable(what + QStringLiteral(": ") + clipped.join(QStringLiteral(" | "))));
+        };
+        ConnectViewController connect;
+        check(&connect, QStringLiteral("connect"));
+        connect.modeSelectView()->netBtn()->click();
+        check(&connect, QStringLiteral("connect, network"));
+        AuthorizeViewController gate(QStringLiteral("kl_test"), QString());
+        check(&gate, QStringLiteral("line-control password"));
+        LineControlViewController line;
+        check(&line, QStringLiteral("line control"));
     }
 
     // A file name and a device name are Latin text: right to left they still start on the
