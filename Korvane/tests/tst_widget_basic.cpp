@@ -233,7 +233,13 @@ private slots:
         // A press of the mouse: no ring until the keyboard is used again.
         QTest::mouseClick(link, Qt::LeftButton);
         QTRY_VERIFY(!keyboard->visibleRing());
-        QTest::keyClick(link, Qt::Key_Tab);
+        // The focus moving on from a widget that hides is no key press.
+        link->hide();
+        QCOMPARE(QApplication::focusWidget(), blue);
+        QTest::qWait(50);
+        QVERIFY(!keyboard->visibleRing());
+        link->show();
+        QTest::keyClick(blue, Qt::Key_Tab);
         QTRY_VERIFY(keyboard->visibleRing());
 
         // A dialog's default button is pressed once, by itself.

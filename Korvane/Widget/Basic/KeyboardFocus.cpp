@@ -136,13 +136,9 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
             update();
         }
         break;
-    case QEvent::FocusIn: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
-            m_keyboardInUse = true;
-        update();
-        break;
-    }
+    // Only keys and presses say which is in use: a focus that moves on because its
+    // widget was hidden comes with the reason of a Tab key, though no key was pressed.
+    case QEvent::FocusIn:
     case QEvent::FocusOut:
         update();
         break;

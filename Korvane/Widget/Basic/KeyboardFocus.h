@@ -1,9 +1,8 @@
 #pragma once
 // Keyboard use of every control of the application, whatever draws it:
 //   - a ring in the theme colour around the widget that holds the keyboard focus, shown
-//     while the operator works with the keyboard (Tab, Shift+Tab, any key) and hidden
-//     again at a mouse press, so it also shows on buttons whose style sheet draws no
-//     focus frame of their own;
+//     from the operator's first key press on and hidden again at a mouse press, also on
+//     buttons whose style sheet draws no focus frame of their own;
 //   - Return and Enter press the focused button as Space does (a button that is its
 //     dialog's default keeps its own handling).
 // One instance per application; every screen asks for it (installKeyboardFocus is
