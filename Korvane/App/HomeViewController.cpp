@@ -8,6 +8,7 @@
 #include "Modules/Material/MaterialCenterViewController.h"
 #include "Util/Utils.h"
 #include "Widget/Basic/Colors.h"
+#include "Widget/Basic/KeyboardFocus.h"
 
 #include <Ambrel/Dispatch.h>
 #include <Ambrel/Localized.h>
@@ -161,6 +162,8 @@ const QString HomeViewController::kUnionListIdentifier = QStringLiteral("UnionLi
 
 HomeViewController::HomeViewController(QWidget* parent) : QWidget(parent)
 {
+    // Every screen is shown here: the keyboard reaches every control the same way.
+    installKeyboardFocus();
     setObjectName(QStringLiteral("HomeVC"));
     m_controlView = new QWidget(this);
     m_controlView->setFixedWidth(Utils::kMenuColumnWidth);

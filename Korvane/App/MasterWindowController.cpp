@@ -6,6 +6,7 @@
 #include "App/ToolTipDelayStyle.h"
 #include "App/UpdateCheck.h"
 #include "Modules/Account/CloudPassword.h"
+#include "Widget/Basic/Colors.h"
 
 #include <Ambrel/Dispatch.h>
 #include <Ambrel/Environment.h>
@@ -30,6 +31,9 @@ MasterWindowController::MasterWindowController(QWidget* parent) : QMainWindow(pa
     // The application's icon when it has one (drawing it takes a few milliseconds).
     setWindowIcon(QApplication::windowIcon().isNull() ? appIcon() : QApplication::windowIcon());
     resize(1100, 720);
+    // The application's dark palette: the platform's own controls and the alerts of the
+    // window take it.
+    paintScreenDark(this);
     setMinimumSize(900, 600);
     // Asking the desktop for a tray costs a round trip to its session bus: done once the
     // window is up.

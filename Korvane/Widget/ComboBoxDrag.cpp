@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace korvane {
 
@@ -137,6 +138,31 @@ dragViewTableCell* dragViewController::viewForRow(int row)
     return cell;
 }
 
+void dragViewController::setHighlightedRow(int row)
+{
+    if (row < -1 || row >= numberOfRows())
+        return;
+    m_highlightedRow = row;
+    for (int r = 0; r < m_infoTable->count(); ++r) {
+        auto* cell = static_cast<dragViewTableCell*>(m_infoTable->itemWidget(m_infoTable->item(r)));
+        if (!cell)
+            continue;
+        if (r == row)
+            cell->mouseEntered(QPointF());
+        else if (cell->mouseInside() || wantsLayer(cell))
+            cell->mouseExited(QPointF());
+    }
+    if (row >= 0)
+        m_infoTable->scrollToItem(m_infoTable->item(row));
+}
+
+void dragViewController::chooseRow(int row)
+{
+    if (row < 0 || row >= numberOfRows())
+        return;
+    m_infoTable->setCurrentRow(row);
+}
+
 void dragViewController::tableViewSelectionDidChange(int selectedRow)
 {
     if (selectedRow < 0 || selectedRow >= numberOfRows())
@@ -150,11 +176,17 @@ void dragViewController::tableViewSelectionDidChange(int selectedRow)
 // --- dragWindowController ---------------------------------------------------------------
 
 dragWindowController::dragWindowController(const std::optional<QStringList>& content, QWidget* parentWindow)
-    : QWidget(parentWindow,
-              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
-      m_contentArray(content.value_or(QStringList()))
+    : QWidget(parentWindow, kWindowFlags), m_contentArray(content.value_or(QStringList()))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Above the control's window whatever the window manager does: a tool window is
+    // stacked by the window manager, which may map it under the window that has the
+    // focus. This kind of window is placed by the application alone, never activated,
+    // and belongs to the control's window.
+    if (parentWindow) {
+        create();
+        windowHandle()->setTransientParent(parentWindow->window()->windowHandle());
+    }
     m_contentView = new QWidget(this);
     auto* pin = new QVBoxLayout(this);
     pin->setContentsMargins(0, 0, 0, 0);

@@ -66,12 +66,19 @@ public:
     dragViewTableCell* viewForRow(int row);
     void tableViewSelectionDidChange(int selectedRow);
 
+    // The row marked for the keyboard (as the pointer marks the row under it); -1: none.
+    int highlightedRow() const { return m_highlightedRow; }
+    void setHighlightedRow(int row);
+    // Chooses a row as a click on it does (the window closes).
+    void chooseRow(int row);
+
 private:
     void initUI();
     void initData();
 
     QStringList m_contentArray;
     qint64 m_selectedIndex = -1;
+    int m_highlightedRow = -1;
     std::optional<QString> m_infoString;
     QPointer<QWidget> m_contentView;
     QPointer<QListWidget> m_infoTable;
@@ -82,6 +89,9 @@ private:
 class dragWindowController : public QWidget {
     Q_OBJECT
 public:
+    static constexpr Qt::WindowFlags kWindowFlags =
+        Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint;
+
     dragWindowController(const std::optional<QStringList>& content, QWidget* parentWindow);
 
     QWidget* contentView() const { return m_contentView; }

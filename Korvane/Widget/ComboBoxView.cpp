@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -95,6 +96,8 @@ private:
 ComboBoxView::ComboBoxView(QWidget* parent) : QWidget(parent)
 {
     Q_UNUSED(kNibRegistered)
+    // Its field and button take no focus: the control itself does, for the keyboard.
+    setFocusPolicy(Qt::StrongFocus);
     loadNibView(plainClassName(this));
     initBgColor();
     initDelegate();
@@ -246,6 +249,58 @@ void ComboBoxView::showDragWindow()
     m_dragWC->setGeometry(frame);
     m_dragWC->show();
     m_isDragWindowShow = true;
+}
+
+void ComboBoxView::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool choose = plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
+    dragViewController* list = m_isDragWindowShow && m_dragWC ? m_dragWC->dragVC() : nullptr;
+    if (!list) {
+        const bool open = choose || (plain && key == Qt::Key_F4) ||
+                          (event->modifiers() == Qt::AltModifier && key == Qt::Key_Down);
+        if (!open || event->isAutoRepeat()) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        showDragWindow();
+        if (m_dragWC && m_dragWC->dragVC())
+            m_dragWC->dragVC()->setHighlightedRow(int(std::max<qint64>(0, selectedIndex())));
+        event->accept();
+        return;
+    }
+    const int rows = list->numberOfRows();
+    const int row = list->highlightedRow();
+    if (key == Qt::Key_Escape) {
+        hideDragWindow();
+    } else if (choose) {
+        if (row >= 0)
+            list->chooseRow(row);
+        else
+            hideDragWindow();
+    } else if (key == Qt::Key_Down) {
+        list->setHighlightedRow(std::min(row + 1, rows - 1));
+    } else if (key == Qt::Key_Up) {
+        list->setHighlightedRow(std::max(row - 1, 0));
+    } else if (key == Qt::Key_Home) {
+        list->setHighlightedRow(rows > 0 ? 0 : -1);
+    } else if (key == Qt::Key_End) {
+        list->setHighlightedRow(rows - 1);
+    } else {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void ComboBoxView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    // Tabbing away closes the list; a window giving up activation does so already.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
+        event->reason() == Qt::ShortcutFocusReason)
+        hideDragWindow();
 }
 
 void ComboBoxView::hideDragWindow()

@@ -104,6 +104,13 @@ public:
     // Row height of the list.
     static constexpr int kRowHeight = 35;
 
+protected:
+    // The keyboard: Space, Return, Enter, F4 or Alt+Down open the list on the row shown;
+    // while it is open the arrows move along the rows, Space, Return or Enter choose and
+    // Escape closes. The list never takes the focus: the control keeps it.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     friend class ComboBoxOutsidePressMonitor;
     void loadNibView(const QString& name);

@@ -58,7 +58,6 @@ QPushButton* makeBarButton(Glyph glyph, const QString& name)
     button->setFlat(true);
     button->setIcon(glyphIcon(glyph));
     button->setIconSize(QSize(20, 20));
-    button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setCRadius(button, 0);
     return button;

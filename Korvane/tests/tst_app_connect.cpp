@@ -14,17 +14,28 @@
 #include "Modules/Connect/ConnectViewController.h"
 #include "Modules/Connect/DeviceModeSelectView.h"
 #include "Util/FakeWifiBackend.h"
+#include "Widget/Basic/KeyboardFocus.h"
+#include "Widget/ComboBoxDrag.h"
 
 #include <Ambrel/Dispatch.h>
 #include <Ambrel/Localized.h>
 #include <KVConnectManager/NetworkingDevice.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
 
 using namespace korvane;
 using apptest::DialogAnswerer;
+
+// A keyboard step; the test stops at the first that fails.
+#define KEYS(step)                                                                                 \
+    do {                                                                                           \
+        step;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
 
 namespace {
 
@@ -110,6 +121,28 @@ private:
         screen.btnSearchDevice()->click();
         QTRY_COMPARE(screen.deviceList().size(), expected);
         QTRY_VERIFY(screen.IsReadyForNetworkConnect());
+    }
+
+    // A key pressed on the widget that has the keyboard focus, as the window system sends it.
+    static void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus, "nothing has the keyboard focus");
+        QTest::keyClick(focus, Qt::Key(key), modifiers);
+    }
+
+    // Tab until target has the focus, with the focus ring around it.
+    static void tabTo(QWidget* target)
+    {
+        for (int presses = 0; presses < 40 && QApplication::focusWidget() != target; ++presses)
+            key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), target);
+        QTRY_VERIFY(KeyboardFocus::instance()->visibleRing() &&
+                    KeyboardFocus::instance()->visibleRing()->target() == target);
+        FocusRing* ring = KeyboardFocus::instance()->visibleRing();
+        const QRect around(target->mapTo(ring->parentWidget(), QPoint(0, 0)), target->size());
+        QVERIFY(ring->geometry().contains(around));
+        QVERIFY(ring->geometry() != around);
     }
 
     static void setWifi(const QString& name)
@@ -294,6 +327,64 @@ private slots:
         screen.btnConnectDevice()->click();
         QTRY_COMPARE(home.currentContentViewType(), qint64(homeRowPlaylist));
         QCOMPARE(m_answerer->seen.size(), 1);
+        QVERIFY(!manager()->insSocket()->isDisconnected());
+    }
+
+    // The operator's hands stay on the keyboard from the first screen to a connected
+    // device: Tab reaches each control (the ring shows where), Space and Return press,
+    // and the device list opens, moves and chooses by keys, here its third device.
+    void keyboardAloneConnectsTheThirdDevice()
+    {
+        m_answerer.reset();
+        SimHostThread& sim = startSim(QStringLiteral("keys"));
+        HomeViewController home;
+        home.resize(1100, 720);
+        home.show();
+        home.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&home));
+        ConnectViewController& screen = *home.connectViewController();
+
+        KEYS(tabTo(screen.modeSelectView()->netBtn()););
+        KEYS(key(Qt::Key_Space););
+        QTRY_VERIFY(screen.btnSearchDevice()->isVisible());
+        KEYS(tabTo(screen.btnSearchDevice()););
+        KEYS(key(Qt::Key_Return););
+        // The list the search fills takes over the focus from the hidden button.
+        QTRY_COMPARE(QApplication::focusWidget(), screen.searchComboBoxView());
+        QTRY_VERIFY(screen.btnSearchDevice()->isVisible());
+        QCOMPARE(screen.deviceList().size(), 3);
+
+        ComboBoxView* list = screen.searchComboBoxView();
+        KEYS(tabTo(list););
+        KEYS(key(Qt::Key_Space););
+        QVERIFY(list->isDragWindowShow());
+        QCOMPARE(list->dragWC()->dragVC()->highlightedRow(), 0);
+        KEYS(key(Qt::Key_Down););
+        KEYS(key(Qt::Key_Down););
+        QCOMPARE(list->dragWC()->dragVC()->highlightedRow(), 2);
+        KEYS(key(Qt::Key_Return););
+        QVERIFY(!list->isDragWindowShow());
+        QCOMPARE(list->getSelectedString(), simName(sim, 2));
+        QCOMPARE(screen.selectedDevice()->name(), simName(sim, 2));
+
+        KEYS(tabTo(screen.btnConnectDevice()););
+        // The password question runs its own event loop: the password is typed into its
+        // field, which has the focus, from there.
+        bool typed = false;
+        QTimer typist;
+        connect(&typist, &QTimer::timeout, &typist, [&] {
+            auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (typed || !field || !field->window()->isVisible() || field->window() == &home)
+                return;
+            typed = true;
+            QTest::keyClicks(field, kPassword);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        typist.start(10);
+        KEYS(key(Qt::Key_Return););
+        QTRY_VERIFY(typed);
+        QTRY_COMPARE(home.currentContentViewType(), qint64(homeRowPlaylist));
+        QCOMPARE(manager()->currentDeviceName(), simName(sim, 2));
         QVERIFY(!manager()->insSocket()->isDisconnected());
     }
 

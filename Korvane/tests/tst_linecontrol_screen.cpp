@@ -25,6 +25,9 @@
 #include <Ambrel/Strings.h>
 #include <Ambrel/UserDefaults.h>
 
+#include "Widget/Basic/Colors.h"
+#include "Widget/Basic/KVButton.h"
+
 #include <QMessageBox>
 #include <QVBoxLayout>
 #include <QProcess>
@@ -117,6 +120,7 @@ private slots:
     void portChosenByLocation();
     void noPortShowsOneAlert();
     void lostPortGivesOneAlertThatBlocksNothing();
+    void darkWithTheApplicationsControls();
     void listControlsHideAndTableHeight();
     void rowEditsMergeAndThrottle();
     void rowCellClicksAndPlainText();
@@ -348,6 +352,53 @@ void TestLineControlScreen::lostPortGivesOneAlertThatBlocksNothing()
     // Close list is in reach all along.
     QTest::mouseClick(s.screen->closeBtn(), Qt::LeftButton);
     QVERIFY(s.vm()->playlist().isEmpty());
+}
+
+namespace {
+
+double luminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// Dark backgrounds with text readable on them (a contrast of at least 4.5 : 1).
+void checkDark(const QPalette& p, const QString& what)
+{
+    const QList<std::pair<QPalette::ColorRole, QPalette::ColorRole>> pairs = {
+        {QPalette::Window, QPalette::WindowText},
+        {QPalette::Base, QPalette::Text},
+        {QPalette::Button, QPalette::ButtonText}};
+    for (const auto& [back, fore] : pairs) {
+        const double dark = luminance(p.color(back));
+        const double light = luminance(p.color(fore));
+        QVERIFY2(dark < 0.1, qPrintable(what + QStringLiteral(": background role %1").arg(int(back))));
+        QVERIFY2((light + 0.05) / (dark + 0.05) >= 4.5, qPrintable(what + QStringLiteral(": text role %1").arg(int(fore))));
+    }
+}
+
+} // namespace
+
+// The screen and its alerts take the application's own dark palette and buttons, as the
+// list screens do, not the platform's light ones.
+void TestLineControlScreen::darkWithTheApplicationsControls()
+{
+    Screen s(m_path, false);
+    LineControlViewController* c = s.screen;
+    checkDark(c->palette(), QStringLiteral("screen"));
+    checkDark(c->tableView()->viewport()->palette(), QStringLiteral("list"));
+    checkDark(c->serialSelectBtn()->palette(), QStringLiteral("port pop-up"));
+    for (QPushButton* button : {c->startBtn(), c->saveBtn(), c->loadBnt(), c->timerBtn()})
+        QVERIFY2(qobject_cast<KVButton*>(button), qPrintable(button->objectName()));
+
+    // The alerts go to the window, painted as the application's main window is.
+    paintScreenDark(&s.window);
+    QTest::mouseClick(c->startBtn(), Qt::LeftButton);
+    QTRY_COMPARE(visibleAlerts(am::localized("kl_select_port")), 1);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        for (QMessageBox* box : w->findChildren<QMessageBox*>())
+            checkDark(box->palette(), QStringLiteral("alert"));
+    closeAlerts();
 }
 
 void TestLineControlScreen::listControlsHideAndTableHeight()

@@ -184,6 +184,40 @@ private slots:
         QCOMPARE(screen.unionView()->pos(), QPoint(std::max(10, (viewport - grid) / 2), 10));
     }
 
+    // At every width the strip wraps to, a separator stands between two buttons of one
+    // line, never at a line's end (long titles, as in German, wrap it there).
+    void stripSeparatorsStayBetweenButtons()
+    {
+        UnionConfigViewController screen(simUnion(1, 3, false), m_manager.get());
+        screen.resize(900, 600);
+        screen.show();
+        QWidget* strip = screen.operationButton(0)->parentWidget();
+        int shownAtAll = 0;
+        for (int width = 300; width <= 1400; width += 23) {
+            screen.resize(width, 600);
+            QCoreApplication::processEvents();
+            const auto children = strip->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* separator : children) {
+                if (qobject_cast<QPushButton*>(separator) || separator->width() != 1 || !separator->isVisible())
+                    continue;
+                ++shownAtAll;
+                bool before = false;
+                bool after = false;
+                for (QWidget* button : children) {
+                    if (!qobject_cast<QPushButton*>(button))
+                        continue;
+                    const QRect b = button->geometry();
+                    if (b.top() > separator->geometry().center().y() || b.bottom() < separator->geometry().center().y())
+                        continue;
+                    before = before || b.right() < separator->x();
+                    after = after || b.left() > separator->x();
+                }
+                QVERIFY2(before && after, qPrintable(QStringLiteral("width %1").arg(width)));
+            }
+        }
+        QVERIFY(shownAtAll > 0);
+    }
+
     void deleteNumbers_data()
     {
         QTest::addColumn<QString>("typed");

@@ -3,13 +3,17 @@
 #include "Widget/Basic/Colors.h"
 #include "Widget/Basic/CoverBox.h"
 #include "Widget/Basic/FlipedView.h"
+#include "Widget/Basic/KeyboardFocus.h"
 #include "Widget/Basic/KVButton.h"
 #include "Widget/Basic/LinearSliderCell.h"
 #include "Widget/Basic/MakeLabel.h"
 #include "Widget/Basic/NibLoadable.h"
 #include "Widget/Basic/ViewLayer.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QtTest>
 
@@ -189,6 +193,65 @@ private slots:
         // A white mark at the first tick position.
         const int x = int(slider.knobThickness() / 2) + 1;
         QCOMPARE(image.pixelColor(x, 4), QColor(Qt::white));
+    }
+
+    // Every kind of button the screens use shows the keyboard focus and takes Return as it
+    // takes Space, whatever its style sheet draws; the mouse puts the ring away.
+    void keyboardFocusRingAndReturn()
+    {
+        installKeyboardFocus();
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* card = new QToolButton;
+        auto* link = new QPushButton(QStringLiteral("link"));
+        link->setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
+        link->setAutoDefault(false);
+        auto* blue = new KVButton(QStringLiteral("blue"));
+        layout->addWidget(card);
+        layout->addWidget(link);
+        layout->addWidget(blue);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        KeyboardFocus* keyboard = KeyboardFocus::instance();
+
+        // Tab from the last button comes round to the first.
+        blue->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(blue, Qt::Key_Tab);
+        for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{card, link, blue}) {
+            QTRY_VERIFY(keyboard->visibleRing() && keyboard->visibleRing()->target() == button);
+            const QRect around(button->mapTo(&window, QPoint(0, 0)), button->size());
+            QVERIFY(keyboard->visibleRing()->geometry().contains(around.adjusted(-1, -1, 1, 1)));
+            for (int key : {int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+                QSignalSpy clicked(button, &QAbstractButton::clicked);
+                QTest::keyClick(button, Qt::Key(key));
+                QTRY_COMPARE(clicked.count(), 1);
+            }
+            QTest::keyClick(button, Qt::Key_Tab);
+        }
+
+        // A press of the mouse: no ring until the keyboard is used again.
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTRY_VERIFY(!keyboard->visibleRing());
+        // The focus moving on from a widget that hides is no key press.
+        link->hide();
+        QCOMPARE(QApplication::focusWidget(), blue);
+        QTest::qWait(50);
+        QVERIFY(!keyboard->visibleRing());
+        link->show();
+        QTest::keyClick(blue, Qt::Key_Tab);
+        QTRY_VERIFY(keyboard->visibleRing());
+
+        // A dialog's default button is pressed once, by itself.
+        QDialog dialog;
+        auto* confirm = new QPushButton(QStringLiteral("ok"), &dialog);
+        confirm->setDefault(true);
+        QSignalSpy confirmed(confirm, &QPushButton::clicked);
+        dialog.show();
+        confirm->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(confirm, Qt::Key_Return);
+        QTest::qWait(300);
+        QCOMPARE(confirmed.count(), 1);
     }
 };
 

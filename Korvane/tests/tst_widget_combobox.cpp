@@ -246,6 +246,72 @@ private slots:
         QVERIFY(f.delegate.chosen.isEmpty());
     }
 
+    // The list is placed above the control's window by the application itself (no window
+    // manager stacks it, so none can map it underneath), belongs to that window and never
+    // takes the activation from it.
+    void listStaysAboveItsWindowWithoutTakingFocus()
+    {
+        Fixture f;
+        f.host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.host));
+        f.pressButton();
+        QWidget* list = f.box->dragWC();
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->windowType(), Qt::ToolTip);
+        QVERIFY(list->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        QVERIFY(list->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(list->testAttribute(Qt::WA_ShowWithoutActivating));
+        QCOMPARE(list->windowHandle()->transientParent(), f.host.windowHandle());
+        QCoreApplication::processEvents();
+        QCOMPARE(QGuiApplication::focusWindow(), f.host.windowHandle());
+        QVERIFY(f.box->isDragWindowShow());
+    }
+
+    // The control takes the focus and works the list by keys while keeping it.
+    void keyboardOpensMovesChoosesAndCloses()
+    {
+        Fixture f;
+        f.host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.host));
+        QCOMPARE(f.box->focusPolicy(), Qt::StrongFocus);
+        f.box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(f.box->hasFocus());
+
+        QTest::keyClick(f.box, Qt::Key_Space);
+        QVERIFY(f.box->isDragWindowShow());
+        QCOMPARE(f.box->dragWC()->dragVC()->highlightedRow(), 0);
+        QCOMPARE(bgColor(f.box->dragWC()->dragVC()->infoTable()->itemWidget(f.list()->item(0))),
+                 dragViewTableCell::highlightColor());
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(f.box, Qt::Key_Down);
+        QCOMPARE(f.box->dragWC()->dragVC()->highlightedRow(), 2); // stops at the last row
+        QVERIFY(!bgColor(f.list()->itemWidget(f.list()->item(0))).isValid());
+        QTest::keyClick(f.box, Qt::Key_Up);
+        QTest::keyClick(f.box, Qt::Key_Return);
+        QVERIFY(!f.box->isDragWindowShow());
+        QCOMPARE(f.delegate.chosen, (QList<std::pair<qint64, QString>>{{1, QStringLiteral("b")}}));
+        QCOMPARE(f.box->getSelectedString(), QStringLiteral("b"));
+        QVERIFY(f.box->hasFocus());
+
+        // Opens on the row shown; Escape closes without a choice.
+        QTest::keyClick(f.box, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(f.box->isDragWindowShow());
+        QCOMPARE(f.box->dragWC()->dragVC()->highlightedRow(), 1);
+        QTest::keyClick(f.box, Qt::Key_Escape);
+        QVERIFY(!f.box->isDragWindowShow());
+        QCOMPARE(f.delegate.chosen.size(), 1);
+
+        // Tabbing away closes it too.
+        auto* next = new QPushButton(&f.host);
+        next->show();
+        QTest::keyClick(f.box, Qt::Key_Return);
+        QVERIFY(f.box->isDragWindowShow());
+        QTest::keyClick(f.box, Qt::Key_Tab);
+        QTRY_VERIFY(!f.box->hasFocus());
+        QVERIFY(!f.box->isDragWindowShow());
+        QCOMPARE(f.delegate.chosen.size(), 1);
+    }
+
     void dialogConfirmAndCancel()
     {
         struct Result {

@@ -119,6 +119,9 @@ void Dialog::showAlert(AlertStyle style, const QString& title, const std::option
     if (!window)
         return;
     auto* box = new QMessageBox(window->window());
+    // An alert looks like the window it belongs to (a window does not take its parent's
+    // palette by itself).
+    box->setPalette(window->window()->palette());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->setIcon(alertIcon(style));

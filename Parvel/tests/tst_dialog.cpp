@@ -63,6 +63,7 @@ private slots:
     void alertAnswersButtonIndex();
     void alertShowsOutsideTextPlainly();
     void alertWithoutWindow();
+    void alertTakesItsWindowsPalette();
 
     void inputAnswers_data();
     void inputAnswers();
@@ -166,6 +167,22 @@ void TestDialog::alertShowsOutsideTextPlainly()
     QCOMPARE(boxes.last()->buttons().size(), 1);
     boxes.last()->buttons().first()->click();
     QCOMPARE(answers.values, QList<int>{0});
+}
+
+void TestDialog::alertTakesItsWindowsPalette()
+{
+    QPalette dark = m_window->palette();
+    dark.setColor(QPalette::Window, QColor(43, 45, 60));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Button, QColor(74, 80, 104));
+    m_window->setPalette(dark);
+    auto* inner = new QWidget(m_window.get());
+    Dialog::showAlert(Dialog::AlertStyle::warning, QStringLiteral("t"), std::nullopt, QIcon(), {}, inner);
+    QMessageBox* box = shown<QMessageBox>(m_window.get());
+    QVERIFY(box);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button})
+        QCOMPARE(box->palette().color(role), dark.color(role));
+    m_window->setPalette(QPalette());
 }
 
 void TestDialog::alertWithoutWindow()

@@ -5,6 +5,7 @@
 #include "App/Language.h"
 #include "App/MainWindowContent.h"
 #include "Widget/Basic/Colors.h"
+#include "Widget/Basic/KeyboardFocus.h"
 
 #include <Ambrel/Environment.h>
 
@@ -43,13 +44,11 @@ inline void showInMainWindow(QMainWindow& window, QWidget* content, const QSize&
 {
     window.setWindowTitle(QStringLiteral("Korvane"));
     window.setCentralWidget(content);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, korvane::globalDark());
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
+    korvane::paintScreenDark(&window);
     window.resize(size);
     window.move(0, 0);
     korvane::setMainWindow(&window);
+    korvane::installKeyboardFocus();
     window.show();
 }
 

@@ -334,6 +334,10 @@ void ConnectViewController::clickToSearchDevice()
                                                                  self->searchFinished(devices);
                                                          });
                                                      });
+    // The button gives way to the progress; a keyboard focus on it moves on to the list
+    // the search fills (not on to Connect, where the next key would connect).
+    if (m_btnSearchDevice->hasFocus())
+        m_searchComboBoxView->setFocus(Qt::OtherFocusReason);
     m_btnSearchDevice->hide();
     m_circleProgress->show();
     m_circleProgress->startAnimation();

@@ -1,6 +1,7 @@
 #include "Modules/LineControl/AuthorizeViewController.h"
 
 #include "Widget/Basic/Colors.h"
+#include "Widget/Basic/KVButton.h"
 
 #include <Ambrel/Localized.h>
 #include <Ambrel/Log.h>
@@ -52,7 +53,8 @@ AuthorizeViewController::AuthorizeViewController(const QString& saveKey, const Q
     m_inputTF->setMinimumWidth(260);
     m_inputTF->setObjectName(QStringLiteral("inputTF"));
 
-    m_confirmBtn = new QPushButton(am::localized(QStringLiteral("kl_confirm")));
+    m_confirmBtn = new KVButton(am::localized(QStringLiteral("kl_confirm")));
+    m_confirmBtn->setMinimumSize(120, 28);
     m_confirmBtn->setObjectName(QStringLiteral("confirmBtn"));
 
     m_wrongPWDLabel = new QLabel;
@@ -68,7 +70,8 @@ AuthorizeViewController::AuthorizeViewController(const QString& saveKey, const Q
     column->addSpacing(16);
     column->addWidget(m_inputTF, 0, Qt::AlignHCenter);
     column->addWidget(m_confirmBtn, 0, Qt::AlignHCenter);
-    column->addWidget(m_wrongPWDLabel, 0, Qt::AlignHCenter);
+    // As wide as the field, so that a wrapped message shows whole.
+    column->addWidget(m_wrongPWDLabel);
     column->addStretch(3);
     auto* row = new QHBoxLayout(this);
     row->addStretch();

@@ -1,6 +1,7 @@
 #include "Modules/LineControl/LineControlPalyItemCell.h"
 
 #include "Widget/Basic/CoverBox.h"
+#include "Widget/Basic/MakeLabel.h"
 
 #include <Ambrel/Localized.h>
 
@@ -16,7 +17,8 @@ LineControlPalyItemCell::LineControlPalyItemCell(QWidget* parent) : QWidget(pare
     m_indexLabel->setAlignment(Qt::AlignCenter);
     m_nameLabel = new QLabel;
     m_nameLabel->setTextFormat(Qt::PlainText); // file names are outside text
-    m_nameLabel->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    // A file name is Latin text: on the leading side, under its header, also right to left.
+    m_nameLabel->setAlignment(leadingAlignment());
     m_nameLabel->setMinimumWidth(40);
     m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_itemIndexTF = new QLineEdit;

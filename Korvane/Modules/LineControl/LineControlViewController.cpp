@@ -9,6 +9,8 @@
 #include "Util/Utils+Extension.h"
 
 #include "Widget/Basic/Colors.h"
+#include "Widget/Basic/KVButton.h"
+#include "Widget/Basic/MakeLabel.h"
 
 #include <Ambrel/Localized.h>
 #include <Parvel/Dialog.h>
@@ -32,7 +34,9 @@ LineControlViewController::FilePicker& filePicker()
 
 QPushButton* button(const char* key)
 {
-    auto* b = new QPushButton(am::localized(QLatin1String(key)));
+    // The application's own button, as on the list screens.
+    auto* b = new KVButton(am::localized(QLatin1String(key)));
+    b->setMinimumHeight(28);
     b->setObjectName(QLatin1String(key));
     return b;
 }
@@ -66,9 +70,9 @@ LineControlViewController::LineControlViewController(am::SchedulerPtr scheduler,
       m_viewModel(std::make_unique<LineControlViewModel>(scheduler, std::move(clock), std::move(playlistPath)))
 {
     setObjectName(QStringLiteral("LineControlViewController"));
-    QPalette textPalette = palette();
-    textPalette.setColor(QPalette::WindowText, globalTextColor());
-    setPalette(textPalette);
+    // Dark, with the application's colours for every control and the list, as the list
+    // screens are.
+    paintScreenDark(this, true);
     configureViews();
     bindViewModel();
     bindLocalControls();
@@ -154,7 +158,7 @@ void LineControlViewController::configureViews()
                                 "kl_times",           "kl_line_column_enabled", "kl_operation"};
     for (int i = 0; i < titles.size(); ++i) {
         auto* title = new QLabel(am::localized(titles.at(i)));
-        title->setAlignment(widths.at(i) > 0 ? Qt::AlignCenter : (Qt::AlignLeading | Qt::AlignVCenter));
+        title->setAlignment(widths.at(i) > 0 ? Qt::AlignCenter : leadingAlignment());
         QFont font = title->font();
         font.setBold(true);
         title->setFont(font);

@@ -16,13 +16,7 @@ namespace korvane {
 
 QPalette paintListScreenDark(QWidget* screen, bool withBase)
 {
-    screen->setAutoFillBackground(true);
-    QPalette p = screen->palette();
-    p.setColor(QPalette::Window, globalDark());
-    if (withBase)
-        p.setColor(QPalette::Base, globalDark());
-    screen->setPalette(p);
-    return p;
+    return paintScreenDark(screen, withBase);
 }
 
 QLabel* makeListScreenTitle(const QString& key)

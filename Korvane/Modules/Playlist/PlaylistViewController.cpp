@@ -144,7 +144,6 @@ void PlaylistViewController::initUI()
     m_btnPower = new QPushButton;
     m_btnPower->setObjectName(QStringLiteral("btnPower"));
     m_btnPower->setFlat(true);
-    m_btnPower->setFocusPolicy(Qt::NoFocus);
     m_btnPower->setIconSize(QSize(30, 30));
     m_btnPower->setFixedSize(44, 44);
     m_playControlView = new PlayControlView;

@@ -62,6 +62,10 @@ FunctionConfigViewController::FunctionConfigViewController(QWidget* parent)
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(20, 10, 20, 0);
+    bar->setSpacing(16);
+    // The device's name is Latin text: on the leading side also right to left, away from
+    // the button.
+    m_infoLabel->setAlignment(leadingAlignment());
     bar->addWidget(m_infoLabel, 1);
     bar->addWidget(m_refreshBtn);
     auto* layout = new QVBoxLayout(this);

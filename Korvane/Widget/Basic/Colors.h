@@ -3,7 +3,10 @@
 // of its screens, and the two named colours that every screen shares.
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
+
+class QWidget;
 
 namespace korvane {
 
@@ -18,6 +21,14 @@ QColor configLight();
 QColor globalTextColor();
 // The named colour "global_blue": enabled buttons, focus highlights.
 QColor globalThemeColor();
+
+// The application's palette for the platform's own controls (push buttons, fields, combo
+// boxes, check boxes, tables, message boxes) on its dark screens: dark backgrounds, light
+// text, the theme blue for selections. withBase: fields and tables take the screen's
+// background too, instead of a slightly lighter one.
+QPalette darkControlsPalette(QPalette from, bool withBase = false);
+// Paints a screen or window with that palette (its children inherit it) and returns it.
+QPalette paintScreenDark(QWidget* screen, bool withBase = false);
 
 // A named colour of the application ("global_text_color", "global_blue"); an invalid
 // colour, with a warning, for a name the application does not define.

@@ -35,11 +35,7 @@ void OnOffSwitch::paintEvent(QPaintEvent*)
     const qreal x = trailing ? track.right() - 2 - knob : track.left() + 2;
     p.setBrush(isEnabled() ? Qt::white : QColor(200, 200, 200));
     p.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
-    if (hasFocus()) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(on.lighter(140), 1));
-        p.drawRoundedRect(track, radius, radius);
-    }
+    // The keyboard focus is shown by the application's focus ring (KeyboardFocus).
 }
 
 } // namespace korvane

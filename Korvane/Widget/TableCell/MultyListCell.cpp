@@ -28,20 +28,16 @@ MultyListCell::MultyListCell(QWidget* parent) : CoverCell(parent)
     m_markLabel = makeLabel(QString(), globalThemeColor());
     am::setInternationalKey(m_markLabel, QStringLiteral("kl_using"));
     // The mark stands where the use button stands on the other rows.
-    m_markLabel->setFixedWidth(80);
     m_markLabel->setAlignment(Qt::AlignCenter);
     m_useBtn = new KVButton;
     m_useBtn->setObjectName(QStringLiteral("useBtn"));
     am::setInternationalKey(m_useBtn, QStringLiteral("kl_use"));
-    m_useBtn->setFixedWidth(80);
     m_detailBtn = new KVButton;
     m_detailBtn->setObjectName(QStringLiteral("detailBtn"));
     am::setInternationalKey(m_detailBtn, QStringLiteral("kl_detail"));
-    m_detailBtn->setFixedWidth(80);
     m_deleteBtn = new KVButton;
     m_deleteBtn->setObjectName(QStringLiteral("deleteBtn"));
     am::setInternationalKey(m_deleteBtn, QStringLiteral("kl_delete"));
-    m_deleteBtn->setFixedWidth(80);
     // A hidden delete button keeps its place, so that every row's buttons stand in the same columns.
     QSizePolicy keepPlace = m_deleteBtn->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
@@ -60,8 +56,15 @@ MultyListCell::MultyListCell(QWidget* parent) : CoverCell(parent)
     row->addWidget(m_detailBtn);
     row->addWidget(m_deleteBtn);
     auto* rest = new QWidget;
-    rest->setFixedWidth(80);
     row->addWidget(rest);
+    // One width for the mark and the buttons, so that every row's columns line up: at least
+    // 80, and wide enough for the longest of their texts in the language shown.
+    const QList<QWidget*> column{m_markLabel, m_useBtn, m_detailBtn, m_deleteBtn, rest};
+    int width = 80;
+    for (QWidget* widget : column)
+        width = std::max(width, widget->sizeHint().width());
+    for (QWidget* widget : column)
+        widget->setFixedWidth(width);
 
     connect(m_useBtn, &QPushButton::clicked, this, &MultyListCell::useAction);
     connect(m_detailBtn, &QPushButton::clicked, this, &MultyListCell::detailAction);

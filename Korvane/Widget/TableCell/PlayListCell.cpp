@@ -20,7 +20,6 @@ QPushButton* smallButton(const QString& image, const QString& name)
     auto* button = new QPushButton;
     button->setObjectName(name);
     button->setFlat(true);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setIcon(playlistImage(image));
     button->setIconSize(QSize(16, 16));
     button->setFixedSize(26, 26);

@@ -36,7 +36,6 @@ VideoListCell::VideoListCell(QWidget* parent) : CoverCell(parent)
     m_deleteBtn = new QPushButton;
     m_deleteBtn->setObjectName(QStringLiteral("deleteBtn"));
     m_deleteBtn->setFlat(true);
-    m_deleteBtn->setFocusPolicy(Qt::NoFocus);
     m_deleteBtn->setIcon(playlistImage(QStringLiteral("list_delete")));
     m_deleteBtn->setFixedSize(26, 26);
 

@@ -348,17 +348,24 @@ void UnionConfigViewController::layoutStrip()
     int x = 0;
     int y = 0;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
+    QList<int> lines; // the line each button lands on
     for (qsizetype i = 0; i < m_buttons.size(); ++i) {
         const int width = m_buttons.at(i)->property("itemWidth").toInt();
         if (x > 0 && x + width > available) {
             x = 0;
             y += kButtonHeight;
         }
+        lines << y;
         const int left = rtl ? available - x - width : x;
         m_buttons.at(i)->move(left + 5, y + 4);
         if (QWidget* separator = m_separators.at(i))
             separator->move(rtl ? left : left + width - 1, y + 8);
         x += width;
+    }
+    // A separator stands between two buttons of one line, never at a line's end.
+    for (qsizetype i = 0; i < m_separators.size(); ++i) {
+        if (QWidget* separator = m_separators.at(i))
+            separator->setVisible(i + 1 < lines.size() && lines.at(i + 1) == lines.at(i));
     }
     m_strip->setFixedHeight(m_buttons.isEmpty() ? 0 : y + kButtonHeight);
 }

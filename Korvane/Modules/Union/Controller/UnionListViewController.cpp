@@ -48,7 +48,6 @@ QPushButton* rowButton(const QString& key, const QString& objectName)
     auto* button = new QPushButton;
     button->setObjectName(objectName);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
     am::setInternationalKey(button, key);
     button->setStyleSheet(
         QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %1;"

@@ -30,7 +30,6 @@ QPushButton* flatButton(QWidget* parent)
 {
     auto* button = new QPushButton(parent);
     button->setFlat(true);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     return button;
 }
