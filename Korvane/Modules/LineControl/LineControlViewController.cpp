@@ -566,6 +566,7 @@ void LineControlViewController::showPortAlert(const spindra::SerialPortError& er
         m_portAlert->close();
     auto* box = new QMessageBox(QMessageBox::Warning, QString(), portFailureText(error), QMessageBox::NoButton,
                                 window());
+    box->setPalette(window()->palette()); // looks like its window, as every alert does
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->setTextFormat(Qt::PlainText);
