@@ -33,7 +33,7 @@ int runApplication(int argc, char* argv[])
     am::setApplicationIdentity(applicationIdentity());
     // Texts and layout direction must be settled before the first widget is made.
     Language::installAtStart();
-    QApplication::setWindowIcon(appIcon());
+    QApplication::setWindowIcon(appIcon(kAppIconFirstWindowSize));
     // The style before the first widget: set later, every widget made by then is polished again.
     QApplication::setStyle(new ToolTipDelayStyle);
 
@@ -49,7 +49,7 @@ int runApplication(int argc, char* argv[])
         return screen;
     });
     registerUnionScreens();
-    setHomeScreenFactory([] { return new HomeViewController; });
+    setHomeScreenFactory([] { return makeHomeScreen(mainWindow()); });
     MasterWindowController window;
     setMainWindow(&window);
     rebuildHomeScreen();
