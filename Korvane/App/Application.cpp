@@ -17,6 +17,9 @@
 #include <KVSocket/KVUdpSocket.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+
+#include <thread>
 
 namespace korvane {
 
@@ -30,6 +33,10 @@ am::ApplicationIdentity applicationIdentity()
 int runApplication(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The font database (every installed font's family, style and coverage) is filled on a
+    // thread of its own while the first screen is made; the first text laid out waits for it
+    // (QFontDatabase is thread-safe) instead of filling it itself.
+    std::thread fontDatabase([] { QFontDatabase::families(); });
     am::setApplicationIdentity(applicationIdentity());
     // Texts and layout direction must be settled before the first widget is made.
     Language::installAtStart();
@@ -58,6 +65,7 @@ int runApplication(int argc, char* argv[])
     am::reportFirstWindow(&window);
     window.show();
     const int status = app.exec();
+    fontDatabase.join();
 
     setMainWindow(nullptr);
     // The discovery socket's thread ends before the application object goes.
