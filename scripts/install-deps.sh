@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-serialport-dev qt6-multimedia-dev qt6-translations-l10n qt6-positioning-dev
-  libqt6opengl6-dev libgl-dev
+  libqt6opengl6-dev libgl-dev libfontconfig-dev
   qtkeychain-qt6-dev
   ffmpeg
   libxxhash-dev

@@ -30,6 +30,22 @@ private slots:
         QCOMPARE(runs, 1);
     }
 
+    // Work waiting for the window runs after the moment the start is measured at, whichever
+    // was asked for first.
+    void waitingWorkFollowsTheMeasuredMoment()
+    {
+        QWidget window;
+        window.resize(200, 100);
+        QStringList order;
+        am::afterFirstWindow(&window, [&] { order << "work"; });
+        am::detail::onFirstWindow(
+            &window, [&] { order << "measured"; }, 1);
+        am::afterFirstWindow(&window, [&] { order << "more work"; });
+        window.show();
+        QTRY_COMPARE(order.size(), 3);
+        QCOMPARE(order, (QStringList{"measured", "work", "more work"}));
+    }
+
     void nothingForAWindowGoneFirst()
     {
         int runs = 0;

@@ -42,12 +42,14 @@ QPixmap drawIcon(int size)
 
 } // namespace
 
-QIcon appIcon()
+QIcon appIcon(int largestSize)
 {
     // Made on each call: a pixmap kept in a static would outlive the application object.
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(drawIcon(size));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        if (size <= largestSize)
+            icon.addPixmap(drawIcon(size));
+    }
     return icon;
 }
 

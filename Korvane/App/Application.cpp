@@ -17,6 +17,9 @@
 #include <KVSocket/KVUdpSocket.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+
+#include <thread>
 
 namespace korvane {
 
@@ -30,10 +33,14 @@ am::ApplicationIdentity applicationIdentity()
 int runApplication(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The font database (every installed font's family, style and coverage) is filled on a
+    // thread of its own while the first screen is made; the first text laid out waits for it
+    // (QFontDatabase is thread-safe) instead of filling it itself.
+    std::thread fontDatabase([] { QFontDatabase::families(); });
     am::setApplicationIdentity(applicationIdentity());
     // Texts and layout direction must be settled before the first widget is made.
     Language::installAtStart();
-    QApplication::setWindowIcon(appIcon());
+    QApplication::setWindowIcon(appIcon(kAppIconFirstWindowSize));
     // The style before the first widget: set later, every widget made by then is polished again.
     QApplication::setStyle(new ToolTipDelayStyle);
 
@@ -49,7 +56,7 @@ int runApplication(int argc, char* argv[])
         return screen;
     });
     registerUnionScreens();
-    setHomeScreenFactory([] { return new HomeViewController; });
+    setHomeScreenFactory([] { return makeHomeScreen(mainWindow()); });
     MasterWindowController window;
     setMainWindow(&window);
     rebuildHomeScreen();
@@ -58,6 +65,7 @@ int runApplication(int argc, char* argv[])
     am::reportFirstWindow(&window);
     window.show();
     const int status = app.exec();
+    fontDatabase.join();
 
     setMainWindow(nullptr);
     // The discovery socket's thread ends before the application object goes.

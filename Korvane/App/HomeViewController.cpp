@@ -11,6 +11,7 @@
 #include "Widget/Basic/KeyboardFocus.h"
 
 #include <Ambrel/Dispatch.h>
+#include <Ambrel/FirstWindow.h>
 #include <Ambrel/Localized.h>
 #include <Ambrel/LocalizedKey.h>
 #include <Ambrel/Log.h>
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStackedWidget>
@@ -188,7 +190,8 @@ HomeViewController::HomeViewController(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_contentView, 1);
 
     m_gateTimer.setSingleShot(true);
-    connect(&m_gateTimer, &QTimer::timeout, this, [this] { gateFinished(m_gateGeneration, false, socketCodeConnectTimeout); });
+    connect(&m_gateTimer, &QTimer::timeout, this,
+            [this] { gateFinished(m_gateGeneration, false, socketCodeConnectTimeout); });
     connect(m_menuView, &HomeMenuView::rowRequested, this, &HomeViewController::userRequestedRow);
 
     // What the platform's viewDidLoad runs.
@@ -213,34 +216,11 @@ void HomeViewController::initViewController()
     m_connectViewController = new ConnectViewController;
     m_connectViewController->setConnectDelegate(this);
 
-    // The gate runs its action whenever it is (or becomes) authorized: the line-control
-    // screen is pushed a quarter of a second later, without a slide. One screen per pass:
-    // nothing is pushed while one is shown or a push is pending (a second screen would
-    // drive the same line with its own view model and timer).
-    QPointer<HomeViewController> self(this);
-    QWidget* gate =
-        makeAuthorizeGate(AppSettings::lineControlSaveKey, AppSettings::lineControlPasswordDigest(), [self] {
-            auto onlyTheGate = [self] { return !self->m_toolVC || self->m_toolVC->viewControllers().size() <= 1; };
-            if (!self || self->m_lineControlPushPending || !onlyTheGate())
-                return;
-            self->m_lineControlPushPending = true;
-            am::MainAfter(0.25, [self, onlyTheGate] {
-                if (!self)
-                    return;
-                self->m_lineControlPushPending = false;
-                if (!self->m_toolVC || !onlyTheGate())
-                    return;
-                if (QWidget* lineControl = makeRegisteredScreen(kLineControlIdentifier, self))
-                    self->m_toolVC->pushViewController(lineControl, false);
-            });
-        });
-    m_toolVC = new NSNavigationController(gate ? gate : unavailable(homeRowLineControl));
-
     // The tabs not shown first wait for their first use (the window comes up sooner); until
     // then an empty stand-in holds each one's place.
-    for (QWidget* tab : {static_cast<QWidget*>(m_connectViewController), new QWidget, new QWidget, new QWidget,
-                         static_cast<QWidget*>(m_toolVC), new QWidget})
-        m_contentView->addWidget(tab);
+    m_contentView->addWidget(m_connectViewController);
+    for (int row = homeRowConnect + 1; row < kHomeRowCount; ++row)
+        m_contentView->addWidget(new QWidget);
 }
 
 void HomeViewController::makeTab(qint64 row)
@@ -254,6 +234,31 @@ void HomeViewController::makeTab(qint64 row)
         tab = m_configVC = m_configVC ? m_configVC : unavailable(homeRowParameters);
     } else if (row == homeRowSampleVideos && !m_materialVC) {
         tab = m_materialVC = new MaterialCenterViewController;
+    } else if (row == homeRowLineControl && !m_toolVC) {
+        // The gate runs its action whenever it is (or becomes) authorized: the line-control
+        // screen is pushed a quarter of a second later, without a slide. One screen per pass:
+        // nothing is pushed while one is shown or a push is pending (a second screen would
+        // drive the same line with its own view model and timer).
+        QPointer<HomeViewController> self(this);
+        QWidget* gate = makeAuthorizeGate(
+            AppSettings::lineControlSaveKey, AppSettings::lineControlPasswordDigest(), [self] {
+                auto onlyTheGate = [self] {
+                    return !self->m_toolVC || self->m_toolVC->viewControllers().size() <= 1;
+                };
+                if (!self || self->m_lineControlPushPending || !onlyTheGate())
+                    return;
+                self->m_lineControlPushPending = true;
+                am::MainAfter(0.25, [self, onlyTheGate] {
+                    if (!self)
+                        return;
+                    self->m_lineControlPushPending = false;
+                    if (!self->m_toolVC || !onlyTheGate())
+                        return;
+                    if (QWidget* lineControl = makeRegisteredScreen(kLineControlIdentifier, self))
+                        self->m_toolVC->pushViewController(lineControl, false);
+                });
+            });
+        tab = m_toolVC = new NSNavigationController(gate ? gate : unavailable(homeRowLineControl));
     } else if (row == homeRowUnions && !m_unionNavi) {
         QWidget* unions = makeRegisteredScreen(kUnionListIdentifier, nullptr);
         tab = m_unionNavi = new NSNavigationController(unions ? unions : unavailable(homeRowUnions));
@@ -282,6 +287,12 @@ MaterialCenterViewController* HomeViewController::materialVC()
 {
     makeTab(homeRowSampleVideos);
     return m_materialVC;
+}
+
+NSNavigationController* HomeViewController::toolVC()
+{
+    makeTab(homeRowLineControl);
+    return m_toolVC;
 }
 
 NSNavigationController* HomeViewController::unionNavi()
@@ -437,6 +448,19 @@ void HomeViewController::connectViewControllerFailedConnectAtMode(ConnectViewCon
 {
     QMetaObject::invokeMethod(
         this, [this] { switchToViewControllerType(homeRowConnect); }, Qt::QueuedConnection);
+}
+
+HomeViewController* makeHomeScreen(QMainWindow* window)
+{
+    auto* home = new HomeViewController;
+    if (window && window->isVisible())
+        home->toolVC();
+    else if (window)
+        am::afterFirstWindow(window, [home = QPointer<HomeViewController>(home)] {
+            if (home)
+                home->toolVC();
+        });
+    return home;
 }
 
 } // namespace korvane

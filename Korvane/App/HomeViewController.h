@@ -21,6 +21,7 @@
 #include <memory>
 
 class QLabel;
+class QMainWindow;
 class QStackedWidget;
 
 namespace korvane {
@@ -109,12 +110,13 @@ public:
     void connectViewControllerFailedConnectAtMode(ConnectViewController* controller, qint64 mode) override;
 
     ConnectViewController* connectViewController() const { return m_connectViewController; }
-    // The play-list, parameter, sample-video and union tabs are made when first shown or
-    // asked for.
+    // The tabs after the first are made when first shown or asked for. The line-control
+    // tab's gate opens its screen by itself when the password is remembered: the
+    // application asks for that tab once its window is up.
     NSNavigationController* playlistNavi();
     QWidget* configVC();
     MaterialCenterViewController* materialVC();
-    NSNavigationController* toolVC() const { return m_toolVC; }
+    NSNavigationController* toolVC();
     NSNavigationController* unionNavi();
     HomeMenuView* menuView() const { return m_menuView; }
     QStackedWidget* contentView() const { return m_contentView; }
@@ -163,5 +165,10 @@ private:
     QTimer m_gateTimer;
     int m_rowGateWaitMs = kRowGateWaitMs;
 };
+
+// The application's home screen for `window`. Its line-control tab is made at once when the
+// window is up (a rebuild), else once the window is first up: a remembered password opens
+// the line-control screen by itself, as soon as the application has started.
+HomeViewController* makeHomeScreen(QMainWindow* window);
 
 } // namespace korvane

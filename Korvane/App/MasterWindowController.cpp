@@ -28,16 +28,21 @@ namespace korvane {
 MasterWindowController::MasterWindowController(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MasterWindowController"));
-    // The application's icon when it has one (drawing it takes a few milliseconds).
-    setWindowIcon(QApplication::windowIcon().isNull() ? appIcon() : QApplication::windowIcon());
+    // The application's icon when it has one (drawing it takes a few milliseconds); its
+    // large sizes are drawn once the window is up.
+    setWindowIcon(QApplication::windowIcon().isNull() ? appIcon(kAppIconFirstWindowSize)
+                                                      : QApplication::windowIcon());
     resize(1100, 720);
     // The application's dark palette: the platform's own controls and the alerts of the
     // window take it.
     paintScreenDark(this);
     setMinimumSize(900, 600);
-    // Asking the desktop for a tray costs a round trip to its session bus: done once the
-    // window is up.
+    // Once the window is up: the icon's large sizes, and asking the desktop for a tray (a
+    // round trip to its session bus).
     am::afterFirstWindow(this, [this] {
+        const QIcon icon = appIcon();
+        QApplication::setWindowIcon(icon);
+        setWindowIcon(icon);
         if (closeBehaviour() == CloseBehaviour::hideToTray)
             createTrayIcon();
     });
@@ -98,7 +103,8 @@ void MasterWindowController::applicationDidFinishLaunching()
         // Called on the GUI thread, after the device refused the file socket's password. A
         // device password: masked, in a modal window (a window of its own when the main
         // window is hidden in the tray). The title names the device (plain text).
-        const QString question = am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') + title;
+        const QString question =
+            am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') + title;
         return parvel::Dialog::showInput(question, cancel, confirm, parvel::Dialog::ShowStyle::modalWindow,
                                          nullptr, std::move(action), parvel::Dialog::InputEcho::password);
     });

@@ -18,6 +18,7 @@
 #include <Ambrel/UserDefaults.h>
 
 #include <QLabel>
+#include <QMainWindow>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -263,18 +264,30 @@ private slots:
         QCOMPARE(home.currentContentViewType(), qint64(homeRowSampleVideos));
     }
 
-    // The window comes up with the connect and line-control tabs only; each other tab is made
-    // when first shown or asked for, once, in its place.
+    // The window comes up with the connect tab only; each other tab is made when first shown
+    // or asked for, once, in its place.
     void tabsWaitForTheirFirstUse()
     {
         int made = 0;
+        int gates = 0;
         registerScreen(HomeViewController::kPlaylistIdentifier, [&made](ContentChildDelegate*) {
             ++made;
+            return new QWidget;
+        });
+        registerAuthorizeGate([&gates](const QString&, const QString&, std::function<void()>) {
+            ++gates;
             return new QWidget;
         });
         HomeViewController home;
         home.show();
         QCOMPARE(made, 0);
+        QCOMPARE(gates, 0);
+        QWidget* gate = home.toolVC()->rootViewController();
+        QCOMPARE(gates, 1);
+        QCOMPARE(home.contentView()->widget(homeRowLineControl), home.toolVC());
+        QCOMPARE(home.toolVC()->rootViewController(), gate);
+        QCOMPARE(gates, 1);
+        registerAuthorizeGate({});
         QVERIFY(!home.findChild<MaterialCenterViewController*>());
         QCOMPARE(home.contentView()->count(), kHomeRowCount);
         clickRow(home, homeRowSampleVideos);
@@ -288,6 +301,35 @@ private slots:
         QCOMPARE(made, 1);
         QCOMPARE(home.contentView()->count(), kHomeRowCount);
         QCOMPARE(home.contentView()->currentWidget(), home.materialVC());
+    }
+
+    // The application's home screen: its line-control tab (whose gate opens the screen by
+    // itself for a remembered password) is made once the window is first up, and at once
+    // when the window is already up (the home screen rebuilt for another language).
+    void lineControlTabFollowsTheWindow()
+    {
+        int gates = 0;
+        registerAuthorizeGate([&gates](const QString&, const QString&, std::function<void()>) {
+            ++gates;
+            return new QWidget;
+        });
+        QMainWindow window;
+        window.resize(900, 600);
+        HomeViewController* first = makeHomeScreen(&window);
+        window.setCentralWidget(first);
+        QTest::qWait(50);
+        QCOMPARE(gates, 0);
+        window.show();
+        QTRY_COMPARE(gates, 1);
+        QCOMPARE(first->contentView()->widget(homeRowLineControl), first->toolVC());
+        QCOMPARE(gates, 1);
+
+        HomeViewController* rebuilt = makeHomeScreen(&window);
+        QCOMPARE(gates, 2);
+        window.setCentralWidget(rebuilt);
+        QTest::qWait(50);
+        QCOMPARE(gates, 2);
+        registerAuthorizeGate({});
     }
 
     void registeredScreensTakeTheirRows()
@@ -313,6 +355,7 @@ private slots:
 
         HomeViewController home;
         home.show();
+        home.toolVC();
         am::UserDefaults::standard().remove(AppSettings::lineControlPasswordDigestKey);
         QWidget* root = home.playlistNavi()->rootViewController();
         QVERIFY(playlist);

@@ -4,6 +4,7 @@
 // the main window do.
 
 #include "App/Application.h"
+#include "App/AppIcon.h"
 #include "App/AppSettings.h"
 #include "App/FFmpegRunner.h"
 #include "App/MasterWindowController.h"
@@ -114,6 +115,26 @@ private slots:
         MasterWindowController window;
         window.applicationDidFinishLaunching();
         QCOMPARE(QApplication::style(), static_cast<QStyle*>(style));
+    }
+
+    // The window comes up with the icon's small sizes; the large ones follow once it is up,
+    // for the window and the application alike.
+    void largeIconSizesFollowTheWindow()
+    {
+        const auto largest = [](const QIcon& icon) {
+            int size = 0;
+            for (const QSize& each : icon.availableSizes())
+                size = qMax(size, each.width());
+            return size;
+        };
+        QCOMPARE(largest(appIcon()), 256);
+        QCOMPARE(largest(appIcon(kAppIconFirstWindowSize)), kAppIconFirstWindowSize);
+        QApplication::setWindowIcon(QIcon());
+        MasterWindowController window;
+        QCOMPARE(largest(window.windowIcon()), kAppIconFirstWindowSize);
+        window.show();
+        QTRY_COMPARE(largest(window.windowIcon()), 256);
+        QCOMPARE(largest(QApplication::windowIcon()), 256);
     }
 
     void theManagersFfmpegRunsTheConfiguredProgram()

@@ -19,13 +19,19 @@
 
 namespace am {
 
-// Runs `action` once, on the GUI thread, after the top-level `window` was first exposed and
-// painted; never when the window is destroyed before that.
-inline void afterFirstWindow(QWidget* window, std::function<void()> action)
+namespace detail {
+
+// Runs `action` once, on the GUI thread, `hops` passes of the event loop after the top-level
+// `window` was first exposed (the first pass comes after the repaint and flush that handling
+// the exposure does); never when the window is destroyed before that.
+inline void onFirstWindow(QWidget* window, std::function<void()> action, int hops)
 {
     class Watch : public QObject {
     public:
-        Watch(QWidget* window, std::function<void()> action) : QObject(window), m_action(std::move(action)) {}
+        Watch(QWidget* window, std::function<void()> action, int hops)
+            : QObject(window), m_window(window), m_action(std::move(action)), m_hops(hops)
+        {
+        }
         bool eventFilter(QObject* watched, QEvent* event) override
         {
             auto* widget = qobject_cast<QWidget*>(watched);
@@ -39,31 +45,57 @@ inline void afterFirstWindow(QWidget* window, std::function<void()> action)
                         return;
                     m_done = true;
                     window->removeEventFilter(this);
-                    const auto action = std::move(m_action);
                     deleteLater();
-                    action();
+                    later(m_window, std::move(m_action), m_hops - 1);
                 });
             }
             return false;
         }
 
     private:
+        static void later(QWidget* window, std::function<void()> action, int hops)
+        {
+            if (hops <= 0) {
+                action();
+                return;
+            }
+            QTimer::singleShot(0, window, [window, action = std::move(action), hops]() mutable {
+                later(window, std::move(action), hops - 1);
+            });
+        }
+
+        QWidget* m_window;
         std::function<void()> m_action;
+        int m_hops;
         bool m_done = false;
     };
-    window->installEventFilter(new Watch(window, std::move(action)));
+    window->installEventFilter(new Watch(window, std::move(action), hops));
+}
+
+} // namespace detail
+
+// Runs `action` once, on the GUI thread, after the top-level `window` was first exposed and
+// painted (one pass of the event loop after the moment reportFirstWindow prints, so that
+// work waiting for the window never counts in it); never when the window is destroyed
+// before that.
+inline void afterFirstWindow(QWidget* window, std::function<void()> action)
+{
+    detail::onFirstWindow(window, std::move(action), 2);
 }
 
 inline void reportFirstWindow(QWidget* window)
 {
     if (!qEnvironmentVariableIsSet("KORVANE_FIRST_WINDOW"))
         return;
-    afterFirstWindow(window, [] {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("first-window %lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
-        std::fflush(stdout);
-    });
+    detail::onFirstWindow(
+        window,
+        [] {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("first-window %lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+        },
+        1);
 }
 
 } // namespace am
