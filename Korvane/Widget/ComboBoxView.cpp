@@ -124,6 +124,23 @@ void ComboBoxView::loadNibView(const QString& name)
     m_btnDragDown = content->findChild<QPushButton*>(QStringLiteral("btnDragDown"));
     if (m_btnDragDown)
         connect(m_btnDragDown, &QPushButton::clicked, this, &ComboBoxView::clickToShowDragWindow);
+    // The field is read-only and shows only the choice: pressing it is pressing the button.
+    if (m_infoField)
+        m_infoField->installEventFilter(this);
+}
+
+bool ComboBoxView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_infoField && isEnabled() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The control takes the focus, as a click on any control does, for the keys that follow.
+        if (focusPolicy() & Qt::ClickFocus)
+            setFocus(Qt::MouseFocusReason);
+        clickToShowDragWindow();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ComboBoxView::initData()
@@ -322,9 +339,14 @@ void ComboBoxView::windowDidResignKey(QWindow* focusWindow)
     if (list && focusWindow == list)
         return;
     // Only a window giving up activation closes the list, not the first activation of a
-    // window (a click into an inactive one).
+    // window (a click into an inactive one), nor the control's own window taking it: a
+    // window manager activates a window at the press that opened the list in it (a sheet
+    // over the main window), after the list is already open.
     const QPointer<QWindow> resigned = std::exchange(m_focusWindow, focusWindow);
     if (!resigned || resigned == focusWindow)
+        return;
+    const QWidget* own = window();
+    if (focusWindow && own && focusWindow == own->windowHandle())
         return;
     hideDragWindow();
 }

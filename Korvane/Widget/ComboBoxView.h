@@ -1,6 +1,7 @@
 #pragma once
 // The application's drop-down selector: the chosen text in a field with a drop-down
-// button beside it. The button opens a frameless list window right under the control;
+// button beside it. The button, or a press on the field, opens a frameless list window
+// right under the control;
 // choosing a row closes it, shows the text and tells the delegate. A left press outside
 // the list and the control, or any window of the application losing activation, closes
 // the list without a choice. The texts come from the delegate at every opening.
@@ -110,6 +111,8 @@ protected:
     // Escape closes. The list never takes the focus: the control keeps it.
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // A left press on the field works as the drop-down button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class ComboBoxOutsidePressMonitor;

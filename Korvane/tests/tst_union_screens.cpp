@@ -584,47 +584,101 @@ private slots:
                           placed.at(2)->name(), placed.at(2)->ip()));
     }
 
-    void masterPickerKeepsOpenWhileItsListIsUsed()
+    // The master picker, as an operator meets it under a window manager: a sheet centred over
+    // the editor's window that has the keyboard; a press on its field opens the list, which
+    // stays open when the window manager activates the sheet at that press; the mouse picks
+    // one device and the keys another, an Escape closes only the list, and the last choice
+    // is the master stored.
+    void masterPickerIsWorkedByMouseAndKeyboard()
     {
-        UnionGrid devices = emptyGrid(1, 2);
+        UnionGrid devices = emptyGrid(1, 3);
         devices[0][0] = device(QStringLiteral("d1"));
         devices[0][1] = device(QStringLiteral("d2"), QStringLiteral("10.0.0.2"));
+        devices[0][2] = device(QStringLiteral("d3"), QStringLiteral("10.0.0.3"));
         // The union being edited has d1 as its master.
         devices[0][0]->setIsMaster(true);
-        auto stored = UnionData::create(QStringLiteral("P"), 1, 2, false, m_store, devices);
+        auto stored = UnionData::create(QStringLiteral("P"), 1, 3, false, m_store, devices);
         stored->setMasterDevice(devices[0][0]);
         NSNavigationController navi(new QWidget);
         auto* editor = new UnionEditViewController(stored);
         navi.pushViewController(editor, false);
         navi.resize(900, 600);
         navi.show();
+        navi.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&navi));
         editor->saveBtn()->click();
         auto* picker = popupPage<ComboBoxDialogController>(QStringLiteral("masterPicker"));
         QVERIFY(picker);
+        ComboBoxView* box = picker->comboBox();
+        QWidget* sheet = picker->window();
         // Titled, and showing the union's master as the choice.
         QVERIFY(picker->titleLabel()->isVisibleTo(picker));
         QCOMPARE(picker->titleLabel()->text(), am::localized(QStringLiteral("kl_union_choose_master")));
-        QCOMPARE(picker->comboBox()->infoField()->text(), QStringLiteral("d1"));
-        QCOMPARE(picker->comboBox()->selectString(), std::optional<QString>(QStringLiteral("d1")));
+        QCOMPARE(box->infoField()->text(), QStringLiteral("d1"));
+        QCOMPARE(box->selectString(), std::optional<QString>(QStringLiteral("d1")));
         // ...in a colour that stands out from the field as the popup paints it.
-        QLineEdit* field = picker->comboBox()->infoField();
+        QLineEdit* field = box->infoField();
         const QImage shown = field->grab().toImage();
         const QColor behind = shown.pixelColor(shown.width() - 2, shown.height() / 2);
         const QColor text = field->palette().color(QPalette::Text);
         QVERIFY2(std::abs(qGray(behind.rgb()) - qGray(text.rgb())) > 100,
                  qPrintable(text.name() + QStringLiteral(" on ") + behind.name()));
-        picker->comboBox()->showDragWindow();
-        QVERIFY(picker->comboBox()->dragWC());
-        picker->comboBox()->dragWC()->dragVC()->tableViewSelectionDidChange(1);
-        QTRY_VERIFY(!picker->comboBox()->dragWC() || !picker->comboBox()->dragWC()->isVisible());
-        QTest::qWait(20);
+        // Centred over the editor's window, as the application's sheets are.
+        const QPoint offCentre = sheet->geometry().center() - navi.window()->geometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+
+        // It has the keyboard (a tool window counts as active with its parent: ask the
+        // platform's focus window).
+        QTRY_COMPARE(QGuiApplication::focusWindow(), sheet->windowHandle());
+
+        // The mouse. A window manager activates the sheet at the press on its field.
+        navi.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), navi.windowHandle());
+        QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY(box->isDragWindowShow());
+        sheet->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), sheet->windowHandle());
+        QCoreApplication::processEvents();
+        QVERIFY(box->isDragWindowShow());
+        QVERIFY(box->dragWC() && box->dragWC()->isVisible());
+        QListWidget* rows = box->dragWC()->dragVC()->infoTable();
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(1)).center());
+        QTRY_VERIFY(!box->isDragWindowShow());
+        QCOMPARE(box->infoField()->text(), QStringLiteral("d2"));
+        QCOMPARE(box->selectString(), std::optional<QString>(QStringLiteral("d2")));
         QVERIFY(popupPage<ComboBoxDialogController>(QStringLiteral("masterPicker")));
-        QCOMPARE(picker->comboBox()->selectString(), std::optional<QString>(QStringLiteral("d2")));
-        QCOMPARE(picker->comboBox()->infoField()->text(), QStringLiteral("d2"));
-        picker->confirmAction();
+
+        // The keyboard: the box has it; the list opens on the row shown, Escape closes only
+        // the list, then Down and Return choose d3 and Tab, Tab, Space confirm.
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->isDragWindowShow());
+        QCOMPARE(box->dragWC()->dragVC()->highlightedRow(), 1);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(!box->isDragWindowShow());
+        QVERIFY(sheet->isVisible());
+        QTest::keyClick(box, Qt::Key_Space);
+        QTest::keyClick(box, Qt::Key_Down);
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(!box->isDragWindowShow());
+        QCOMPARE(box->infoField()->text(), QStringLiteral("d3"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(),
+                 picker->findChild<QPushButton*>(QStringLiteral("confirmButton")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QTRY_COMPARE(UnionDataUtil::fetchLocalDataList(m_store).size(), 1);
         QCOMPARE(UnionDataUtil::fetchLocalDataList(m_store).first()->masterDevice()->name(),
-                 QStringLiteral("d2"));
+                 QStringLiteral("d3"));
+        // An Escape that nothing in the sheet takes closes it, as before.
+        editor->saveBtn()->click();
+        picker = popupPage<ComboBoxDialogController>(QStringLiteral("masterPicker"));
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->comboBox()->hasFocus());
+        QTest::keyClick(picker->comboBox(), Qt::Key_Escape);
+        QTRY_VERIFY(!popupPage<ComboBoxDialogController>(QStringLiteral("masterPicker")));
     }
 
     void editorEditsAStoredUnion()

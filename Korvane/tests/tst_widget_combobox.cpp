@@ -119,14 +119,19 @@ private slots:
         QVERIFY(f.delegate.chosen.isEmpty());
     }
 
-    void buttonTogglesAndIsNoOutsidePress()
+    // The button and the field each toggle the list; neither press counts as one outside it
+    // (which would close the list first and so leave it open).
+    void buttonAndFieldToggleAndAreNoOutsidePress()
     {
         Fixture f;
         f.pressButton();
         QVERIFY(f.box->isDragWindowShow());
-        // A press on the control itself is not outside the list.
+        QTest::mouseClick(f.box->infoField(), Qt::LeftButton);
+        QVERIFY(!f.box->isDragWindowShow());
         QTest::mouseClick(f.box->infoField(), Qt::LeftButton);
         QVERIFY(f.box->isDragWindowShow());
+        // The press gave the control the focus, for the keys that follow.
+        QTRY_VERIFY(f.box->hasFocus());
         f.pressButton();
         QVERIFY(!f.box->isDragWindowShow());
         QVERIFY(f.delegate.chosen.isEmpty());
@@ -134,6 +139,11 @@ private slots:
         f.delegate.texts = {QStringLiteral("x")};
         f.pressButton();
         QCOMPARE(f.list()->count(), 1);
+        // A disabled control opens nothing.
+        f.pressButton();
+        f.box->setEnabled(false);
+        QTest::mouseClick(f.box->infoField(), Qt::LeftButton);
+        QVERIFY(!f.box->isDragWindowShow());
     }
 
     void carriageReturnIsHiddenButKept()
@@ -233,6 +243,27 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(f.box->isDragWindowShow());
         QVERIFY(f.box->dragWC()->isVisible());
+    }
+
+    // A window manager activates the control's window at the press that opened the list
+    // (a sheet over an active main window): that keeps the list; another window taking
+    // the activation afterwards closes it.
+    void ownWindowTakingActivationKeepsTheList()
+    {
+        Fixture f;
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTest::mouseClick(f.box->infoField(), Qt::LeftButton);
+        QVERIFY(f.box->isDragWindowShow());
+        f.host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.host));
+        QCoreApplication::processEvents();
+        QVERIFY(f.box->isDragWindowShow());
+        other.activateWindow();
+        QTRY_VERIFY(!f.box->isDragWindowShow());
+        QVERIFY(f.delegate.chosen.isEmpty());
     }
 
     void anotherWindowTakingActivationCloses()

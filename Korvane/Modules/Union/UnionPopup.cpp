@@ -34,7 +34,9 @@ private:
     QPointer<QWidget> m_frame;
 };
 
-// Closes a tool-window frame on a mouse press outside it and the windows it owns, or on Escape.
+// Closes a tool-window frame on a mouse press outside it and the windows it owns, or on an
+// Escape that reaches the frame itself (a control inside that takes it, such as an open
+// drop-down list closing, keeps the frame).
 class OutsidePressWatcher : public QObject {
 public:
     explicit OutsidePressWatcher(QWidget* frame) : QObject(frame), m_frame(frame)
@@ -47,9 +49,8 @@ protected:
     {
         if (!m_frame || !watched->isWidgetType())
             return false;
-        const bool in = inside(static_cast<QWidget*>(watched));
-        if ((event->type() == QEvent::MouseButtonPress && !in) ||
-            (event->type() == QEvent::KeyPress && in &&
+        if ((event->type() == QEvent::MouseButtonPress && !inside(static_cast<QWidget*>(watched))) ||
+            (event->type() == QEvent::KeyPress && watched == m_frame &&
              static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape))
             QMetaObject::invokeMethod(m_frame, &QWidget::close, Qt::QueuedConnection);
         return false;
@@ -94,9 +95,10 @@ QWidget* showInPopup(QWidget* page, QWidget* anchor, PopupEdge edge, bool pageHa
     frame->adjustSize();
 
     const QRect button(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+    const QRect window = anchor->window()->geometry();
     QPoint pos = edge == PopupEdge::left
                      ? QPoint(button.left() - frame->width(), button.center().y() - frame->height() / 2)
-                     : QPoint(button.center().x() - frame->width() / 2, button.bottom() + 1);
+                     : window.center() - QPoint(frame->width() / 2, frame->height() / 2);
     // Inside the window where it fits (a drop-down of the page then still has room below).
     QRect available = anchor->window()->frameGeometry();
     if (QScreen* screen = anchor->screen())
@@ -107,6 +109,11 @@ QWidget* showInPopup(QWidget* page, QWidget* anchor, PopupEdge edge, bool pageHa
     }
     frame->move(pos);
     frame->show();
+    if (pageHasWindows) {
+        // A tool window is not activated by every window manager when it maps (openbox
+        // leaves the main window active): the keys would go on to the window underneath.
+        frame->activateWindow();
+    }
     return frame;
 }
 
