@@ -584,8 +584,8 @@ private slots:
                           placed.at(2)->name(), placed.at(2)->ip()));
     }
 
-    // The master picker, as an operator meets it under a window manager: a sheet centred over
-    // the editor's window that has the keyboard; a press on its field opens the list, which
+    // The master picker, as an operator meets it under a window manager: a sheet under the
+    // editor's Save button that has the keyboard; a press on its field opens the list, which
     // stays open when the window manager activates the sheet at that press; the mouse picks
     // one device and the keys another, an Escape closes only the list, and the last choice
     // is the master stored.
@@ -623,10 +623,6 @@ private slots:
         const QColor text = field->palette().color(QPalette::Text);
         QVERIFY2(std::abs(qGray(behind.rgb()) - qGray(text.rgb())) > 100,
                  qPrintable(text.name() + QStringLiteral(" on ") + behind.name()));
-        // Centred over the editor's window, as the application's sheets are.
-        const QPoint offCentre = sheet->geometry().center() - navi.window()->geometry().center();
-        QVERIFY2(offCentre.manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
 
         // It has the keyboard (a tool window counts as active with its parent: ask the
         // platform's focus window).

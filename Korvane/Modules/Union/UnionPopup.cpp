@@ -95,10 +95,9 @@ QWidget* showInPopup(QWidget* page, QWidget* anchor, PopupEdge edge, bool pageHa
     frame->adjustSize();
 
     const QRect button(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
-    const QRect window = anchor->window()->geometry();
     QPoint pos = edge == PopupEdge::left
                      ? QPoint(button.left() - frame->width(), button.center().y() - frame->height() / 2)
-                     : window.center() - QPoint(frame->width() / 2, frame->height() / 2);
+                     : QPoint(button.center().x() - frame->width() / 2, button.bottom() + 1);
     // Inside the window where it fits (a drop-down of the page then still has room below).
     QRect available = anchor->window()->frameGeometry();
     if (QScreen* screen = anchor->screen())

@@ -1,14 +1,14 @@
 #pragma once
 // Shows a page in a popup frame, like a transient popover: a click outside closes it
 // without an answer; the page closing itself closes the frame. The frame opens beside its
-// anchor (left), or centred over the anchor's window as the application's sheets are.
+// anchor (left) or under it, moved inside the window where it fits.
 
 #include <QPointer>
 #include <QWidget>
 
 namespace korvane {
 
-enum class PopupEdge { left, centred };
+enum class PopupEdge { left, below };
 
 // The frame takes ownership of the page and deletes itself when closed. A page that opens
 // windows of its own (a combo box's drop-down) is shown in a frameless tool window that

@@ -436,7 +436,7 @@ void UnionEditViewController::showMasterPicker()
     // Tall enough that the open list of names never lies over the picker's buttons.
     picker->setMinimumHeight(picker->sizeHint().height() + ComboBoxView::kRowHeight * int(names.size()));
     m_picker = picker;
-    showInPopup(picker, m_saveBtn, PopupEdge::centred, true);
+    showInPopup(picker, m_saveBtn, PopupEdge::below, true);
 }
 
 bool UnionEditViewController::saveUnion(const std::optional<QString>& masterName)
