@@ -311,6 +311,18 @@ void ComboBoxView::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+void ComboBoxView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    hideDragWindow();
+}
+
+void ComboBoxView::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    hideDragWindow();
+}
+
 void ComboBoxView::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);

@@ -113,6 +113,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     // A left press on the field works as the drop-down button.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // An open list that no longer fits the control (a layout moved or resized it, as when a
+    // button beside it hides and comes back) closes without a choice.
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     friend class ComboBoxOutsidePressMonitor;

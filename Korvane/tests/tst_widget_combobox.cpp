@@ -119,6 +119,34 @@ private slots:
         QVERIFY(f.delegate.chosen.isEmpty());
     }
 
+    // A list open while its control is resized or moved (a layout changing, as when the
+    // connect screen's Search button hides during a search and comes back) no longer lies
+    // under the control: it closes without a choice, and the next opening fits again.
+    void resizedOrMovedControlClosesItsList_data()
+    {
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("wider") << QRect(20, 20, 260, 30);
+        QTest::newRow("moved") << QRect(40, 60, 200, 30);
+    }
+    void resizedOrMovedControlClosesItsList()
+    {
+        QFETCH(QRect, geometry);
+        Fixture f;
+        f.box->setStringOfIndex(0);
+        f.pressButton();
+        QVERIFY(f.box->isDragWindowShow());
+        f.box->setGeometry(geometry);
+        QVERIFY(!f.box->isDragWindowShow());
+        QVERIFY(!f.box->dragWC());
+        QVERIFY(f.delegate.chosen.isEmpty());
+        QCOMPARE(f.box->getSelectedString(), QStringLiteral("a"));
+        f.pressButton();
+        QTRY_VERIFY(f.box->dragWC() && f.box->dragWC()->isVisible());
+        const QPoint under = f.box->contentView()->mapToGlobal(QPoint(0, f.box->contentView()->height()));
+        QCOMPARE(f.box->dragWC()->geometry().topLeft(), under);
+        QCOMPARE(f.box->dragWC()->width(), f.box->contentView()->width());
+    }
+
     // The button and the field each toggle the list; neither press counts as one outside it
     // (which would close the list first and so leave it open).
     void buttonAndFieldToggleAndAreNoOutsidePress()
