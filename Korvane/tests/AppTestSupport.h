@@ -61,6 +61,8 @@ struct SeenDialog {
 // framework's (parvel::Dialog alerts, confirmations and inputs), with the queued answers in
 // order. An empty queue confirms; an input with an empty queue is cancelled. Confirming an
 // alert presses its first button, cancelling its second (or closes it when it has one).
+// A dialog already on its way when it goes (a message posted to the GUI thread, such as the
+// one an item shows after the device confirmed) is opened and answered before it goes.
 class DialogAnswerer : public QObject {
 public:
     DialogAnswerer()
@@ -68,6 +70,14 @@ public:
         m_timer.setInterval(5);
         QObject::connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
         m_timer.start();
+    }
+    // Opened after this, such a dialog's nested loop would wait for good, nobody answering.
+    // A posted call may post the one that shows the dialog: a few passes.
+    ~DialogAnswerer() override
+    {
+        constexpr int passes = 4;
+        for (int pass = 0; pass < passes; ++pass)
+            QCoreApplication::processEvents();
     }
 
     QList<Answer> answers;

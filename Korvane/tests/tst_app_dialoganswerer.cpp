@@ -3,6 +3,7 @@
 
 #include "AppTestSupport.h"
 
+#include <Ambrel/Dispatch.h>
 #include <Parvel/Dialog.h>
 
 #include <QTest>
@@ -15,6 +16,31 @@ class TestDialogAnswerer : public QObject {
     Q_OBJECT
 
 private slots:
+    // A dialog posted while the answerer lives, behind another posted call (an item's result
+    // message after the device's confirmation), is answered before the answerer goes; opened
+    // later, its nested loop would keep the next test waiting for good.
+    void answersWhatIsPostedBeforeItGoes()
+    {
+        bool answered = false;
+        {
+            DialogAnswerer answerer;
+            am::MainAsync([&answered] {
+                am::MainAsync([&answered] {
+                    korvane::Utils::shareInstance()->showDialogWithType(
+                        korvane::Utils::information, QStringLiteral("late"),
+                        korvane::Utils::ClickAction([&answered](bool ok) { answered = ok; }));
+                });
+            });
+        }
+        const bool beforeItWent = answered;
+        {
+            // Without the above, the dialog opens here: answered, so that a failure does not hang.
+            DialogAnswerer late;
+            QTest::qWait(50);
+        }
+        QVERIFY(beforeItWent);
+    }
+
     void answersInOrder()
     {
         QWidget window;
