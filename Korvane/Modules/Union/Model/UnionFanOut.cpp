@@ -189,7 +189,9 @@ void MemberFanOut::addMember(std::shared_ptr<NetworkingDevice> device, std::shar
 {
     m_total->addChild(row, 100);
     m_rows << std::move(row);
-    m_results << MemberResult{std::move(device), false, 0};
+    MemberResult result;
+    result.device = std::move(device);
+    m_results << std::move(result);
 }
 
 void MemberFanOut::finish()
