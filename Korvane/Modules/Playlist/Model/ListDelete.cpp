@@ -7,6 +7,7 @@
 namespace korvane {
 
 void deletePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString& name,
+                         const std::shared_ptr<KVDevice>& record,
                          std::function<void(const ListDeleteOutcome&)> done)
 {
     const auto finish = [done](ListDeleteOutcome::Kind kind, int index, int code) {
@@ -21,11 +22,17 @@ void deletePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString&
         return;
     }
     ins->fetchPlaylistsWithSuccess(
-        [ins, name, finish](const KVOperation&, int, const KVResult& result) {
+        [ins, name, record, finish](const KVOperation&, int, const KVResult& result) {
             const auto* text = std::get_if<QString>(&result);
             const QStringList names = text ? readListNames(*text) : QStringList();
             if (!names.contains(name)) {
                 finish(ListDeleteOutcome::gone, -1, 0);
+                return;
+            }
+            if (const std::optional<KVDeviceStatus> status = record ? record->statusIfPresent() : std::nullopt;
+                status && status->listIndex() == names.indexOf(name)) {
+                AM_LOG_INFO(QStringLiteral("list %1 is the one the device plays: not deleted").arg(name));
+                finish(ListDeleteOutcome::playing, -1, 0);
                 return;
             }
             const std::optional<qint16> value = listDeleteValue(names, name);
