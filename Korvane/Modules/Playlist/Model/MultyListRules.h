@@ -55,7 +55,8 @@ QString requestFailureText(int code);
 QStringList fileNameParts(const QString& path);
 
 // The editor's configuration. Each field is optional; they are applied in this order, and
-// of the rows "index" wins (the list is fetched), else "list", else "appendList".
+// of the rows "index" wins (the list is fetched: by "name" where the device has it when the
+// fetch starts, by the index only without a name), else "list", else "appendList".
 struct EditorConfig {
     std::optional<bool> isAdd;
     std::optional<bool> isCurrent;
