@@ -254,8 +254,9 @@ void VideoListViewController::deleteRow(int row)
                     ins->fetchVideoListWithSuccess(
                         [name, before, finished](const KVOperation&, int, const KVResult& result) {
                             const auto* text = std::get_if<QString>(&result);
-                            const QList<KVQFileInfo> after = text ? readVideoList(*text) : before;
-                            const std::optional<QStringList> erased = erasedInPlaceOf(name, before, after);
+                            const QList<KVQFileInfo> after = text ? readVideoList(*text) : QList<KVQFileInfo>();
+                            const std::optional<QStringList> erased =
+                                text ? erasedInPlaceOf(name, before, after) : std::nullopt;
                             if (!erased) {
                                 finished([name](VideoListViewController* screen) { screen->fileDeleted(name); });
                                 return;
