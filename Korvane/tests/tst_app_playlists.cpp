@@ -306,8 +306,9 @@ private slots:
         QCOMPARE(answerer.seen.size(), 2);
     }
 
-    // While "b.txt" waits for its confirmation, the device starts to play it (another
-    // client), and its status says so: nothing is sent, and the operator is told why.
+    // While a list waits for its delete's confirmation, the device starts to play it
+    // (another client): nothing is sent, and the operator is told why. The device says so
+    // itself; when it does not answer that, its last status does.
     void aListThatStartsPlayingWhileConfirmedIsKept()
     {
         SimDevice* device = m_sim->device(0);
@@ -315,9 +316,10 @@ private slots:
         apptest::DialogAnswerer answerer;
         QVERIFY(openLists());
         QCOMPARE(m_lists->markedIndex(), 3);
+        const QStringList all{"playlist.txt", "a.txt", "b.txt", "c.txt", "d.txt"};
         answerer.answers << Answer::confirmWhen([device] {
             device->updateState([](SimDeviceState& s) { s.currentList = 2; });
-            return KVConnect::currentDevice(nullptr)->updateStatus([](KVDeviceStatus& s) { s.setListIndex(2); });
+            return true;
         });
         m_sim->host()->clearRequestLog();
         m_lists->cellAt(2)->deleteBtn()->click();
@@ -326,7 +328,18 @@ private slots:
                  am::localized(QStringLiteral("kl_list_playing_not_deleted")).arg(QStringLiteral("b.txt")));
         QTRY_COMPARE(m_lists->markedIndex(), 2);
         QVERIFY(logOf(*m_sim, 0, insDeletePlayList).isEmpty());
-        QCOMPARE(listNames(device), QStringList({"playlist.txt", "a.txt", "b.txt", "c.txt", "d.txt"}));
+        QCOMPARE(listNames(device), all);
+
+        device->setOpFault(kv::wire::op::ListCurrentIndex, SimOpFault{.forceCode = 300});
+        answerer.answers << Answer::confirmWhen([] {
+            return KVConnect::currentDevice(nullptr)->updateStatus([](KVDeviceStatus& s) { s.setListIndex(1); });
+        });
+        m_lists->cellAt(1)->deleteBtn()->click();
+        QTRY_COMPARE(answerer.seen.size(), 4);
+        QCOMPARE(answerer.seen.last().text,
+                 am::localized(QStringLiteral("kl_list_playing_not_deleted")).arg(QStringLiteral("a.txt")));
+        QVERIFY(logOf(*m_sim, 0, insDeletePlayList).isEmpty());
+        QCOMPARE(listNames(device), all);
     }
 
     void defaultListIsNeverRenamedOrDeleted()

@@ -3,8 +3,8 @@
 // here: the device's names are read again and the delete goes out with the index the name
 // holds now, so a list renumbered or removed since the operator chose it is never hit by
 // its old index. The default list "playlist.txt" (and index 0, where it stands) is never
-// deleted, whatever asks for it, and neither is the list the device plays (by its status
-// record, read once the names are back: it may have changed while a question was open).
+// deleted, whatever asks for it, and neither is the list the device plays (asked together
+// with the names, else by its status record: it may have changed while a question was open).
 
 #include <KVDevice/KVDevice.h>
 #include <KVSocket/KVInsSocket.h>
@@ -29,7 +29,8 @@ struct ListDeleteOutcome {
     int code = 0;   // failed: the request's code
 };
 
-// record: the device's record, whose status says which list it plays (none: not looked at).
+// record: the device's record, whose status says which list it plays when the device does
+// not answer that itself (none: not looked at).
 // done runs exactly once, on the socket's thread (or at once for the default list).
 void deletePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString& name,
                          const std::shared_ptr<KVDevice>& record,
