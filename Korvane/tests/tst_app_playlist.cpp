@@ -376,19 +376,35 @@ private slots:
         QTRY_VERIFY(!screen.checkContentChanged());
         QVERIFY(!screen.btnSave()->isEnabled());
 
-        // A failed save enables save again.
+        // A refused save says so, with the device's code, and enables save again; so does a
+        // failed request for the current list's name (a device with several lists).
         screen.playList()->cellForRow(0)->stepper()->setValue(6);
+        answerer.seen.clear();
         device->setOpFault(kv::wire::op::ListPut, SimOpFault{.forceCode = 300});
         screen.btnSave()->click();
         QTRY_VERIFY(screen.btnSave()->isEnabled());
+        QTRY_COMPARE(answerer.texts(), QStringList{am::localized(QStringLiteral("kl_list_not_saved"))
+                                                       .arg(am::localized(QStringLiteral("kl_device_refused_code")).arg(300))});
         device->setOpFault(kv::wire::op::ListPut, SimOpFault{});
+        if (severalLists) {
+            answerer.seen.clear();
+            device->setOpFault(kv::wire::op::ListCurrentName, SimOpFault{.forceCode = 301});
+            screen.btnSave()->click();
+            QTRY_COMPARE(answerer.seen.size(), 1);
+            QCOMPARE(answerer.seen.first().text,
+                     am::localized(QStringLiteral("kl_list_not_saved"))
+                         .arg(am::localized(QStringLiteral("kl_device_refused_code")).arg(301)));
+            QVERIFY(screen.btnSave()->isEnabled());
+            device->setOpFault(kv::wire::op::ListCurrentName, SimOpFault{});
+        }
 
-        // Clear: a failure says so and keeps the rows; a success empties both.
+        // Clear: a refusal says so with the device's code and keeps the rows; a success
+        // empties both.
         answerer.seen.clear();
         device->setOpFault(insClearVideos, SimOpFault{.forceCode = 300});
         screen.btnClearList()->click();
         QTRY_COMPARE(answerer.seen.size(), 2);
-        QCOMPARE(answerer.seen.at(1).text, am::localized(QStringLiteral("kl_conn_fail_tip")));
+        QCOMPARE(answerer.seen.at(1).text, am::localized(QStringLiteral("kl_device_refused_code")).arg(300));
         QCOMPARE(rowNames(screen).size(), 2);
         device->setOpFault(insClearVideos, SimOpFault{});
         screen.btnClearList()->click();
@@ -467,7 +483,7 @@ private slots:
         device->setOpFault(insDeleteVideo, SimOpFault{.forceCode = 300});
         screen.playList()->cellForRow(0)->btnDeleteItem()->click();
         QTRY_COMPARE(answerer.seen.size(), 2);
-        QCOMPARE(answerer.seen.at(1).text, am::localized(QStringLiteral("kl_conn_fail_tip")));
+        QCOMPARE(answerer.seen.at(1).text, am::localized(QStringLiteral("kl_device_refused_code")).arg(300));
         QCOMPARE(rowNames(screen), QStringList({"A.mp4", "B.mp4"}));
         QCOMPARE(manager()->device()->file().count(), 2);
     }
@@ -488,7 +504,7 @@ private slots:
         device->setOpFault(kv::wire::op::ListCurrent, SimOpFault{.delayMs = 4000});
         screen.btnRefreshItem()->click();
         QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, kvtest::scaled(10000));
-        QCOMPARE(answerer.seen.first().text, am::localized(QStringLiteral("kl_conn_fail_tip")));
+        QCOMPARE(answerer.seen.first().text, am::localized(QStringLiteral("kl_request_no_answer")));
         QVERIFY(screen.btnRefreshItem()->isEnabled());
         QCOMPARE(rowNames(screen), QStringList({"A.mp4"}));
         QTest::qWait(kvtest::scaled(1500)); // the late answer and the other requests of the press

@@ -2,9 +2,11 @@
 // in-process simulator: use and delete, the mark without an index reply, a delete confirmed
 // while the lists change, the default list that is never renamed or deleted, add and save,
 // detail with rename (on a device that re-sorts its lists) and copy, refused names, failed
-// saves, fetches, uses and deletes that say so, the picker's hand-back, the video list's
-// delete tails and deletes while the device's files move, clear time-outs and uploads, and
-// a member's screens.
+// saves, fetches, uses and deletes that say so, the editor that opens a list by its name, a
+// rename whose old list is gone, a list that starts playing while its delete is confirmed,
+// the picker's hand-back, the video list's delete tails and deletes while the device's files
+// move (also between the check and the delete), clear time-outs and uploads, and a member's
+// screens.
 
 #include "AppTestSupport.h"
 
@@ -80,6 +82,14 @@ QList<SimLogEntry> logOf(SimHostThread& sim, int device, quint16 op)
     return out;
 }
 
+QStringList storedFiles(SimDevice* device)
+{
+    QStringList names;
+    for (const SimStoredFile& f : device->state().files)
+        names << f.name;
+    return names;
+}
+
 QStringList rowNames(const QList<KVQFileInfo>& rows)
 {
     QStringList names;
@@ -123,6 +133,19 @@ private:
         QSignalSpy refreshed(m_lists.data(), &MultyListViewController::listsRefreshed);
         m_lists->refreshLists();
         return kvtest::waitFor([&] { return refreshed.size() >= 1; });
+    }
+
+    // The device's status, read as the play-list screen reads it, in the current record.
+    bool readStatusIntoRecord()
+    {
+        kvtest::Recorder status;
+        manager()->insSocket()->sendInsWithType(insQueryStatus, 0, status.completion("ok"),
+                                                status.completion("fail"));
+        if (!status.waitCount(1))
+            return false;
+        const QList<kvtest::Call> calls = status.calls();
+        const auto* bytes = std::get_if<QByteArray>(&calls.first().result);
+        return bytes && KVConnect::currentDevice(nullptr)->configStatusWithData(*bytes) == ReplyParse::Ok;
     }
 
     PlayListEditViewController* openDetail(int row)
@@ -222,14 +245,7 @@ private slots:
     void markWithoutAnIndexReply()
     {
         // The device's last status names list 3 ("c.txt"); its index request fails.
-        kvtest::Recorder status;
-        manager()->insSocket()->sendInsWithType(insQueryStatus, 0, status.completion("ok"),
-                                                status.completion("fail"));
-        QVERIFY(status.waitCount(1));
-        const QList<kvtest::Call> calls = status.calls();
-        const auto* bytes = std::get_if<QByteArray>(&calls.first().result);
-        QVERIFY(bytes);
-        QVERIFY(KVConnect::currentDevice(nullptr)->configStatusWithData(*bytes) == ReplyParse::Ok);
+        QVERIFY(readStatusIntoRecord());
         QCOMPARE(KVConnect::currentDeviceStatus(nullptr)->listIndex(), 3);
         m_sim->device(0)->setOpFault(kv::wire::op::ListCurrentIndex, SimOpFault{.forceCode = 300});
         QVERIFY(openLists());
@@ -290,6 +306,42 @@ private slots:
         QCOMPARE(answerer.seen.size(), 2);
     }
 
+    // While a list waits for its delete's confirmation, the device starts to play it
+    // (another client): nothing is sent, and the operator is told why. The device says so
+    // itself; when it does not answer that, its last status does.
+    void aListThatStartsPlayingWhileConfirmedIsKept()
+    {
+        SimDevice* device = m_sim->device(0);
+        QVERIFY(readStatusIntoRecord());
+        apptest::DialogAnswerer answerer;
+        QVERIFY(openLists());
+        QCOMPARE(m_lists->markedIndex(), 3);
+        const QStringList all{"playlist.txt", "a.txt", "b.txt", "c.txt", "d.txt"};
+        answerer.answers << Answer::confirmWhen([device] {
+            device->updateState([](SimDeviceState& s) { s.currentList = 2; });
+            return true;
+        });
+        m_sim->host()->clearRequestLog();
+        m_lists->cellAt(2)->deleteBtn()->click();
+        QTRY_COMPARE(answerer.seen.size(), 2);
+        QCOMPARE(answerer.seen.last().text,
+                 am::localized(QStringLiteral("kl_list_playing_not_deleted")).arg(QStringLiteral("b.txt")));
+        QTRY_COMPARE(m_lists->markedIndex(), 2);
+        QVERIFY(logOf(*m_sim, 0, insDeletePlayList).isEmpty());
+        QCOMPARE(listNames(device), all);
+
+        device->setOpFault(kv::wire::op::ListCurrentIndex, SimOpFault{.forceCode = 300});
+        answerer.answers << Answer::confirmWhen([] {
+            return KVConnect::currentDevice(nullptr)->updateStatus([](KVDeviceStatus& s) { s.setListIndex(1); });
+        });
+        m_lists->cellAt(1)->deleteBtn()->click();
+        QTRY_COMPARE(answerer.seen.size(), 4);
+        QCOMPARE(answerer.seen.last().text,
+                 am::localized(QStringLiteral("kl_list_playing_not_deleted")).arg(QStringLiteral("a.txt")));
+        QVERIFY(logOf(*m_sim, 0, insDeletePlayList).isEmpty());
+        QCOMPARE(listNames(device), all);
+    }
+
     void defaultListIsNeverRenamedOrDeleted()
     {
         SimDevice* device = m_sim->device(0);
@@ -337,7 +389,7 @@ private slots:
         setLists(device, {"playlist.txt", "z.txt"}, 0);
         QVERIFY(refreshLists());
         QTRY_COMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen.first().text, am::localized(QStringLiteral("kl_conn_fail_tip")));
+        QCOMPARE(answerer.seen.first().text, am::localized(QStringLiteral("kl_device_refused_code")).arg(300));
         QCOMPARE(m_lists->lists(), QStringList({"playlist.txt", "a.txt", "b.txt", "c.txt", "d.txt"}));
         QTest::qWait(100);
         QCOMPARE(answerer.seen.size(), 1);
@@ -347,7 +399,7 @@ private slots:
         device->setOpFault(insUsePlayList, SimOpFault{.forceCode = 300});
         m_lists->cellAt(1)->useBtn()->click();
         QTRY_COMPARE(answerer.seen.size(), 2);
-        QCOMPARE(answerer.seen.last().text, am::localized(QStringLiteral("kl_device_refused")));
+        QCOMPARE(answerer.seen.last().text, am::localized(QStringLiteral("kl_device_refused_code")).arg(300));
         QCOMPARE(m_lists->markedIndex(), 3);
         QVERIFY(m_lists->cellAt(1)->useBtn()->isEnabled());
 
@@ -355,7 +407,7 @@ private slots:
         m_lists->cellAt(1)->deleteBtn()->click();
         QTRY_COMPARE(answerer.seen.size(), 4);
         QCOMPARE(answerer.seen.at(2).text, am::localized(QStringLiteral("kl_delete_list_ensure")));
-        QCOMPARE(answerer.seen.last().text, am::localized(QStringLiteral("kl_device_refused")));
+        QCOMPARE(answerer.seen.last().text, am::localized(QStringLiteral("kl_device_refused_code")).arg(300));
         QCOMPARE(listNames(device), m_lists->lists());
     }
 
@@ -423,6 +475,60 @@ private slots:
         QVERIFY(listNames(device).contains(QStringLiteral("z.txt")));
     }
 
+    // Another client stores a list that the device puts before the one the operator opens:
+    // the editor fetches the list where its name stands now, and Save stores that list's
+    // own rows. A list gone before it is opened is told, and nothing opens.
+    void editorOpensTheListByItsName()
+    {
+        SimDevice* device = m_sim->device(0);
+        setLists(device, {"playlist.txt", "b.txt", "d.txt"}, 0);
+        apptest::DialogAnswerer answerer;
+        QVERIFY(openLists());
+        device->updateState([](SimDeviceState& s) {
+            s.lists.insert(1, {QStringLiteral("a.txt"), QStringLiteral("a.mp4,1.0M,1,\r\n")});
+        });
+        PlayListEditViewController* editor = openDetail(1);
+        QVERIFY(editor);
+        QCOMPARE(editor->nameField()->text(), QStringLiteral("b.txt"));
+        QCOMPARE(rowNames(editor->rowsModel()->rows()), QStringList({"b.mp4"}));
+        editor->saveBtn()->click();
+        QTRY_COMPARE(m_navi->topViewController(), m_lists.data());
+        QCOMPARE(listText(device, QStringLiteral("b.txt")), QStringLiteral("b.mp4,1.0M,1,\r\n"));
+        QCOMPARE(listText(device, QStringLiteral("a.txt")), QStringLiteral("a.mp4,1.0M,1,\r\n"));
+        QTRY_COMPARE(m_lists->lists(), QStringList({"playlist.txt", "a.txt", "b.txt", "d.txt"}));
+
+        device->updateState([](SimDeviceState& s) { s.lists.removeAt(3); });
+        m_sim->host()->clearRequestLog();
+        m_lists->cellAt(3)->detailBtn()->click();
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().text, am::localized(QStringLiteral("kl_list_gone")).arg(QStringLiteral("d.txt")));
+        QTRY_COMPARE(m_navi->topViewController(), m_lists.data());
+        QVERIFY(logOf(*m_sim, 0, kv::wire::op::ListAt).isEmpty());
+        QVERIFY(answerer.seen.size() == 1);
+    }
+
+    // The old list of a rename was deleted elsewhere meanwhile: the rename is done.
+    void renameWhoseOldListIsGoneIsDone()
+    {
+        SimDevice* device = m_sim->device(0);
+        apptest::DialogAnswerer answerer;
+        QVERIFY(openLists());
+        PlayListEditViewController* editor = openDetail(1);
+        QVERIFY(editor);
+        device->updateState([](SimDeviceState& s) {
+            s.lists.removeAt(1);
+            s.currentList = 2;
+        });
+        m_sim->host()->clearRequestLog();
+        editor->nameField()->setText(QStringLiteral("z"));
+        editor->saveBtn()->click();
+        QTRY_COMPARE(m_navi->topViewController(), m_lists.data());
+        QVERIFY(answerer.seen.isEmpty());
+        QVERIFY(logOf(*m_sim, 0, insDeletePlayList).isEmpty());
+        QCOMPARE(listNames(device), QStringList({"playlist.txt", "b.txt", "c.txt", "d.txt", "z.txt"}));
+        QCOMPARE(listText(device, QStringLiteral("z.txt")), QStringLiteral("a.mp4,1.0M,1,\r\n"));
+    }
+
     void copyKeepsBoth()
     {
         SimDevice* device = m_sim->device(0);
@@ -482,7 +588,7 @@ private slots:
         auto* failed = top<PlayListEditViewController>(*m_navi);
         QVERIFY(failed);
         QTRY_COMPARE(answerer.seen.size(), 6);
-        QCOMPARE(answerer.seen.last().text, am::localized(QStringLiteral("kl_conn_fail_tip")));
+        QCOMPARE(answerer.seen.last().text, am::localized(QStringLiteral("kl_device_refused_code")).arg(300));
         QVERIFY(!failed->saveBtn()->isEnabled());
         QVERIFY(!failed->copyBtn()->isEnabled());
         m_sim->host()->clearRequestLog();
@@ -574,12 +680,7 @@ private slots:
         QTRY_COMPARE(videos->videoLists().size(), 3);
         const QStringList stale{"file000.mp4", "file001.mp4", "file002.mp4"};
         QCOMPARE(rowNames(videos->videoLists()), stale);
-        const auto stored = [device] {
-            QStringList names;
-            for (const SimStoredFile& f : device->state().files)
-                names << f.name;
-            return names;
-        };
+        const auto stored = [device] { return storedFiles(device); };
         m_sim->host()->clearRequestLog();
         const quint16 deleteOp = kv::wire::op::TwoByteBase + insDeleteVideo;
         // Row 0 shows "file000.mp4"; the device now holds "file002.mp4" there.
@@ -604,8 +705,30 @@ private slots:
         device->setOpFault(deleteOp, SimOpFault{.forceCode = 300});
         videos->deleteRow(0);
         QTRY_COMPARE(answerer.seen.size(), 5);
-        QCOMPARE(answerer.seen.last().text, am::localized(QStringLiteral("kl_device_refused")));
+        QCOMPARE(answerer.seen.last().text, am::localized(QStringLiteral("kl_device_refused_code")).arg(300));
         QCOMPARE(rowNames(videos->videoLists()), QStringList({"file002.mp4", "file001.mp4"}));
+    }
+
+    // The files move between the delete's own check and the delete, so the device erases
+    // another file: the screen reads the files again, shows them and names the file erased.
+    void videoDeleteThatErasedAnotherFileSaysWhich()
+    {
+        SimDevice* device = m_sim->device(0);
+        setFiles(device, 3);
+        apptest::DialogAnswerer answerer;
+        QVERIFY(openLists());
+        m_lists->videoBtn()->click();
+        auto* videos = top<VideoListViewController>(*m_navi);
+        QVERIFY(videos);
+        QTRY_COMPARE(videos->videoLists().size(), 3);
+        // Right after the next file-list reply (the delete's check), the last file moves to the front.
+        device->updateFaults([](SimDeviceFaults& f) { f.reorderFilesAfterListing = 1; });
+        videos->deleteRow(0);
+        QTRY_COMPARE(answerer.seen.size(), 2);
+        QCOMPARE(answerer.seen.at(1).text, am::localized(QStringLiteral("kl_video_deleted_other"))
+                                               .arg(QStringLiteral("file002.mp4"), QStringLiteral("file000.mp4")));
+        QCOMPARE(storedFiles(device), QStringList({"file000.mp4", "file001.mp4"}));
+        QCOMPARE(rowNames(videos->videoLists()), storedFiles(device));
     }
 
     void clearWaitsLongerOnce()
@@ -630,7 +753,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(fetched.size() >= 1, kvtest::scaled(10000));
         QVERIFY(videos->videoLists().isEmpty());
         QTRY_COMPARE(answerer.seen.size(), 2);
-        QCOMPARE(answerer.seen.last().text, am::localized(QStringLiteral("kl_conn_fail_tip")));
+        QCOMPARE(answerer.seen.last().text, am::localized(QStringLiteral("kl_request_no_answer")));
         QTest::qWait(200);
         QCOMPARE(answerer.seen.size(), 2);
     }

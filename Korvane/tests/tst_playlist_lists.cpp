@@ -1,15 +1,21 @@
 // The rules of the multiple-lists screen, the editor and the video list: the readers of the
 // names, list and video-list replies, the index shift after a delete, the list delete's value
-// (never the default list), the message of a failed request, the list-name check
+// (never the default list), the one classification of a failed request's code and its
+// message and upload reason, the file a delete by position erased, the list-name check
 // and rule, the editor's configuration precedence, fileNameParts and the picker's selection.
 
 #include "Modules/Playlist/Model/MultyListRules.h"
+#include "Modules/Playlist/Model/UploadBatch.h"
 
+#include <Ambrel/Localized.h>
+#include <KVSocket/KVCodes.h>
 #include <KVSocket/KVWire.h>
 
 #include <QtTest>
 
 using namespace korvane;
+
+Q_DECLARE_METATYPE(KVFailureKind)
 
 namespace {
 
@@ -95,22 +101,86 @@ private slots:
         QCOMPARE(got ? int(*got) : -1, value);
     }
 
-    void failureKeys_data()
+    // One classification of a failed request's code; each report words it its own way: the
+    // screens' message and an upload's reason. A refusal is never told as a lost connection.
+    void failureTexts_data()
     {
         QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("key");
-        QTest::newRow("refused") << 300 << "kl_device_refused";
-        QTest::newRow("unsupported") << 301 << "kl_device_refused";
-        QTest::newRow("no connection") << 500 << "kl_conn_fail_tip";
-        QTest::newRow("no answer") << 502 << "kl_conn_fail_tip";
-        QTest::newRow("closed") << 503 << "kl_conn_fail_tip";
+        QTest::addColumn<KVFailureKind>("kind");
+        QTest::addColumn<QString>("screenKey");
+        QTest::addColumn<QString>("uploadKey");
+        QTest::newRow("nothing sent") << 0 << KVFailureKind::notConnected << "kl_conn_fail_tip"
+                                      << "kl_upload_reason_not_connected";
+        QTest::newRow("refused") << 300 << KVFailureKind::refused << "kl_device_refused_code"
+                                 << "kl_upload_reason_refused";
+        QTest::newRow("unsupported") << 301 << KVFailureKind::refused << "kl_device_refused_code"
+                                     << "kl_upload_reason_refused";
+        QTest::newRow("another device code") << 299 << KVFailureKind::refused << "kl_device_refused_code"
+                                             << "kl_upload_reason_refused";
+        QTest::newRow("password") << 302 << KVFailureKind::passwordRefused << "kl_password_refused"
+                                  << "kl_upload_reason_password";
+        QTest::newRow("device not proven") << 303 << KVFailureKind::passwordRefused << "kl_password_refused"
+                                           << "kl_upload_reason_password";
+        QTest::newRow("bad request") << 400 << KVFailureKind::badRequest << "kl_request_not_sent"
+                                     << "kl_upload_reason_unsupported";
+        QTest::newRow("unreadable") << 404 << KVFailureKind::fileUnreadable << "kl_request_file_unreadable"
+                                    << "kl_upload_reason_unreadable";
+        QTest::newRow("conversion") << 406 << KVFailureKind::conversionFailed << "kl_transcode_failed"
+                                    << "kl_upload_reason_conversion";
+        QTest::newRow("no connection") << 500 << KVFailureKind::noAnswer << "kl_request_no_answer"
+                                       << "kl_upload_reason_no_answer";
+        QTest::newRow("connect time-out") << 501 << KVFailureKind::noAnswer << "kl_request_no_answer"
+                                          << "kl_upload_reason_no_answer";
+        QTest::newRow("reply time-out") << 502 << KVFailureKind::noAnswer << "kl_request_no_answer"
+                                        << "kl_upload_reason_no_answer";
+        QTest::newRow("closed") << 503 << KVFailureKind::connectionLost << "kl_request_connection_lost"
+                                << "kl_upload_reason_connection_lost";
+        QTest::newRow("garbled") << 504 << KVFailureKind::badAnswer << "kl_request_bad_answer"
+                                 << "kl_upload_reason_protocol";
+        QTest::newRow("write time-out") << 505 << KVFailureKind::noAnswer << "kl_request_no_answer"
+                                        << "kl_upload_reason_no_answer";
     }
 
-    void failureKeys()
+    void failureTexts()
     {
         QFETCH(int, code);
-        QFETCH(QString, key);
-        QCOMPARE(listRequestFailureKey(code), key);
+        QFETCH(KVFailureKind, kind);
+        QFETCH(QString, screenKey);
+        QFETCH(QString, uploadKey);
+        QCOMPARE(classifySocketCode(code), kind);
+        const bool withCode = kind == KVFailureKind::refused;
+        QCOMPARE(requestFailureText(code),
+                 withCode ? am::localized(screenKey).arg(code) : am::localized(screenKey));
+        QCOMPARE(uploadFailureReason(code),
+                 withCode ? am::localized(uploadKey).arg(code) : am::localized(uploadKey));
+    }
+
+    // Which file a delete by position erased, from the device's files before and after it.
+    void erasedFiles_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("erased"); // "-": the confirmed file went
+        QTest::newRow("the confirmed file") << QStringList{"a", "b", "c"} << QStringList{"a", "c"} << "-";
+        QTest::newRow("another in its place") << QStringList{"c", "a", "b"} << QStringList{"a", "b"} << "c";
+        QTest::newRow("nothing went") << QStringList{"a", "b"} << QStringList{"a", "b"} << "";
+        QTest::newRow("the only file") << QStringList{"b"} << QStringList{} << "-";
+        QTest::newRow("two others") << QStringList{"b", "x", "y"} << QStringList{"b"} << "x,y";
+    }
+
+    void erasedFiles()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QString, erased);
+        const auto rows = [](const QStringList& names) {
+            QList<KVQFileInfo> out;
+            for (const QString& name : names)
+                out << KVQFileInfo(name, QStringLiteral("1.0M"), QStringLiteral("1"));
+            return out;
+        };
+        const std::optional<QStringList> got = erasedInPlaceOf(QStringLiteral("b"), rows(before), rows(after));
+        QCOMPARE(got ? got->join(u',') : QStringLiteral("-"), erased);
     }
 
     void nameCheck_data()

@@ -286,6 +286,7 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("refused") << "refused" << am::localized("kl_union_refused_code").arg(300);
         QTest::newRow("no answer") << "silent" << am::localized("kl_union_no_answer");
+        QTest::newRow("connection lost") << "dropped" << am::localized("kl_union_connection_lost");
         QTest::newRow("password refused") << "password" << am::localized("kl_password_refused");
         QTest::newRow("prompt cancelled") << "cancelled" << am::localized("kl_union_not_connected");
         QTest::newRow("mask entry refused")
@@ -306,6 +307,8 @@ private slots:
             failing->setOpFault(insClearVideos, SimOpFault{0, 0, 300});
         else if (fault == QLatin1String("silent"))
             failing->setOpFault(insClearVideos, SimOpFault{0, 1});
+        else if (fault == QLatin1String("dropped"))
+            failing->setOpFault(insClearVideos, SimOpFault{.closeInsteadOfReply = true});
         else if (fault == QLatin1String("mask"))
             failing->setOpFault(insSetMaskRightAngle, SimOpFault{0, 0, 300});
         else

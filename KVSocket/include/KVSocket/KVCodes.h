@@ -70,6 +70,49 @@ enum KVSocketCode : int {
     socketCodeWriteTimeout = 505,
 };
 
+// What a failed request's code says happened. Every report of a failure reads the code
+// through this one classification and words each kind in its own sentence form (a dialog,
+// a reason in an upload report, a union member's row).
+enum class KVFailureKind {
+    refused,          // the device said no (300, 301 and any other code of the device's own)
+    passwordRefused,  // 302, 303: the password check failed
+    noAnswer,         // 500, 501, 502, 505: the device could not be reached or answered too late
+    connectionLost,   // 503: the connection closed while the request waited
+    notConnected,     // 0: nothing was sent, there was no connection
+    badRequest,       // 400: the request could not be sent as asked
+    fileUnreadable,   // 404: a local file could not be read
+    conversionFailed, // 406: the conversion failed
+    badAnswer,        // 504: the device's answer could not be understood
+};
+
+constexpr KVFailureKind classifySocketCode(int code)
+{
+    switch (code) {
+    case 0:
+        return KVFailureKind::notConnected;
+    case socketCodeVerifyFailed:
+    case socketCodeDeviceNotProven:
+        return KVFailureKind::passwordRefused;
+    case socketCodeConnectFailed:
+    case socketCodeConnectTimeout:
+    case socketCodeReplyTimeout:
+    case socketCodeWriteTimeout:
+        return KVFailureKind::noAnswer;
+    case socketCodeConnectionClosed:
+        return KVFailureKind::connectionLost;
+    case socketCodeBadRequest:
+        return KVFailureKind::badRequest;
+    case socketCodeFileUnreadable:
+        return KVFailureKind::fileUnreadable;
+    case socketCodeConversionFailed:
+        return KVFailureKind::conversionFailed;
+    case socketCodeProtocolError:
+        return KVFailureKind::badAnswer;
+    default:
+        return KVFailureKind::refused;
+    }
+}
+
 // "type" of the JSON commands sent to a union's master device.
 enum KVJsonCommandType : int {
     jsonQuery = 10,

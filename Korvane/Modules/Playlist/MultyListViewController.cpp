@@ -136,14 +136,14 @@ void MultyListViewController::refreshLists()
         },
         [self](const KVOperation&, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("list names failed: %1").arg(code));
-            am::MainAsync([self] {
+            am::MainAsync([self, code] {
                 if (!self)
                     return;
                 self->m_refreshBtn->setEnabled(true);
                 self->m_pendingIndex.reset();
                 // The rows stay as they were; the operator learns they may be out of date.
                 emit self->listsRefreshed();
-                self->showInformation(am::localized(QStringLiteral("kl_conn_fail_tip")));
+                self->showInformation(requestFailureText(code));
             });
         });
 }
@@ -189,9 +189,10 @@ void MultyListViewController::deleteList(const QString& name)
                                                [&confirmed](bool ok) { confirmed = ok; });
     if (!self || !confirmed || m_deleting.contains(name))
         return;
-    // The index is the one the device gives the name now; a list gone meanwhile is not deleted.
+    // The index is the one the device gives the name now; a list gone meanwhile, or one the
+    // device has started to play meanwhile, is not deleted.
     m_deleting << name;
-    deletePlayListNamed(insSocket(), name, [self, name](const ListDeleteOutcome& outcome) {
+    deletePlayListNamed(insSocket(), name, currentDevice(), [self, name](const ListDeleteOutcome& outcome) {
         am::MainAsync([self, name, outcome] {
             if (self)
                 self->listDeleteFinished(name, outcome);
@@ -215,10 +216,13 @@ void MultyListViewController::listDeleteFinished(const QString& name, const List
     }
     case ListDeleteOutcome::gone:
         break;
+    case ListDeleteOutcome::playing:
+        showInformation(am::localized(QStringLiteral("kl_list_playing_not_deleted")).arg(name));
+        break;
     case ListDeleteOutcome::kept:
         return;
     case ListDeleteOutcome::failed:
-        showInformation(am::localized(listRequestFailureKey(outcome.code)));
+        showInformation(requestFailureText(outcome.code));
         return;
     }
     // The device may renumber its lists otherwise: ask it again.

@@ -119,7 +119,10 @@ void PlayListEditViewController::configData(const EditorConfig& config)
     case EditorConfig::Rows::fetch:
         m_listIndex = *config.index;
         m_rows->clearRows();
-        fetchList(*config.index);
+        if (m_originName)
+            fetchListNamed(*m_originName);
+        else
+            fetchList(*config.index);
         break;
     case EditorConfig::Rows::replace:
         m_rows->setRows(*config.list);
@@ -130,6 +133,43 @@ void PlayListEditViewController::configData(const EditorConfig& config)
     case EditorConfig::Rows::keep:
         break;
     }
+}
+
+void PlayListEditViewController::fetchListNamed(const QString& name)
+{
+    // The device's lists may have moved since the row was shown (another client stored or
+    // deleted one): the list is fetched at the index its name holds now.
+    m_fetched = false;
+    m_saveBtn->setEnabled(false);
+    m_copyBtn->setEnabled(false);
+    QPointer<PlayListEditViewController> self(this);
+    insSocket()->fetchPlaylistsWithSuccess(
+        [self, name](const KVOperation&, int, const KVResult& result) {
+            const auto* text = std::get_if<QString>(&result);
+            const qsizetype index = text ? readListNames(*text).indexOf(name) : -1;
+            am::MainAsync([self, name, index] {
+                if (!self)
+                    return;
+                if (index < 0) {
+                    AM_LOG_INFO(QStringLiteral("list %1 is gone: not opened").arg(name));
+                    self->showInformation(am::localized(QStringLiteral("kl_list_gone")).arg(name));
+                    emit self->fetchFinished(false);
+                    self->popLater();
+                    return;
+                }
+                self->m_listIndex = int(index);
+                self->fetchList(int(index));
+            });
+        },
+        [self](const KVOperation&, int code, const KVResult&) {
+            AM_LOG_INFO(QStringLiteral("list names failed: %1").arg(code));
+            am::MainAsync([self, code] {
+                if (!self)
+                    return;
+                self->showInformation(requestFailureText(code));
+                emit self->fetchFinished(false);
+            });
+        });
 }
 
 void PlayListEditViewController::fetchList(int index)
@@ -162,10 +202,10 @@ void PlayListEditViewController::fetchList(int index)
         },
         [self](const KVOperation&, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("fetch list failed: %1").arg(code));
-            am::MainAsync([self] {
+            am::MainAsync([self, code] {
                 if (!self)
                     return;
-                self->showInformation(am::localized(QStringLiteral("kl_conn_fail_tip")));
+                self->showInformation(requestFailureText(code));
                 emit self->fetchFinished(false);
             });
         });
@@ -248,14 +288,23 @@ void PlayListEditViewController::deleteOldList(const QString& oldName)
     // The device may have renumbered its lists when it stored the new one: the old list is
     // deleted where it stands now.
     QPointer<PlayListEditViewController> self(this);
-    deletePlayListNamed(insSocket(), oldName, [self, oldName](const ListDeleteOutcome& outcome) {
+    deletePlayListNamed(insSocket(), oldName, currentDevice(), [self, oldName](const ListDeleteOutcome& outcome) {
         am::MainAsync([self, oldName, outcome] {
             if (!self)
                 return;
-            if (outcome.kind == ListDeleteOutcome::deleted)
+            switch (outcome.kind) {
+            case ListDeleteOutcome::deleted:
+            case ListDeleteOutcome::gone: // already deleted elsewhere: the rename is done
                 self->popLater();
-            else
+                break;
+            case ListDeleteOutcome::playing:
+                self->showInformation(am::localized(QStringLiteral("kl_list_playing_not_deleted")).arg(oldName));
+                break;
+            case ListDeleteOutcome::kept:
+            case ListDeleteOutcome::failed:
                 self->showInformation(am::localized(QStringLiteral("kl_old_list_not_deleted")).arg(oldName));
+                break;
+            }
         });
     });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Editing one play list of the device: a new list or an existing one fetched by its index.
+// Editing one play list of the device: a new list or an existing one fetched by its name.
 // Its name, its rows (play counts, moves, drags, delete, clear, rows added from the video
 // list), and save, copy and rename, which store the list through the file socket.
 
@@ -63,6 +63,9 @@ private:
     void setIsCurrent(bool isCurrent);
     bool isNameEditable() const;
     void applyNameRule();
+    // Reads the device's names, then fetches the list where its name stands now; a name
+    // the device no longer has is told and the editor closes.
+    void fetchListNamed(const QString& name);
     void fetchList(int index);
     // checkName: true when the name may be stored; a refusal has been shown.
     bool checkName(const QString& name, bool skipOrigin);

@@ -3,6 +3,7 @@
 #include "App/ContentChildDelegate.h"
 #include "App/NavigationController.h"
 #include "App/PageAppearance.h"
+#include "Modules/Playlist/Model/MultyListRules.h"
 #include "Modules/Playlist/Model/PlaylistRules.h"
 #include "Modules/Playlist/MultyListViewController.h"
 #include "Modules/Playlist/Model/UploadBatch.h"
@@ -318,14 +319,14 @@ void PlaylistViewController::refreshList()
         },
         [self](const KVOperation&, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("获取列表失败:%1").arg(code));
-            am::MainAsync([self] {
+            am::MainAsync([self, code] {
                 if (!self)
                     return;
                 self->m_btnSave->setEnabled(false);
                 self->setRefreshButtonsEnabled(true);
                 self->setPlayImage(self->shownStatus().playing);
                 // The rows stay as they were; the operator learns they may be out of date.
-                self->showInformation(am::localized(QStringLiteral("kl_conn_fail_tip")));
+                self->showInformation(requestFailureText(code));
             });
         });
     ins->sendInsWithType(
@@ -579,9 +580,9 @@ void PlaylistViewController::deleteItem(int row)
         },
         [self](const KVOperation&, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("delete failed:%1").arg(code));
-            am::MainAsync([self] {
+            am::MainAsync([self, code] {
                 if (self)
-                    self->showInformation(am::localized(QStringLiteral("kl_conn_fail_tip")));
+                    self->showInformation(requestFailureText(code));
             });
         });
 }
@@ -610,9 +611,9 @@ void PlaylistViewController::clickToClearList()
         },
         [self](const KVOperation&, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("clear failed:%1").arg(code));
-            am::MainAsync([self] {
+            am::MainAsync([self, code] {
                 if (self)
-                    self->showInformation(am::localized(QStringLiteral("kl_conn_fail_tip")));
+                    self->showInformation(requestFailureText(code));
             });
         });
 }
@@ -702,16 +703,16 @@ void PlaylistViewController::clickToSave()
                 if (!self)
                     return;
                 if (name.isEmpty())
-                    self->m_btnSave->setEnabled(true);
+                    self->saveFailed(am::localized(QStringLiteral("kl_no_current_list_name")));
                 else
                     self->sendListWithName(name, text);
             });
         },
         [self](const KVOperation&, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("list name failed:%1").arg(code));
-            am::MainAsync([self] {
+            am::MainAsync([self, code] {
                 if (self)
-                    self->m_btnSave->setEnabled(true);
+                    self->saveFailed(requestFailureText(code));
             });
         });
 }
@@ -734,11 +735,17 @@ void PlaylistViewController::sendListWithName(const QString& name, const QString
         },
         [self](const KVOperation&, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("save failed:%1").arg(code));
-            am::MainAsync([self] {
+            am::MainAsync([self, code] {
                 if (self)
-                    self->m_btnSave->setEnabled(true);
+                    self->saveFailed(requestFailureText(code));
             });
         });
+}
+
+void PlaylistViewController::saveFailed(const QString& reason)
+{
+    m_btnSave->setEnabled(true);
+    showInformation(am::localized(QStringLiteral("kl_list_not_saved")).arg(reason));
 }
 
 void PlaylistViewController::multyListAction()

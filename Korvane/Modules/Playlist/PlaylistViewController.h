@@ -121,6 +121,8 @@ private:
     void configureCell(PlayListCell* cell, int row);
     void tableViewSelectionDidChange();
     void sendListWithName(const QString& name, const QString& content);
+    // A save that did not store the list: Save is enabled again and the operator reads why.
+    void saveFailed(const QString& reason);
     void showInformation(const QString& text);
     void firmwareSent();
 

@@ -154,13 +154,13 @@ void VideoListViewController::fetchVideoList()
         },
         [self](const KVOperation&, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("FetchVideoListFail! %1").arg(code));
-            am::MainAsync([self] {
+            am::MainAsync([self, code] {
                 if (!self)
                     return;
                 self->m_refreshBtn->setEnabled(true);
                 // The rows stay as they were; the operator learns they may be out of date.
                 emit self->fetched();
-                self->showInformation(am::localized(QStringLiteral("kl_conn_fail_tip")));
+                self->showInformation(requestFailureText(code));
             });
         });
 }
@@ -248,20 +248,44 @@ void VideoListViewController::deleteRow(int row)
             }
             ins->sendInsWithType(
                 insDeleteVideo, tail(row),
-                [name, finished](const KVOperation&, int, const KVResult&) {
-                    finished([name](VideoListViewController* screen) { screen->fileDeleted(name); });
+                [ins, name, before = rows, finished](const KVOperation&, int, const KVResult&) {
+                    // The files can still move between that reading and the delete: read them
+                    // again to learn which file went.
+                    ins->fetchVideoListWithSuccess(
+                        [name, before, finished](const KVOperation&, int, const KVResult& result) {
+                            const auto* text = std::get_if<QString>(&result);
+                            const QList<KVQFileInfo> after = text ? readVideoList(*text) : QList<KVQFileInfo>();
+                            const std::optional<QStringList> erased =
+                                text ? erasedInPlaceOf(name, before, after) : std::nullopt;
+                            if (!erased) {
+                                finished([name](VideoListViewController* screen) { screen->fileDeleted(name); });
+                                return;
+                            }
+                            AM_LOG_WARNING(QStringLiteral("delete of %1 erased %2").arg(name, erased->join(u',')));
+                            finished([name, after, erased = *erased](VideoListViewController* screen) {
+                                screen->showRows(after);
+                                screen->showInformation(
+                                    erased.isEmpty() ? am::localized(QStringLiteral("kl_video_list_changed"))
+                                                     : am::localized(QStringLiteral("kl_video_deleted_other"))
+                                                           .arg(erased.join(QStringLiteral(", ")), name));
+                            });
+                        },
+                        [name, finished](const KVOperation&, int code, const KVResult&) {
+                            AM_LOG_INFO(QStringLiteral("files after the delete not read: %1").arg(code));
+                            finished([name](VideoListViewController* screen) { screen->fileDeleted(name); });
+                        });
                 },
                 [finished](const KVOperation&, int code, const KVResult&) {
                     AM_LOG_INFO(QStringLiteral("delete video failed: %1").arg(code));
                     finished([code](VideoListViewController* screen) {
-                        screen->showInformation(am::localized(listRequestFailureKey(code)));
+                        screen->showInformation(requestFailureText(code));
                     });
                 });
         },
         [finished](const KVOperation&, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("FetchVideoListFail! %1").arg(code));
-            finished([](VideoListViewController* screen) {
-                screen->showInformation(am::localized(QStringLiteral("kl_conn_fail_tip")));
+            finished([code](VideoListViewController* screen) {
+                screen->showInformation(requestFailureText(code));
             });
         });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The media files stored on the device: fetch, upload with progress, delete one (only where
-// a fresh read still shows it), clear all.
+// a fresh read still shows it; read once more after the delete, which names the file erased
+// when the files moved in between), clear all.
 // Opened from the play-list editor it is also a picker: the ticked rows go back to the
 // editor on confirm.
 

@@ -307,6 +307,10 @@
         <source>The device refused the request.</source>
         <translation>رفض الجهاز الطلب.</translation>
     </message>
+    <message id="kl_device_refused_code">
+        <source>The device refused the request (code %1).</source>
+        <translation>رفض الجهاز الطلب (الرمز %1).</translation>
+    </message>
     <message id="kl_disconn_wifi">
         <source>Leave network</source>
         <translation>مغادرة الشبكة</translation>
@@ -535,9 +539,21 @@
         <source>Daily timer: off</source>
         <translation>المؤقت اليومي: معطّل</translation>
     </message>
+    <message id="kl_list_gone">
+        <source>The list %1 is no longer on the device.</source>
+        <translation>لم تعد القائمة %1 موجودة على الجهاز.</translation>
+    </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>استخدم من 1 إلى 64 حرفًا أو رقمًا أو "-" أو "_" أو "." (ليس في البداية)</translation>
+    </message>
+    <message id="kl_list_not_saved">
+        <source>The list was not saved. %1</source>
+        <translation>لم تُحفظ القائمة. %1</translation>
+    </message>
+    <message id="kl_list_playing_not_deleted">
+        <source>The device now plays the list %1, so it was not deleted.</source>
+        <translation>يشغّل الجهاز الآن القائمة %1، لذلك لم تُحذف.</translation>
     </message>
     <message id="kl_log_out">
         <source>Log out</source>
@@ -578,6 +594,10 @@
     <message id="kl_music_unplayable">
         <source>The file of this entry cannot be played.</source>
         <translation>لا يمكن تشغيل ملف هذا العنصر.</translation>
+    </message>
+    <message id="kl_no_current_list_name">
+        <source>The device did not say which list it plays.</source>
+        <translation>لم يذكر الجهاز القائمة التي يشغّلها.</translation>
     </message>
     <message id="kl_no_mask">
         <source>No mask</source>
@@ -698,6 +718,26 @@
     <message id="kl_remote">
         <source>Remote control</source>
         <translation>التحكم عن بُعد</translation>
+    </message>
+    <message id="kl_request_bad_answer">
+        <source>The device's answer could not be understood. Try again.</source>
+        <translation>تعذّر فهم رد الجهاز. حاول مرة أخرى.</translation>
+    </message>
+    <message id="kl_request_connection_lost">
+        <source>The connection to the device was lost. Try again.</source>
+        <translation>انقطع الاتصال بالجهاز. حاول مرة أخرى.</translation>
+    </message>
+    <message id="kl_request_file_unreadable">
+        <source>The file could not be read.</source>
+        <translation>تعذّرت قراءة الملف.</translation>
+    </message>
+    <message id="kl_request_no_answer">
+        <source>The device did not answer. Check that it is switched on and within reach, then try again.</source>
+        <translation>لم يستجب الجهاز. تأكد من أنه قيد التشغيل وفي نطاق الوصول، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message id="kl_request_not_sent">
+        <source>The request could not be sent to the device.</source>
+        <translation>تعذّر إرسال الطلب إلى الجهاز.</translation>
     </message>
     <message id="kl_restart_device">
         <source>Restart device</source>
@@ -939,9 +979,21 @@
         <source>Unions</source>
         <translation>المجموعات</translation>
     </message>
+    <message id="kl_union_bad_answer">
+        <source>Answer not understood</source>
+        <translation>رد غير مفهوم</translation>
+    </message>
+    <message id="kl_union_bad_request">
+        <source>Request not sent</source>
+        <translation>لم يُرسَل الطلب</translation>
+    </message>
     <message id="kl_union_choose_master">
         <source>Choose the master device</source>
         <translation>اختر الجهاز الرئيسي</translation>
+    </message>
+    <message id="kl_union_connection_lost">
+        <source>Connection lost</source>
+        <translation>انقطع الاتصال</translation>
     </message>
     <message id="kl_union_failed_count">
         <source>%1 of %2 failed</source>
@@ -1035,6 +1087,10 @@
         <source>the device did not answer</source>
         <translation>لم يستجب الجهاز</translation>
     </message>
+    <message id="kl_upload_reason_not_connected">
+        <source>there was no connection to the device</source>
+        <translation>لم يكن هناك اتصال بالجهاز</translation>
+    </message>
     <message id="kl_upload_reason_password">
         <source>the device refused the password</source>
         <translation>رفض الجهاز كلمة المرور</translation>
@@ -1086,6 +1142,10 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>إصدار FPGA</translation>
+    </message>
+    <message id="kl_video_deleted_other">
+        <source>The device's files moved before the delete: %1 was erased in place of %2. The list now shows the device's files.</source>
+        <translation>تغيّرت مواضع ملفات الجهاز قبل الحذف: حُذف %1 بدلًا من %2. تعرض القائمة الآن ملفات الجهاز.</translation>
     </message>
     <message id="kl_video_list">
         <source>Video list</source>

@@ -307,6 +307,10 @@
         <source>The device refused the request.</source>
         <translation>Das Gerät hat die Anfrage abgelehnt.</translation>
     </message>
+    <message id="kl_device_refused_code">
+        <source>The device refused the request (code %1).</source>
+        <translation>Das Gerät hat die Anfrage abgelehnt (Code %1).</translation>
+    </message>
     <message id="kl_disconn_wifi">
         <source>Leave network</source>
         <translation>Netz verlassen</translation>
@@ -535,9 +539,21 @@
         <source>Daily timer: off</source>
         <translation>Tägliche Zeitschaltung: aus</translation>
     </message>
+    <message id="kl_list_gone">
+        <source>The list %1 is no longer on the device.</source>
+        <translation>Die Liste %1 ist nicht mehr auf dem Gerät.</translation>
+    </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Verwenden Sie 1 bis 64 Buchstaben, Ziffern, „-“, „_“ oder „.“ (nicht am Anfang)</translation>
+    </message>
+    <message id="kl_list_not_saved">
+        <source>The list was not saved. %1</source>
+        <translation>Die Liste wurde nicht gespeichert. %1</translation>
+    </message>
+    <message id="kl_list_playing_not_deleted">
+        <source>The device now plays the list %1, so it was not deleted.</source>
+        <translation>Das Gerät spielt jetzt die Liste %1, daher wurde sie nicht gelöscht.</translation>
     </message>
     <message id="kl_log_out">
         <source>Log out</source>
@@ -578,6 +594,10 @@
     <message id="kl_music_unplayable">
         <source>The file of this entry cannot be played.</source>
         <translation>Die Datei dieses Eintrags kann nicht abgespielt werden.</translation>
+    </message>
+    <message id="kl_no_current_list_name">
+        <source>The device did not say which list it plays.</source>
+        <translation>Das Gerät hat nicht mitgeteilt, welche Liste es spielt.</translation>
     </message>
     <message id="kl_no_mask">
         <source>No mask</source>
@@ -698,6 +718,26 @@
     <message id="kl_remote">
         <source>Remote control</source>
         <translation>Fernbedienung</translation>
+    </message>
+    <message id="kl_request_bad_answer">
+        <source>The device's answer could not be understood. Try again.</source>
+        <translation>Die Antwort des Geräts war nicht verständlich. Versuchen Sie es erneut.</translation>
+    </message>
+    <message id="kl_request_connection_lost">
+        <source>The connection to the device was lost. Try again.</source>
+        <translation>Die Verbindung zum Gerät ist abgebrochen. Versuchen Sie es erneut.</translation>
+    </message>
+    <message id="kl_request_file_unreadable">
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message id="kl_request_no_answer">
+        <source>The device did not answer. Check that it is switched on and within reach, then try again.</source>
+        <translation>Das Gerät hat nicht geantwortet. Prüfen Sie, ob es eingeschaltet und in Reichweite ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="kl_request_not_sent">
+        <source>The request could not be sent to the device.</source>
+        <translation>Die Anfrage konnte nicht an das Gerät gesendet werden.</translation>
     </message>
     <message id="kl_restart_device">
         <source>Restart device</source>
@@ -939,9 +979,21 @@
         <source>Unions</source>
         <translation>Verbünde</translation>
     </message>
+    <message id="kl_union_bad_answer">
+        <source>Answer not understood</source>
+        <translation>Antwort nicht verständlich</translation>
+    </message>
+    <message id="kl_union_bad_request">
+        <source>Request not sent</source>
+        <translation>Anfrage nicht gesendet</translation>
+    </message>
     <message id="kl_union_choose_master">
         <source>Choose the master device</source>
         <translation>Hauptgerät auswählen</translation>
+    </message>
+    <message id="kl_union_connection_lost">
+        <source>Connection lost</source>
+        <translation>Verbindung abgebrochen</translation>
     </message>
     <message id="kl_union_failed_count">
         <source>%1 of %2 failed</source>
@@ -1035,6 +1087,10 @@
         <source>the device did not answer</source>
         <translation>das Gerät hat nicht geantwortet</translation>
     </message>
+    <message id="kl_upload_reason_not_connected">
+        <source>there was no connection to the device</source>
+        <translation>es bestand keine Verbindung zum Gerät</translation>
+    </message>
     <message id="kl_upload_reason_password">
         <source>the device refused the password</source>
         <translation>das Gerät hat das Passwort abgelehnt</translation>
@@ -1086,6 +1142,10 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>FPGA-Version</translation>
+    </message>
+    <message id="kl_video_deleted_other">
+        <source>The device's files moved before the delete: %1 was erased in place of %2. The list now shows the device's files.</source>
+        <translation>Die Dateien des Geräts haben sich vor dem Löschen verschoben: %1 wurde anstelle von %2 gelöscht. Die Liste zeigt jetzt die Dateien des Geräts.</translation>
     </message>
     <message id="kl_video_list">
         <source>Video list</source>

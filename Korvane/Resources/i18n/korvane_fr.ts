@@ -307,6 +307,10 @@
         <source>The device refused the request.</source>
         <translation>L'appareil a refusé la demande.</translation>
     </message>
+    <message id="kl_device_refused_code">
+        <source>The device refused the request (code %1).</source>
+        <translation>L'appareil a refusé la demande (code %1).</translation>
+    </message>
     <message id="kl_disconn_wifi">
         <source>Leave network</source>
         <translation>Quitter le réseau</translation>
@@ -535,9 +539,21 @@
         <source>Daily timer: off</source>
         <translation>Minuterie quotidienne : désactivée</translation>
     </message>
+    <message id="kl_list_gone">
+        <source>The list %1 is no longer on the device.</source>
+        <translation>La liste %1 n'est plus sur l'appareil.</translation>
+    </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Utilisez de 1 à 64 lettres, chiffres, « - », « _ » ou « . » (pas en premier)</translation>
+    </message>
+    <message id="kl_list_not_saved">
+        <source>The list was not saved. %1</source>
+        <translation>La liste n'a pas été enregistrée. %1</translation>
+    </message>
+    <message id="kl_list_playing_not_deleted">
+        <source>The device now plays the list %1, so it was not deleted.</source>
+        <translation>L'appareil lit maintenant la liste %1 ; elle n'a donc pas été supprimée.</translation>
     </message>
     <message id="kl_log_out">
         <source>Log out</source>
@@ -578,6 +594,10 @@
     <message id="kl_music_unplayable">
         <source>The file of this entry cannot be played.</source>
         <translation>Le fichier de cette entrée ne peut pas être lu.</translation>
+    </message>
+    <message id="kl_no_current_list_name">
+        <source>The device did not say which list it plays.</source>
+        <translation>L'appareil n'a pas indiqué quelle liste il lit.</translation>
     </message>
     <message id="kl_no_mask">
         <source>No mask</source>
@@ -698,6 +718,26 @@
     <message id="kl_remote">
         <source>Remote control</source>
         <translation>Télécommande</translation>
+    </message>
+    <message id="kl_request_bad_answer">
+        <source>The device's answer could not be understood. Try again.</source>
+        <translation>La réponse de l'appareil n'a pas pu être comprise. Réessayez.</translation>
+    </message>
+    <message id="kl_request_connection_lost">
+        <source>The connection to the device was lost. Try again.</source>
+        <translation>La connexion à l'appareil a été perdue. Réessayez.</translation>
+    </message>
+    <message id="kl_request_file_unreadable">
+        <source>The file could not be read.</source>
+        <translation>Le fichier n'a pas pu être lu.</translation>
+    </message>
+    <message id="kl_request_no_answer">
+        <source>The device did not answer. Check that it is switched on and within reach, then try again.</source>
+        <translation>L'appareil n'a pas répondu. Vérifiez qu'il est allumé et à portée, puis réessayez.</translation>
+    </message>
+    <message id="kl_request_not_sent">
+        <source>The request could not be sent to the device.</source>
+        <translation>La demande n'a pas pu être envoyée à l'appareil.</translation>
     </message>
     <message id="kl_restart_device">
         <source>Restart device</source>
@@ -939,9 +979,21 @@
         <source>Unions</source>
         <translation>Groupements</translation>
     </message>
+    <message id="kl_union_bad_answer">
+        <source>Answer not understood</source>
+        <translation>Réponse incompréhensible</translation>
+    </message>
+    <message id="kl_union_bad_request">
+        <source>Request not sent</source>
+        <translation>Demande non envoyée</translation>
+    </message>
     <message id="kl_union_choose_master">
         <source>Choose the master device</source>
         <translation>Choisissez l'appareil maître</translation>
+    </message>
+    <message id="kl_union_connection_lost">
+        <source>Connection lost</source>
+        <translation>Connexion perdue</translation>
     </message>
     <message id="kl_union_failed_count">
         <source>%1 of %2 failed</source>
@@ -1035,6 +1087,10 @@
         <source>the device did not answer</source>
         <translation>l’appareil n’a pas répondu</translation>
     </message>
+    <message id="kl_upload_reason_not_connected">
+        <source>there was no connection to the device</source>
+        <translation>il n'y avait pas de connexion à l'appareil</translation>
+    </message>
     <message id="kl_upload_reason_password">
         <source>the device refused the password</source>
         <translation>l’appareil a refusé le mot de passe</translation>
@@ -1086,6 +1142,10 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>Version FPGA</translation>
+    </message>
+    <message id="kl_video_deleted_other">
+        <source>The device's files moved before the delete: %1 was erased in place of %2. The list now shows the device's files.</source>
+        <translation>Les fichiers de l'appareil ont changé de place avant la suppression : %1 a été effacé à la place de %2. La liste montre maintenant les fichiers de l'appareil.</translation>
     </message>
     <message id="kl_video_list">
         <source>Video list</source>

@@ -307,6 +307,10 @@
         <source>The device refused the request.</source>
         <translation>O dispositivo recusou o pedido.</translation>
     </message>
+    <message id="kl_device_refused_code">
+        <source>The device refused the request (code %1).</source>
+        <translation>O dispositivo recusou o pedido (código %1).</translation>
+    </message>
     <message id="kl_disconn_wifi">
         <source>Leave network</source>
         <translation>Sair da rede</translation>
@@ -535,9 +539,21 @@
         <source>Daily timer: off</source>
         <translation>Temporizador diário: desligado</translation>
     </message>
+    <message id="kl_list_gone">
+        <source>The list %1 is no longer on the device.</source>
+        <translation>A lista %1 já não está no dispositivo.</translation>
+    </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Use de 1 a 64 letras, algarismos, "-", "_" ou "." (não no início)</translation>
+    </message>
+    <message id="kl_list_not_saved">
+        <source>The list was not saved. %1</source>
+        <translation>A lista não foi guardada. %1</translation>
+    </message>
+    <message id="kl_list_playing_not_deleted">
+        <source>The device now plays the list %1, so it was not deleted.</source>
+        <translation>O dispositivo reproduz agora a lista %1, por isso não foi eliminada.</translation>
     </message>
     <message id="kl_log_out">
         <source>Log out</source>
@@ -578,6 +594,10 @@
     <message id="kl_music_unplayable">
         <source>The file of this entry cannot be played.</source>
         <translation>Não é possível reproduzir o ficheiro desta entrada.</translation>
+    </message>
+    <message id="kl_no_current_list_name">
+        <source>The device did not say which list it plays.</source>
+        <translation>O dispositivo não indicou que lista reproduz.</translation>
     </message>
     <message id="kl_no_mask">
         <source>No mask</source>
@@ -698,6 +718,26 @@
     <message id="kl_remote">
         <source>Remote control</source>
         <translation>Controlo remoto</translation>
+    </message>
+    <message id="kl_request_bad_answer">
+        <source>The device's answer could not be understood. Try again.</source>
+        <translation>Não foi possível compreender a resposta do dispositivo. Tente novamente.</translation>
+    </message>
+    <message id="kl_request_connection_lost">
+        <source>The connection to the device was lost. Try again.</source>
+        <translation>A ligação ao dispositivo perdeu-se. Tente novamente.</translation>
+    </message>
+    <message id="kl_request_file_unreadable">
+        <source>The file could not be read.</source>
+        <translation>Não foi possível ler o ficheiro.</translation>
+    </message>
+    <message id="kl_request_no_answer">
+        <source>The device did not answer. Check that it is switched on and within reach, then try again.</source>
+        <translation>O dispositivo não respondeu. Verifique se está ligado e ao alcance e tente novamente.</translation>
+    </message>
+    <message id="kl_request_not_sent">
+        <source>The request could not be sent to the device.</source>
+        <translation>Não foi possível enviar o pedido ao dispositivo.</translation>
     </message>
     <message id="kl_restart_device">
         <source>Restart device</source>
@@ -939,9 +979,21 @@
         <source>Unions</source>
         <translation>Uniões</translation>
     </message>
+    <message id="kl_union_bad_answer">
+        <source>Answer not understood</source>
+        <translation>Resposta não compreendida</translation>
+    </message>
+    <message id="kl_union_bad_request">
+        <source>Request not sent</source>
+        <translation>Pedido não enviado</translation>
+    </message>
     <message id="kl_union_choose_master">
         <source>Choose the master device</source>
         <translation>Escolha o dispositivo principal</translation>
+    </message>
+    <message id="kl_union_connection_lost">
+        <source>Connection lost</source>
+        <translation>Ligação perdida</translation>
     </message>
     <message id="kl_union_failed_count">
         <source>%1 of %2 failed</source>
@@ -1035,6 +1087,10 @@
         <source>the device did not answer</source>
         <translation>o dispositivo não respondeu</translation>
     </message>
+    <message id="kl_upload_reason_not_connected">
+        <source>there was no connection to the device</source>
+        <translation>não havia ligação ao dispositivo</translation>
+    </message>
     <message id="kl_upload_reason_password">
         <source>the device refused the password</source>
         <translation>o dispositivo recusou a palavra-passe</translation>
@@ -1086,6 +1142,10 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>Versão FPGA</translation>
+    </message>
+    <message id="kl_video_deleted_other">
+        <source>The device's files moved before the delete: %1 was erased in place of %2. The list now shows the device's files.</source>
+        <translation>Os ficheiros do dispositivo mudaram de posição antes da eliminação: %1 foi apagado em vez de %2. A lista mostra agora os ficheiros do dispositivo.</translation>
     </message>
     <message id="kl_video_list">
         <source>Video list</source>

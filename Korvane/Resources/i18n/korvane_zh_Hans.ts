@@ -307,6 +307,10 @@
         <source>The device refused the request.</source>
         <translation>设备拒绝了该请求。</translation>
     </message>
+    <message id="kl_device_refused_code">
+        <source>The device refused the request (code %1).</source>
+        <translation>设备拒绝了该请求（代码 %1）。</translation>
+    </message>
     <message id="kl_disconn_wifi">
         <source>Leave network</source>
         <translation>断开网络</translation>
@@ -535,9 +539,21 @@
         <source>Daily timer: off</source>
         <translation>每日定时：关闭</translation>
     </message>
+    <message id="kl_list_gone">
+        <source>The list %1 is no longer on the device.</source>
+        <translation>设备上已没有列表 %1。</translation>
+    </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>请使用 1 到 64 个字母、数字、“-”、“_”或“.”（不能开头）</translation>
+    </message>
+    <message id="kl_list_not_saved">
+        <source>The list was not saved. %1</source>
+        <translation>列表未保存。%1</translation>
+    </message>
+    <message id="kl_list_playing_not_deleted">
+        <source>The device now plays the list %1, so it was not deleted.</source>
+        <translation>设备现在正在播放列表 %1，因此未删除。</translation>
     </message>
     <message id="kl_log_out">
         <source>Log out</source>
@@ -578,6 +594,10 @@
     <message id="kl_music_unplayable">
         <source>The file of this entry cannot be played.</source>
         <translation>无法播放此条目的文件。</translation>
+    </message>
+    <message id="kl_no_current_list_name">
+        <source>The device did not say which list it plays.</source>
+        <translation>设备没有告知正在播放哪个列表。</translation>
     </message>
     <message id="kl_no_mask">
         <source>No mask</source>
@@ -698,6 +718,26 @@
     <message id="kl_remote">
         <source>Remote control</source>
         <translation>遥控器</translation>
+    </message>
+    <message id="kl_request_bad_answer">
+        <source>The device's answer could not be understood. Try again.</source>
+        <translation>无法识别设备的应答。请重试。</translation>
+    </message>
+    <message id="kl_request_connection_lost">
+        <source>The connection to the device was lost. Try again.</source>
+        <translation>与设备的连接已断开。请重试。</translation>
+    </message>
+    <message id="kl_request_file_unreadable">
+        <source>The file could not be read.</source>
+        <translation>无法读取该文件。</translation>
+    </message>
+    <message id="kl_request_no_answer">
+        <source>The device did not answer. Check that it is switched on and within reach, then try again.</source>
+        <translation>设备没有应答。请确认设备已开机并在通信范围内，然后重试。</translation>
+    </message>
+    <message id="kl_request_not_sent">
+        <source>The request could not be sent to the device.</source>
+        <translation>无法将请求发送到设备。</translation>
     </message>
     <message id="kl_restart_device">
         <source>Restart device</source>
@@ -939,9 +979,21 @@
         <source>Unions</source>
         <translation>拼接组</translation>
     </message>
+    <message id="kl_union_bad_answer">
+        <source>Answer not understood</source>
+        <translation>无法识别应答</translation>
+    </message>
+    <message id="kl_union_bad_request">
+        <source>Request not sent</source>
+        <translation>请求未发送</translation>
+    </message>
     <message id="kl_union_choose_master">
         <source>Choose the master device</source>
         <translation>选择主机</translation>
+    </message>
+    <message id="kl_union_connection_lost">
+        <source>Connection lost</source>
+        <translation>连接已断开</translation>
     </message>
     <message id="kl_union_failed_count">
         <source>%1 of %2 failed</source>
@@ -1035,6 +1087,10 @@
         <source>the device did not answer</source>
         <translation>设备没有应答</translation>
     </message>
+    <message id="kl_upload_reason_not_connected">
+        <source>there was no connection to the device</source>
+        <translation>未连接到设备</translation>
+    </message>
     <message id="kl_upload_reason_password">
         <source>the device refused the password</source>
         <translation>设备拒绝了密码</translation>
@@ -1086,6 +1142,10 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>FPGA版本</translation>
+    </message>
+    <message id="kl_video_deleted_other">
+        <source>The device's files moved before the delete: %1 was erased in place of %2. The list now shows the device's files.</source>
+        <translation>删除前设备上的文件位置发生了变化：被删除的是 %1，而不是 %2。列表现在显示设备上的文件。</translation>
     </message>
     <message id="kl_video_list">
         <source>Video list</source>

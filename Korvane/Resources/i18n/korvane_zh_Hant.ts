@@ -307,6 +307,10 @@
         <source>The device refused the request.</source>
         <translation>裝置拒絕了該要求。</translation>
     </message>
+    <message id="kl_device_refused_code">
+        <source>The device refused the request (code %1).</source>
+        <translation>裝置拒絕了該請求（代碼 %1）。</translation>
+    </message>
     <message id="kl_disconn_wifi">
         <source>Leave network</source>
         <translation>斷開網路</translation>
@@ -535,9 +539,21 @@
         <source>Daily timer: off</source>
         <translation>每日定時：關閉</translation>
     </message>
+    <message id="kl_list_gone">
+        <source>The list %1 is no longer on the device.</source>
+        <translation>裝置上已沒有列表 %1。</translation>
+    </message>
     <message id="kl_list_name_rule">
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>請使用 1 到 64 個字母、數字、「-」、「_」或「.」（不能開頭）</translation>
+    </message>
+    <message id="kl_list_not_saved">
+        <source>The list was not saved. %1</source>
+        <translation>列表未儲存。%1</translation>
+    </message>
+    <message id="kl_list_playing_not_deleted">
+        <source>The device now plays the list %1, so it was not deleted.</source>
+        <translation>裝置現在正在播放列表 %1，因此未刪除。</translation>
     </message>
     <message id="kl_log_out">
         <source>Log out</source>
@@ -578,6 +594,10 @@
     <message id="kl_music_unplayable">
         <source>The file of this entry cannot be played.</source>
         <translation>無法播放此項目的檔案。</translation>
+    </message>
+    <message id="kl_no_current_list_name">
+        <source>The device did not say which list it plays.</source>
+        <translation>裝置沒有告知正在播放哪個列表。</translation>
     </message>
     <message id="kl_no_mask">
         <source>No mask</source>
@@ -698,6 +718,26 @@
     <message id="kl_remote">
         <source>Remote control</source>
         <translation>遙控器</translation>
+    </message>
+    <message id="kl_request_bad_answer">
+        <source>The device's answer could not be understood. Try again.</source>
+        <translation>無法識別裝置的回應。請再試一次。</translation>
+    </message>
+    <message id="kl_request_connection_lost">
+        <source>The connection to the device was lost. Try again.</source>
+        <translation>與裝置的連線已中斷。請再試一次。</translation>
+    </message>
+    <message id="kl_request_file_unreadable">
+        <source>The file could not be read.</source>
+        <translation>無法讀取該檔案。</translation>
+    </message>
+    <message id="kl_request_no_answer">
+        <source>The device did not answer. Check that it is switched on and within reach, then try again.</source>
+        <translation>裝置沒有回應。請確認裝置已開機並在通訊範圍內，然後再試一次。</translation>
+    </message>
+    <message id="kl_request_not_sent">
+        <source>The request could not be sent to the device.</source>
+        <translation>無法將請求傳送到裝置。</translation>
     </message>
     <message id="kl_restart_device">
         <source>Restart device</source>
@@ -939,9 +979,21 @@
         <source>Unions</source>
         <translation>拼接組</translation>
     </message>
+    <message id="kl_union_bad_answer">
+        <source>Answer not understood</source>
+        <translation>無法識別回應</translation>
+    </message>
+    <message id="kl_union_bad_request">
+        <source>Request not sent</source>
+        <translation>請求未傳送</translation>
+    </message>
     <message id="kl_union_choose_master">
         <source>Choose the master device</source>
         <translation>選擇主機</translation>
+    </message>
+    <message id="kl_union_connection_lost">
+        <source>Connection lost</source>
+        <translation>連線已中斷</translation>
     </message>
     <message id="kl_union_failed_count">
         <source>%1 of %2 failed</source>
@@ -1035,6 +1087,10 @@
         <source>the device did not answer</source>
         <translation>裝置沒有回應</translation>
     </message>
+    <message id="kl_upload_reason_not_connected">
+        <source>there was no connection to the device</source>
+        <translation>未連線到裝置</translation>
+    </message>
     <message id="kl_upload_reason_password">
         <source>the device refused the password</source>
         <translation>裝置拒絕了密碼</translation>
@@ -1086,6 +1142,10 @@
     <message id="kl_version_f">
         <source>FPGA version</source>
         <translation>FPGA版本</translation>
+    </message>
+    <message id="kl_video_deleted_other">
+        <source>The device's files moved before the delete: %1 was erased in place of %2. The list now shows the device's files.</source>
+        <translation>刪除前裝置上的檔案位置發生了變更：被刪除的是 %1，而不是 %2。列表現在顯示裝置上的檔案。</translation>
     </message>
     <message id="kl_video_list">
         <source>Video list</source>

@@ -127,7 +127,7 @@ void MultyListCell::useAction()
                 if (self->m_index == index)
                     self->setPending(false);
                 Utils::shareInstance()->showDialogWithType(
-                    Utils::information, am::localized(listRequestFailureKey(code)), Utils::ClickAction());
+                    Utils::information, requestFailureText(code), Utils::ClickAction());
             });
         });
 }

@@ -7,6 +7,7 @@
 namespace korvane {
 
 void deletePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString& name,
+                         const std::shared_ptr<KVDevice>& record,
                          std::function<void(const ListDeleteOutcome&)> done)
 {
     const auto finish = [done](ListDeleteOutcome::Kind kind, int index, int code) {
@@ -20,12 +21,31 @@ void deletePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString&
         finish(ListDeleteOutcome::kept, -1, 0);
         return;
     }
+    // The list the device plays, by its own answer, else by its last status. Both requests go
+    // out at once; their answers come in order on the socket's thread.
+    auto playing = std::make_shared<std::optional<qint64>>();
+    ins->fetchCurrentPlayListIndexWithSuccess(
+        [playing](const KVOperation&, int, const KVResult& result) {
+            if (const auto* index = std::get_if<qint64>(&result))
+                *playing = *index;
+        },
+        [](const KVOperation&, int code, const KVResult&) {
+            AM_LOG_DEBUG(QStringLiteral("current list index failed: %1").arg(code));
+        });
     ins->fetchPlaylistsWithSuccess(
-        [ins, name, finish](const KVOperation&, int, const KVResult& result) {
+        [ins, name, record, playing, finish](const KVOperation&, int, const KVResult& result) {
             const auto* text = std::get_if<QString>(&result);
             const QStringList names = text ? readListNames(*text) : QStringList();
             if (!names.contains(name)) {
                 finish(ListDeleteOutcome::gone, -1, 0);
+                return;
+            }
+            if (!*playing)
+                if (const std::optional<KVDeviceStatus> status = record ? record->statusIfPresent() : std::nullopt)
+                    *playing = status->listIndex();
+            if (*playing == names.indexOf(name)) {
+                AM_LOG_INFO(QStringLiteral("list %1 is the one the device plays: not deleted").arg(name));
+                finish(ListDeleteOutcome::playing, -1, 0);
                 return;
             }
             const std::optional<qint16> value = listDeleteValue(names, name);

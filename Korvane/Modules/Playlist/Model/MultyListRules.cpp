@@ -1,5 +1,6 @@
 #include "Modules/Playlist/Model/MultyListRules.h"
 
+#include <Ambrel/Localized.h>
 #include <KVSocket/KVCodes.h>
 #include <KVSocket/KVWire.h>
 
@@ -45,6 +46,21 @@ QList<KVQFileInfo> readVideoList(const QString& text)
     return rows;
 }
 
+std::optional<QStringList> erasedInPlaceOf(const QString& name, const QList<KVQFileInfo>& before,
+                                           const QList<KVQFileInfo>& after)
+{
+    QStringList left;
+    for (const KVQFileInfo& file : after)
+        left << file.fileName;
+    if (!left.contains(name))
+        return std::nullopt;
+    QStringList erased;
+    for (const KVQFileInfo& file : before)
+        if (!left.removeOne(file.fileName))
+            erased << file.fileName;
+    return erased;
+}
+
 qint64 shiftedListIndex(qint64 deleted, qint64 index)
 {
     if (index == kNoListIndex)
@@ -60,10 +76,29 @@ std::optional<qint16> listDeleteValue(const QStringList& names, const QString& n
     return qint16(index);
 }
 
-QString listRequestFailureKey(int code)
+QString requestFailureText(int code)
 {
-    return code >= socketCodeConnectFailed ? QStringLiteral("kl_conn_fail_tip")
-                                           : QStringLiteral("kl_device_refused");
+    switch (classifySocketCode(code)) {
+    case KVFailureKind::passwordRefused:
+        return am::localized(QStringLiteral("kl_password_refused"));
+    case KVFailureKind::noAnswer:
+        return am::localized(QStringLiteral("kl_request_no_answer"));
+    case KVFailureKind::connectionLost:
+        return am::localized(QStringLiteral("kl_request_connection_lost"));
+    case KVFailureKind::notConnected:
+        return am::localized(QStringLiteral("kl_conn_fail_tip"));
+    case KVFailureKind::badRequest:
+        return am::localized(QStringLiteral("kl_request_not_sent"));
+    case KVFailureKind::fileUnreadable:
+        return am::localized(QStringLiteral("kl_request_file_unreadable"));
+    case KVFailureKind::conversionFailed:
+        return am::localized(QStringLiteral("kl_transcode_failed"));
+    case KVFailureKind::badAnswer:
+        return am::localized(QStringLiteral("kl_request_bad_answer"));
+    case KVFailureKind::refused:
+        break;
+    }
+    return am::localized(QStringLiteral("kl_device_refused_code")).arg(code);
 }
 
 QStringList fileNameParts(const QString& path)

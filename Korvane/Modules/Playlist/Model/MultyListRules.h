@@ -28,6 +28,12 @@ QList<KVQFileInfo> readEditorList(const QString& text);
 // least three fields give a row of name and size with the play count "1".
 QList<KVQFileInfo> readVideoList(const QString& text);
 
+// After the delete of the confirmed file `name`, from the device's files before and after
+// it: none when that file went; otherwise the files that went in its place (empty when
+// none did).
+std::optional<QStringList> erasedInPlaceOf(const QString& name, const QList<KVQFileInfo>& before,
+                                           const QList<KVQFileInfo>& after);
+
 // The marked index after list `deleted` went: one lower when the deleted list stood before
 // it; kNoListIndex (no list) stays.
 qint64 shiftedListIndex(qint64 deleted, qint64 index);
@@ -38,16 +44,19 @@ qint64 shiftedListIndex(qint64 deleted, qint64 index);
 // instruction cannot carry.
 std::optional<qint16> listDeleteValue(const QStringList& names, const QString& name);
 
-// The key of the message for a list request (use, delete, fetch) that failed with code: the
-// connection's tip when no answer came, "kl_device_refused" when the device said no.
-QString listRequestFailureKey(int code);
+// The message for a request of these screens (a list, a file, an entry) that failed with
+// code, as classifySocketCode sorts it: refused by the device (with its code), no answer,
+// connection lost, not connected (the connection's tip), a request that could not be sent,
+// an answer not understood, the password refused.
+QString requestFailureText(int code);
 
 // fileNameParts: the last path part, spaces removed, split at the last dot into base name
 // and extension (a name without a dot gives one part).
 QStringList fileNameParts(const QString& path);
 
 // The editor's configuration. Each field is optional; they are applied in this order, and
-// of the rows "index" wins (the list is fetched), else "list", else "appendList".
+// of the rows "index" wins (the list is fetched: by "name" where the device has it when the
+// fetch starts, by the index only without a name), else "list", else "appendList".
 struct EditorConfig {
     std::optional<bool> isAdd;
     std::optional<bool> isCurrent;

@@ -1,6 +1,7 @@
 #include "Modules/Playlist/Model/UploadBatch.h"
 
 #include <Ambrel/Localized.h>
+#include <KVSocket/KVCodes.h>
 
 #include <QFileInfo>
 
@@ -53,28 +54,27 @@ QString filesLeftOutText(const QStringList& names)
 
 QString uploadFailureReason(int code)
 {
-    switch (code) {
-    case socketCodeVerifyFailed:
-    case socketCodeDeviceNotProven:
+    switch (classifySocketCode(code)) {
+    case KVFailureKind::passwordRefused:
         return am::localized(QStringLiteral("kl_upload_reason_password"));
-    case socketCodeConnectFailed:
-    case socketCodeConnectTimeout:
-    case socketCodeReplyTimeout:
-    case socketCodeWriteTimeout:
+    case KVFailureKind::noAnswer:
         return am::localized(QStringLiteral("kl_upload_reason_no_answer"));
-    case socketCodeConnectionClosed:
+    case KVFailureKind::connectionLost:
         return am::localized(QStringLiteral("kl_upload_reason_connection_lost"));
-    case socketCodeConversionFailed:
+    case KVFailureKind::notConnected:
+        return am::localized(QStringLiteral("kl_upload_reason_not_connected"));
+    case KVFailureKind::conversionFailed:
         return am::localized(QStringLiteral("kl_upload_reason_conversion"));
-    case socketCodeFileUnreadable:
+    case KVFailureKind::fileUnreadable:
         return am::localized(QStringLiteral("kl_upload_reason_unreadable"));
-    case socketCodeBadRequest:
+    case KVFailureKind::badRequest:
         return am::localized(QStringLiteral("kl_upload_reason_unsupported"));
-    case socketCodeProtocolError:
+    case KVFailureKind::badAnswer:
         return am::localized(QStringLiteral("kl_upload_reason_protocol"));
-    default:
-        return am::localized(QStringLiteral("kl_upload_reason_refused")).arg(code);
+    case KVFailureKind::refused:
+        break;
     }
+    return am::localized(QStringLiteral("kl_upload_reason_refused")).arg(code);
 }
 
 void UploadSummary::record(bool succeeded, const QString& name, int code)

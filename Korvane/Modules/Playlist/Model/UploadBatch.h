@@ -34,9 +34,10 @@ UploadBatch buildUploadBatch(const QStringList& paths, const QStringList& existi
 // The text that names the files left out after a firmware package.
 QString filesLeftOutText(const QStringList& names);
 
-// Why one file of a batch was not stored, from the code of its failure: the password was
-// refused, the device did not answer, the connection was lost, the conversion failed, the
-// file could not be read or sent, or the device refused it (with its code).
+// Why one file of a batch was not stored, from the code of its failure (as
+// classifySocketCode sorts it): the password was refused, the device did not answer, the
+// connection was lost, there was no connection, the conversion failed, the file could not be
+// read or sent, the answer was not understood, or the device refused it (with its code).
 QString uploadFailureReason(int code);
 
 // Counts a batch's results; the text after the last one: every file sent

@@ -132,26 +132,30 @@ QString settingName(int ins)
 QString failureText(const MemberResult& result)
 {
     QString reason;
-    switch (result.code) {
-    case 0:
+    switch (classifySocketCode(result.code)) {
+    case KVFailureKind::notConnected:
         reason = am::localized(QStringLiteral("kl_union_not_connected"));
         break;
-    case socketCodeVerifyFailed:
-    case socketCodeDeviceNotProven:
+    case KVFailureKind::passwordRefused:
         reason = am::localized(QStringLiteral("kl_password_refused"));
         break;
-    case socketCodeConnectFailed:
-    case socketCodeConnectTimeout:
-    case socketCodeReplyTimeout:
-    case socketCodeConnectionClosed:
-    case socketCodeWriteTimeout:
+    case KVFailureKind::noAnswer:
         reason = am::localized(QStringLiteral("kl_union_no_answer"));
         break;
-    case socketCodeFileUnreadable:
-    case socketCodeConversionFailed:
+    case KVFailureKind::connectionLost:
+        reason = am::localized(QStringLiteral("kl_union_connection_lost"));
+        break;
+    case KVFailureKind::fileUnreadable:
+    case KVFailureKind::conversionFailed:
         reason = am::localized(QStringLiteral("kl_transcode_failed"));
         break;
-    default:
+    case KVFailureKind::badRequest:
+        reason = am::localized(QStringLiteral("kl_union_bad_request"));
+        break;
+    case KVFailureKind::badAnswer:
+        reason = am::localized(QStringLiteral("kl_union_bad_answer"));
+        break;
+    case KVFailureKind::refused:
         reason = am::localized(QStringLiteral("kl_union_refused_code")).arg(result.code);
         break;
     }
