@@ -98,15 +98,17 @@ void MasterWindowController::applicationDidFinishLaunching()
     manager->setFfmpeg_mac([](const QStringList& arguments, const KVConvertProgress& progress) {
         return ffmpeg_mac(arguments, progress);
     });
-    manager->setInputCallback([](const QString& title, const QString& cancel, const QString& confirm,
+    manager->setInputCallback([](const QString& title, const QString&, const QString&,
                                  std::function<void(std::optional<QString>)> action) {
         // Called on the GUI thread, after the device refused the file socket's password. A
         // device password: masked, in a modal window (a window of its own when the main
-        // window is hidden in the tray). The title names the device (plain text).
+        // window is hidden in the tray). The title names the device (plain text); the
+        // buttons are those of the application's other prompts, not the socket's.
         const QString question =
             am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') + title;
-        return parvel::Dialog::showInput(question, cancel, confirm, parvel::Dialog::ShowStyle::modalWindow,
-                                         nullptr, std::move(action), parvel::Dialog::InputEcho::password);
+        return parvel::Dialog::showInput(question, std::nullopt, std::nullopt,
+                                         parvel::Dialog::ShowStyle::modalWindow, nullptr, std::move(action),
+                                         parvel::Dialog::InputEcho::password);
     });
     am::UserDefaults::standard().registerDefaults(defaults);
     if (!qobject_cast<ToolTipDelayStyle*>(QApplication::style()))

@@ -187,6 +187,9 @@ private slots:
         QCOMPARE(dialog->titleLabel()->text(),
                  am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') + title);
         QCOMPARE(dialog->titleLabel()->textFormat(), Qt::PlainText);
+        // The buttons of the application's other prompts, not the socket's own texts.
+        QCOMPARE(dialog->cancelBtn()->text(), am::localized(QStringLiteral("kl_cancel")));
+        QCOMPARE(dialog->confirmBtn()->text(), am::localized(QStringLiteral("kl_confirm")));
         QCOMPARE(dialog->parentWidget() == &window, windowShown);
         dialog->valueText()->setText(QStringLiteral("12345678"));
         dialog->confirmBtn()->click();
