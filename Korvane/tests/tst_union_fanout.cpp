@@ -83,6 +83,28 @@ private:
         return fan.results();
     }
 
+    // The default masks to the first two members as a 1 x 2 union ((1,2) is a bottom
+    // device: eleven entries), run to the end.
+    struct PairFan {
+        FanOutLimiter limiter;
+        std::unique_ptr<MemberConnector> members;
+        std::unique_ptr<InstructionFanOut> fan;
+    };
+    std::unique_ptr<PairFan> pairMasks()
+    {
+        auto data = UnionData::create(QStringLiteral("M"), 1, 2, true, QString());
+        data->devices()[0][0] = m_members.at(0);
+        data->devices()[0][1] = m_members.at(1);
+        m_members = data->allDevices();
+        auto pair = std::make_unique<PairFan>();
+        pair->members = connector();
+        pair->fan = std::make_unique<InstructionFanOut>(&pair->limiter, pair->members.get(), m_members);
+        pair->fan->sendInsMaps([data](const auto& d) { return data->maskInstructions(d); });
+        if (!QTest::qWaitFor([&] { return pair->fan->isFinished(); }, kvtest::scaled(30000)))
+            qFatal("the fan-out did not end");
+        return pair;
+    }
+
     QMap<int, QList<int>> opsPerDevice() const
     {
         QMap<int, QList<int>> ops;
@@ -253,17 +275,10 @@ private slots:
     // its result names the refused ones and its row keeps what it took.
     void aRefusedMaskEntryLeavesTheRestSent()
     {
-        auto data = UnionData::create(QStringLiteral("M"), 1, 2, true, QString());
-        data->devices()[0][0] = m_members.at(0);
-        data->devices()[0][1] = m_members.at(1);
-        m_members = data->allDevices();
         m_sim->device(1)->setOpFault(insSetMaskRightAngle, SimOpFault{0, 0, 300});
         m_sim->device(1)->setOpFault(insSetMaskTopAngle, SimOpFault{0, 0, 300});
-        FanOutLimiter limiter;
-        auto members = connector();
-        InstructionFanOut fan(&limiter, members.get(), m_members);
-        fan.sendInsMaps([&](const auto& d) { return data->maskInstructions(d); });
-        QTRY_VERIFY_WITH_TIMEOUT(fan.isFinished(), kvtest::scaled(30000));
+        auto ownFan = pairMasks();
+        InstructionFanOut& fan = *ownFan->fan;
         const auto ops = opsPerDevice();
         QCOMPARE(ops.value(1), (QList<int>{34, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45}));
         const MemberResult& refusing = fan.results().at(1);
@@ -294,17 +309,10 @@ private slots:
         SimOpFault fault;
         fault.dropReplies = closes ? 0 : 1;
         fault.closeInsteadOfReply = closes;
-        auto data = UnionData::create(QStringLiteral("M"), 1, 2, true, QString());
-        data->devices()[0][0] = m_members.at(0);
-        data->devices()[0][1] = m_members.at(1);
-        m_members = data->allDevices();
         m_sim->device(1)->setOpFault(insSetMaskInnerDistance, SimOpFault{0, 0, 300});
         m_sim->device(1)->setOpFault(insSetMaskRightAngle, fault);
-        FanOutLimiter limiter;
-        auto members = connector();
-        InstructionFanOut fan(&limiter, members.get(), m_members);
-        fan.sendInsMaps([&](const auto& d) { return data->maskInstructions(d); });
-        QTRY_VERIFY_WITH_TIMEOUT(fan.isFinished(), kvtest::scaled(30000));
+        auto ownFan = pairMasks();
+        InstructionFanOut& fan = *ownFan->fan;
         const auto ops = opsPerDevice();
         QCOMPARE(ops.value(1), (QList<int>{34, 36, 37, 38}));
         const MemberResult& gone = fan.results().at(1);
