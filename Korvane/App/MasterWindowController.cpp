@@ -60,7 +60,8 @@ struct ShownQuestion {
     {
         questionShown() = false;
         if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, [] { showNextQuestion(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                app, [] { showNextQuestion(); }, Qt::QueuedConnection);
     }
 };
 
@@ -162,7 +163,8 @@ void MasterWindowController::applicationDidFinishLaunching()
         // Called on the GUI thread, after the device refused the file socket's password.
         // The title names the device (plain text).
         waitingQuestions().push_back(
-            {am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') + title, std::move(action)});
+            {am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') + title,
+             std::move(action)});
         showNextQuestion();
         return true;
     });

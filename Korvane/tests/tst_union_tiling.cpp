@@ -633,7 +633,8 @@ private slots:
         }
         QCOMPARE(outcome->error, TranscodeManager::EditError::directoryError);
         QCOMPARE(outcome->path, aside);
-        QCOMPARE(outcome->message, am::localized("kl_tiles_earlier_left").arg(QDir::toNativeSeparators(aside)));
+        QCOMPARE(outcome->message,
+                 am::localized("kl_tiles_earlier_left").arg(QDir::toNativeSeparators(aside)));
         QVERIFY(!QFileInfo::exists(newTiles));
         if (state == QLatin1String("stuck aside")) {
             // Nothing was cut: the folder is as it was.

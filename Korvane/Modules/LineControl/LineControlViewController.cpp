@@ -189,7 +189,8 @@ void LineControlViewController::configureViews()
     using spindra::SerialPortError;
     for (const SerialPortError& failure :
          {SerialPortError::noPort(), SerialPortError::openFailed(), SerialPortError::sendFailed({})})
-        noteWidth = std::max(noteWidth, m_portStateLabel->fontMetrics().horizontalAdvance(portFailureText(failure)));
+        noteWidth =
+            std::max(noteWidth, m_portStateLabel->fontMetrics().horizontalAdvance(portFailureText(failure)));
     m_portStateLabel->setFixedWidth(noteWidth + 2);
     QSizePolicy notePolicy = m_portStateLabel->sizePolicy();
     notePolicy.setRetainSizeWhenHidden(true);

@@ -202,10 +202,9 @@ void showOutcome(parvel::MultyProgressDialogController* sheet, const QStringList
         sheet->setRowText(i, titles.value(i) + QStringLiteral(": ") +
                                  (result.unsent > 0 ? stoppedText(result) : failureText(result)));
     }
-    sheet->setSummary(failed == 0 ? am::localized(QStringLiteral("kl_union_all_finished"))
-                                  : am::localized(QStringLiteral("kl_union_failed_count"))
-                                        .arg(failed)
-                                        .arg(results.size()));
+    sheet->setSummary(
+        failed == 0 ? am::localized(QStringLiteral("kl_union_all_finished"))
+                    : am::localized(QStringLiteral("kl_union_failed_count")).arg(failed).arg(results.size()));
 }
 
 UnionConfigViewController::MemberScreenFactory& settingsFactory()

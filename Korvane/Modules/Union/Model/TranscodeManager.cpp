@@ -185,7 +185,8 @@ std::optional<QString> TranscodeManager::recoverSwap(const QString& folder)
     // folder beside them is made anew by the cut).
     if (!pathExists(folder)) {
         if (renamePath(aside, folder)) {
-            qCInfo(lcUnion).noquote() << "the earlier tiles of an interrupted swap were put back in" << folder;
+            qCInfo(lcUnion).noquote()
+                << "the earlier tiles of an interrupted swap were put back in" << folder;
             return std::nullopt;
         }
     } else if (removeFolder(aside)) {

@@ -179,7 +179,8 @@ void MemberConnector::connectWith(const std::shared_ptr<NetworkingDevice>& devic
         [done](const KVOperation&, int code, const KVResult&) { done(false, code); });
 }
 
-void MemberConnector::ask(const std::shared_ptr<NetworkingDevice>& device, Completion completion, bool connect)
+void MemberConnector::ask(const std::shared_ptr<NetworkingDevice>& device, Completion completion,
+                          bool connect)
 {
     m_prompts.push_back({device, std::move(completion), connect});
     showNextPrompt();
