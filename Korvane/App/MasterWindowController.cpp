@@ -23,7 +23,67 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
+#include <deque>
+#include <memory>
+
 namespace korvane {
+
+namespace {
+
+// The file sockets' password questions, one at a time (the members of a union may ask at
+// once): each shows after the one before it was answered or its dialog went.
+struct PasswordQuestion {
+    QString text;
+    std::function<void(std::optional<QString>)> action;
+};
+
+std::deque<PasswordQuestion>& waitingQuestions()
+{
+    static std::deque<PasswordQuestion> waiting;
+    return waiting;
+}
+
+bool& questionShown()
+{
+    static bool shown = false;
+    return shown;
+}
+
+void showNextQuestion();
+
+// Held by the question on screen until its dialog has answered or gone.
+struct ShownQuestion {
+    ShownQuestion() = default;
+    ShownQuestion(const ShownQuestion&) = delete;
+    ShownQuestion& operator=(const ShownQuestion&) = delete;
+    ~ShownQuestion()
+    {
+        questionShown() = false;
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [] { showNextQuestion(); }, Qt::QueuedConnection);
+    }
+};
+
+void showNextQuestion()
+{
+    if (questionShown() || waitingQuestions().empty())
+        return;
+    PasswordQuestion next = std::move(waitingQuestions().front());
+    waitingQuestions().pop_front();
+    questionShown() = true;
+    auto shown = std::make_shared<ShownQuestion>();
+    // Masked, in a modal window (a window of its own when the main window is hidden in the
+    // tray); the buttons are those of the application's other prompts, not the socket's.
+    const bool showing = parvel::Dialog::showInput(
+        next.text, std::nullopt, std::nullopt, parvel::Dialog::ShowStyle::modalWindow, nullptr,
+        [shown, action = next.action](std::optional<QString> text) { action(std::move(text)); },
+        parvel::Dialog::InputEcho::password);
+    if (!showing)
+        next.action(std::nullopt);
+}
+
+} // namespace
 
 MasterWindowController::MasterWindowController(QWidget* parent) : QMainWindow(parent)
 {
@@ -98,15 +158,15 @@ void MasterWindowController::applicationDidFinishLaunching()
     manager->setFfmpeg_mac([](const QStringList& arguments, const KVConvertProgress& progress) {
         return ffmpeg_mac(arguments, progress);
     });
-    manager->setInputCallback([](const QString& title, const QString& cancel, const QString& confirm,
+    manager->setInputCallback([](const QString& title, const QString&, const QString&,
                                  std::function<void(std::optional<QString>)> action) {
-        // Called on the GUI thread, after the device refused the file socket's password. A
-        // device password: masked, in a modal window (a window of its own when the main
-        // window is hidden in the tray). The title names the device (plain text).
-        const QString question =
-            am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') + title;
-        return parvel::Dialog::showInput(question, cancel, confirm, parvel::Dialog::ShowStyle::modalWindow,
-                                         nullptr, std::move(action), parvel::Dialog::InputEcho::password);
+        // Called on the GUI thread, after the device refused the file socket's password.
+        // The title names the device (plain text).
+        waitingQuestions().push_back(
+            {am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') + title,
+             std::move(action)});
+        showNextQuestion();
+        return true;
     });
     am::UserDefaults::standard().registerDefaults(defaults);
     if (!qobject_cast<ToolTipDelayStyle*>(QApplication::style()))

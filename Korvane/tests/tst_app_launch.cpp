@@ -187,11 +187,54 @@ private slots:
         QCOMPARE(dialog->titleLabel()->text(),
                  am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') + title);
         QCOMPARE(dialog->titleLabel()->textFormat(), Qt::PlainText);
+        // The buttons of the application's other prompts, not the socket's own texts.
+        QCOMPARE(dialog->cancelBtn()->text(), am::localized(QStringLiteral("kl_cancel")));
+        QCOMPARE(dialog->confirmBtn()->text(), am::localized(QStringLiteral("kl_confirm")));
         QCOMPARE(dialog->parentWidget() == &window, windowShown);
         dialog->valueText()->setText(QStringLiteral("12345678"));
         dialog->confirmBtn()->click();
         QTRY_VERIFY(answered);
         QCOMPARE(typed, std::optional<QString>(QStringLiteral("12345678")));
+    }
+
+    // Several file sockets asking at once (union members): one question on screen at a
+    // time, the next once it is answered.
+    void passwordQuestionsComeOneAtATime()
+    {
+        MasterWindowController window;
+        window.show();
+        window.applicationDidFinishLaunching();
+        QStringList answers;
+        int willAnswer = 0;
+        std::thread([&] {
+            for (const QString& device : {QStringLiteral("Korvane_A"), QStringLiteral("Korvane_B")})
+                willAnswer += KVConnectManager::sharedManager()->fileSocketShouldShowInput(
+                    nullptr, device, QStringLiteral("cancel"), QStringLiteral("ok"),
+                    [&answers, device](std::optional<QString> text) {
+                        answers << device + QLatin1Char('=') + text.value_or(QStringLiteral("-"));
+                    });
+        }).join();
+        QCOMPARE(willAnswer, 2);
+        auto openDialogs = [] {
+            QList<parvel::InputDialogViewController*> open;
+            for (QWidget* widget : QApplication::allWidgets()) {
+                auto* dialog = qobject_cast<parvel::InputDialogViewController*>(widget);
+                if (dialog && dialog->isVisible())
+                    open << dialog;
+            }
+            return open;
+        };
+        QTRY_COMPARE(openDialogs().size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(openDialogs().size(), 1);
+        QVERIFY(openDialogs().first()->titleLabel()->text().endsWith(QStringLiteral("Korvane_A")));
+        openDialogs().first()->valueText()->setText(QStringLiteral("12345678"));
+        openDialogs().first()->confirmBtn()->click();
+        QTRY_COMPARE(openDialogs().size(), 1);
+        QVERIFY(openDialogs().first()->titleLabel()->text().endsWith(QStringLiteral("Korvane_B")));
+        openDialogs().first()->cancelBtn()->click();
+        QTRY_COMPARE(answers, (QStringList{"Korvane_A=12345678", "Korvane_B=-"}));
+        QTRY_COMPARE(openDialogs().size(), 0);
     }
 
     void ffmpegRuns_data()

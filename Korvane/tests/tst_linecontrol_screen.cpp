@@ -131,6 +131,7 @@ private slots:
     void gifEndsAfterOnePass();
     void wheelOverThePlayerReachesTheParent();
     void timerButtonOpensTheSheet();
+    void languageSwitchWarnsOnlyWhileSomethingRuns();
     void everyEntryFailingStopsWithoutSending();
     void closingWithARowFieldInEdit();
     void dailyTimerShowsItsWindowAndItsStop();
@@ -322,6 +323,11 @@ void TestLineControlScreen::lostPortGivesOneAlertThatBlocksNothing()
     s.advance(6000);
     QVERIFY(!s.frames().isEmpty());
     QVERIFY(s.screen->portStateLabel()->isHidden());
+    auto* pickFiles = s.screen->findChild<QPushButton*>(QStringLiteral("kl_line_pick_files"));
+    auto* loadList = s.screen->findChild<QPushButton*>(QStringLiteral("kl_line_load"));
+    QVERIFY(pickFiles && loadList);
+    const QRect pickFilesAt = pickFiles->geometry();
+    const QRect loadListAt = loadList->geometry();
 
     // The adaptor goes away while the list plays: a step every 5.5 s keeps failing.
     s.pty.unplug();
@@ -336,13 +342,30 @@ void TestLineControlScreen::lostPortGivesOneAlertThatBlocksNothing()
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(s.screen->portStateLabel()->isVisible());
     QCOMPARE(s.screen->portStateLabel()->text(), am::localized("kl_connect_failed"));
+    // The note beside the port leaves the buttons after it where they were, all of it shown.
+    QCoreApplication::processEvents();
+    QCOMPARE(pickFiles->geometry(), pickFilesAt);
+    QCOMPARE(loadList->geometry(), loadListAt);
+    QVERIFY(s.screen->portStateLabel()->width() >=
+            s.screen->portStateLabel()->fontMetrics().horizontalAdvance(am::localized("kl_connect_failed")));
 
-    // Another adaptor is chosen from the pop-up while the alert is still open; the next
-    // frame that reaches it clears the state and the alert.
+    // Another port is chosen that fails as well: its own alert (the first one was closed).
+    closeAlerts();
+    SerialPortComboBox* box = s.screen->serialSelectBtn();
+    const spindra::SerialPortListing gone{"ttyUSB7", "/dev/ttyUSB-korvane-gone", std::nullopt};
+    spindra::SerialPort::setPortList([gone] { return QList<spindra::SerialPortListing>{gone}; });
+    box->reloadSerialPorts();
+    emit box->activated(box->findData(gone.systemLocation));
+    QVERIFY(s.vm()->port());
+    QTest::mouseClick(s.screen->startBtn(), Qt::LeftButton);
+    QTRY_COMPARE(visibleAlerts(am::localized("kl_connect_failed")), 1);
+    QVERIFY(s.screen->portStateLabel()->isVisible());
+
+    // Another adaptor is chosen from the pop-up while the alert is still open: the state
+    // and the alert were the other port's; the frame reaches the new one.
     spindratest::PseudoTerminal other;
     spindra::SerialPort::setPortList(
         [listing = spindratest::adaptorListing(other.path())] { return QList<spindra::SerialPortListing>{listing}; });
-    SerialPortComboBox* box = s.screen->serialSelectBtn();
     box->reloadSerialPorts();
     emit box->activated(box->findData(other.path()));
     QTest::mouseClick(s.screen->startBtn(), Qt::LeftButton);
@@ -709,6 +732,30 @@ void TestLineControlScreen::timerButtonOpensTheSheet()
     QCOMPARE(sheet->startView()->getTimerString(), QStringLiteral("06:30:00"));
     sheet->closeBtn()->click();
     QVERIFY(!s.vm()->loadedTimer());
+}
+
+// A language switch asks first only while the list plays or holds at a pause, or a daily
+// timer is armed: a list that is only loaded and stopped runs nothing.
+void TestLineControlScreen::languageSwitchWarnsOnlyWhileSomethingRuns()
+{
+    Screen s(m_path);
+    QVERIFY(!isWorkRunning());
+    s.vm()->replace(urlsOf({m_media.filePath("picture.png"), m_media.filePath("picture.png")}));
+    QVERIFY(!s.vm()->playlist().isEmpty());
+    QVERIFY(!isWorkRunning());
+    QTest::mouseClick(s.screen->continueBtn(), Qt::LeftButton);
+    s.advance(300);
+    QVERIFY(isWorkRunning());
+    QTest::mouseClick(s.screen->pauseBtn(), Qt::LeftButton);
+    QCOMPARE(s.vm()->playbackState(), LineControlViewModel::PlaybackState::paused);
+    QVERIFY(isWorkRunning());
+    QTest::mouseClick(s.screen->stopBtn(), Qt::LeftButton);
+    QCOMPARE(s.vm()->playbackState(), LineControlViewModel::PlaybackState::stopped);
+    QVERIFY(!isWorkRunning());
+    s.vm()->setTimer(TimerSetting(QTime(6, 30), QTime(23, 0)));
+    QVERIFY(isWorkRunning());
+    s.vm()->setTimer(std::nullopt);
+    QVERIFY(!isWorkRunning());
 }
 
 void TestLineControlScreen::everyEntryFailingStopsWithoutSending()

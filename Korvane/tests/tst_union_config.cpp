@@ -250,6 +250,9 @@ private slots:
         run(screen, UnionOperation::Action::clearVideo);
         QCOMPARE(m_answerer->texts(), QStringList{am::localized("kl_confirm_operate")});
         QCOMPARE(screen.sheet()->numberOfRows(), 4);
+        // Nothing failed: the sheet says all finished, not "0 of 4 failed".
+        QTRY_VERIFY(!screen.sheet()->summaryLabel()->isHidden());
+        QCOMPARE(screen.sheet()->summaryLabel()->text(), am::localized("kl_union_all_finished"));
         auto got = requests();
         QCOMPARE(got.size(), 4);
         for (const auto& ops : got)
@@ -293,6 +296,11 @@ private slots:
             << "mask"
             << am::localized("kl_union_refused_code").arg(300) + QStringLiteral(" \u00B7 ") +
                    am::localized("kl_union_not_taken").arg(am::localized("kl_right_mask_angle"));
+        // A member gone part-way through its settings: which way, and what was not applied.
+        QTest::newRow("mask entry unanswered")
+            << "mask silent" << am::localized("kl_union_stopped_no_answer").arg(8).arg(11);
+        QTest::newRow("connection lost during the masks")
+            << "mask closed" << am::localized("kl_union_stopped_connection_lost").arg(8).arg(11);
     }
 
     void aFailedRowSaysWhy()
@@ -311,6 +319,10 @@ private slots:
             failing->setOpFault(insClearVideos, SimOpFault{.closeInsteadOfReply = true});
         else if (fault == QLatin1String("mask"))
             failing->setOpFault(insSetMaskRightAngle, SimOpFault{0, 0, 300});
+        else if (fault == QLatin1String("mask silent"))
+            failing->setOpFault(insSetMaskRightAngle, SimOpFault{0, 1});
+        else if (fault == QLatin1String("mask closed"))
+            failing->setOpFault(insSetMaskRightAngle, SimOpFault{0, 0, 0, false, true});
         else
             failing->updateFaults([](SimDeviceFaults& f) { f.authAlwaysFail = true; });
         // The operation's question, then (a refused password) the prompt.
@@ -319,8 +331,8 @@ private slots:
             m_answerer->answers << apptest::Answer::typed(QStringLiteral("12345678"));
         else if (fault == QLatin1String("cancelled"))
             m_answerer->answers << apptest::Answer::cancel();
-        run(screen, fault == QLatin1String("mask") ? UnionOperation::Action::defaultMask
-                                                   : UnionOperation::Action::clearVideo);
+        run(screen, fault.startsWith(QLatin1String("mask")) ? UnionOperation::Action::defaultMask
+                                                            : UnionOperation::Action::clearVideo);
         parvel::MultyProgressDialogController* sheet = screen.sheet();
         QTRY_VERIFY(!sheet->summaryLabel()->isHidden());
         const QString name = m_sim->device(1)->state().name;

@@ -2,8 +2,8 @@
 // with 12 devices: each member gets its request exactly once, at most 9 members are served
 // at once, a refusing member leaves the other results intact, a member without a
 // remembered password is asked once (masked prompt naming it), the masks go out in
-// ascending code order (all of them, also after one a member refused), and a member
-// without an address is skipped.
+// ascending code order (all of them after one a member refused, none after one that went
+// unanswered), and a member without an address is skipped.
 
 #include "Modules/Union/Model/UnionData.h"
 #include "Modules/Union/Model/UnionFanOut.h"
@@ -46,6 +46,8 @@ private:
     std::unique_ptr<KVConnectManager> m_manager;
     QList<std::shared_ptr<NetworkingDevice>> m_members;
     QStringList m_prompts;
+    int m_promptsOpen = 0;
+    int m_promptsPeak = 0;
     QList<std::optional<QString>> m_answers;
     QStringList m_told;
 
@@ -54,8 +56,12 @@ private:
         MemberConnector::Hooks hooks;
         hooks.askPassword = [this](const QString& title, std::function<void(std::optional<QString>)> answer) {
             m_prompts << title;
+            m_promptsPeak = std::max(m_promptsPeak, ++m_promptsOpen);
             const std::optional<QString> typed = m_answers.isEmpty() ? std::nullopt : m_answers.takeFirst();
-            QTimer::singleShot(10, [answer, typed] { answer(typed); });
+            QTimer::singleShot(50, [this, answer, typed] {
+                --m_promptsOpen;
+                answer(typed);
+            });
         };
         hooks.tell = [this](const QString& key, const QString& name) {
             m_told << key + QLatin1Char(' ') + name;
@@ -75,6 +81,28 @@ private:
             if (fan.results().at(i).success != !fan.rows().at(i)->isPaused())
                 qFatal("row and result disagree");
         return fan.results();
+    }
+
+    // The default masks to the first two members as a 1 x 2 union ((1,2) is a bottom
+    // device: eleven entries), run to the end.
+    struct PairFan {
+        FanOutLimiter limiter;
+        std::unique_ptr<MemberConnector> members;
+        std::unique_ptr<InstructionFanOut> fan;
+    };
+    std::unique_ptr<PairFan> pairMasks()
+    {
+        auto data = UnionData::create(QStringLiteral("M"), 1, 2, true, QString());
+        data->devices()[0][0] = m_members.at(0);
+        data->devices()[0][1] = m_members.at(1);
+        m_members = data->allDevices();
+        auto pair = std::make_unique<PairFan>();
+        pair->members = connector();
+        pair->fan = std::make_unique<InstructionFanOut>(&pair->limiter, pair->members.get(), m_members);
+        pair->fan->sendInsMaps([data](const auto& d) { return data->maskInstructions(d); });
+        if (!QTest::qWaitFor([&] { return pair->fan->isFinished(); }, kvtest::scaled(30000)))
+            qFatal("the fan-out did not end");
+        return pair;
     }
 
     QMap<int, QList<int>> opsPerDevice() const
@@ -100,6 +128,8 @@ private slots:
             m_manager->addDevice(state.name, QStringLiteral("12345678"));
         }
         m_prompts.clear();
+        m_promptsOpen = 0;
+        m_promptsPeak = 0;
         m_answers.clear();
         m_told.clear();
     }
@@ -245,17 +275,10 @@ private slots:
     // its result names the refused ones and its row keeps what it took.
     void aRefusedMaskEntryLeavesTheRestSent()
     {
-        auto data = UnionData::create(QStringLiteral("M"), 1, 2, true, QString());
-        data->devices()[0][0] = m_members.at(0);
-        data->devices()[0][1] = m_members.at(1);
-        m_members = data->allDevices();
         m_sim->device(1)->setOpFault(insSetMaskRightAngle, SimOpFault{0, 0, 300});
         m_sim->device(1)->setOpFault(insSetMaskTopAngle, SimOpFault{0, 0, 300});
-        FanOutLimiter limiter;
-        auto members = connector();
-        InstructionFanOut fan(&limiter, members.get(), m_members);
-        fan.sendInsMaps([&](const auto& d) { return data->maskInstructions(d); });
-        QTRY_VERIFY_WITH_TIMEOUT(fan.isFinished(), kvtest::scaled(30000));
+        auto ownFan = pairMasks();
+        InstructionFanOut& fan = *ownFan->fan;
         const auto ops = opsPerDevice();
         QCOMPARE(ops.value(1), (QList<int>{34, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45}));
         const MemberResult& refusing = fan.results().at(1);
@@ -268,20 +291,61 @@ private slots:
         QVERIFY(fan.results().at(0).failedInstructions.isEmpty());
     }
 
+    // A member that lets an entry go unanswered or drops its connection is not asked for its
+    // other entries (each would wait out the same time-out); a refusal before still let the
+    // next entries go.
+    void aMemberOutOfReachStops_data()
+    {
+        QTest::addColumn<bool>("closes"); // the right mask angle (38): closed, or never answered
+        QTest::addColumn<int>("code");
+        QTest::newRow("no answer") << false << int(socketCodeReplyTimeout);
+        QTest::newRow("connection lost") << true << int(socketCodeConnectionClosed);
+    }
+
+    void aMemberOutOfReachStops()
+    {
+        QFETCH(bool, closes);
+        QFETCH(int, code);
+        SimOpFault fault;
+        fault.dropReplies = closes ? 0 : 1;
+        fault.closeInsteadOfReply = closes;
+        m_sim->device(1)->setOpFault(insSetMaskInnerDistance, SimOpFault{0, 0, 300});
+        m_sim->device(1)->setOpFault(insSetMaskRightAngle, fault);
+        auto ownFan = pairMasks();
+        InstructionFanOut& fan = *ownFan->fan;
+        const auto ops = opsPerDevice();
+        QCOMPARE(ops.value(1), (QList<int>{34, 36, 37, 38}));
+        const MemberResult& gone = fan.results().at(1);
+        QVERIFY(!gone.success);
+        QCOMPARE(gone.code, code);
+        QCOMPARE(gone.failedInstructions, (QList<int>{insSetMaskInnerDistance, insSetMaskRightAngle}));
+        QCOMPARE(gone.unsent, qsizetype(7));
+        QCOMPARE(gone.instructions, qsizetype(11));
+        QVERIFY(fan.rows().at(1)->isPaused());
+        QCOMPARE(fan.rows().at(1)->completedUnitCount(), 200);
+        // The other member is not held up by it.
+        QVERIFY(fan.results().at(0).success);
+        QCOMPARE(ops.value(0), (QList<int>{34, 36, 37}));
+    }
+
     void tilesGoToTheirCells_data()
     {
-        QTest::addColumn<std::optional<QString>>("typed"); // for the member without a password
-        QTest::addColumn<bool>("strangerOk");
+        QTest::addColumn<std::optional<QString>>("typed"); // for the members without a password
+        QTest::addColumn<bool>("strangersOk");
         QTest::newRow("all remembered") << std::optional<QString>() << true;
         QTest::newRow("asked, right password") << std::optional<QString>(QStringLiteral("12345678")) << true;
         QTest::newRow("asked, cancelled") << std::optional<QString>() << false;
     }
 
+    // Each tile reaches its own cell's device. Members never given a password (the sixth and
+    // the eighth) are asked for it by name before anything is sent to them, one prompt at a
+    // time, and never told that the device refused one.
     void tilesGoToTheirCells()
     {
         QFETCH(std::optional<QString>, typed);
-        QFETCH(bool, strangerOk);
+        QFETCH(bool, strangersOk);
         const bool asks = QByteArray(QTest::currentDataTag()).startsWith("asked");
+        const QList<int> strangers = asks ? QList<int>{5, 7} : QList<int>{};
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("my_movie_3x4"));
         QVERIFY(QDir().mkpath(folder));
@@ -296,50 +360,55 @@ private slots:
         // One cell empty: nothing for it.
         data->devices()[2][3] = nullptr;
         QCOMPARE(tileFolderSize(folder), std::make_optional(std::make_pair(qint64(3), qint64(4))));
-        if (asks) {
-            // A manager that knows no password for the sixth member: its file socket asks.
-            KVConnectManagerOptions options;
-            options.credentialStore = std::make_shared<MemoryStore>();
-            m_manager = std::make_unique<KVConnectManager>(options);
-            for (int i = 0; i < 12; ++i) {
-                if (i != 5)
-                    m_manager->addDevice(m_members.at(i)->name(), QStringLiteral("12345678"));
-            }
-            QTRY_VERIFY(m_manager->passwordsLoaded());
-            m_manager->setInputCallback([this, typed](const QString& title, const QString&, const QString&,
-                                                      std::function<void(std::optional<QString>)> action) {
-                m_prompts << title;
-                QTimer::singleShot(10, [action, typed] { action(typed); });
-                return true;
-            });
+        // A manager that knows no password for the strangers.
+        KVConnectManagerOptions options;
+        options.credentialStore = std::make_shared<MemoryStore>();
+        m_manager = std::make_unique<KVConnectManager>(options);
+        for (int i = 0; i < 12; ++i) {
+            if (!strangers.contains(i))
+                m_manager->addDevice(m_members.at(i)->name(), QStringLiteral("12345678"));
         }
+        QTRY_VERIFY(m_manager->passwordsLoaded());
+        QStringList socketPrompts;
+        m_manager->setInputCallback([&socketPrompts](const QString& title, const QString&, const QString&,
+                                                     std::function<void(std::optional<QString>)> action) {
+            // Only after the device refused a password it was given.
+            socketPrompts << title;
+            QTimer::singleShot(10, [action] { action(std::nullopt); });
+            return true;
+        });
+        for (int i = 0; i < strangers.size(); ++i)
+            m_answers << typed;
         const QList<MemberUpload> uploads = tileUploads(folder, *data);
         QCOMPARE(uploads.size(), 11);
         FanOutLimiter limiter;
-        UploadFanOut fan(&limiter, m_manager.get(), uploads);
+        auto members = connector();
+        UploadFanOut fan(&limiter, members.get(), uploads);
         QCOMPARE(fan.rowTitles().first(),
                  QStringLiteral("my_movie_result_1_1.mp4 ") + m_members.at(0)->name());
         fan.start();
         QTRY_VERIFY_WITH_TIMEOUT(fan.isFinished(), kvtest::scaled(30000));
         for (int i = 0; i < 11; ++i) {
-            const bool expected = i != 5 || strangerOk;
+            const bool expected = !strangers.contains(i) || strangersOk;
             QCOMPARE(fan.results().at(i).success, expected);
             QCOMPARE(fan.rows().at(i)->completedUnitCount() == 100, expected);
             QCOMPARE(fan.rows().at(i)->isPaused(), !expected);
-            if (!expected)
-                continue;
-            // Each device holds its own cell's tile, and only that.
+            // Each device holds its own cell's tile, and only that; a cancelled one nothing.
             const auto files = m_sim->device(i)->state().files;
-            QCOMPARE(files.size(), 1);
-            QCOMPARE(files.first().size, qint64(1000 + i));
+            QCOMPARE(files.size(), expected ? 1 : 0);
+            if (expected)
+                QCOMPARE(files.first().size, qint64(1000 + i));
         }
         QVERIFY(m_sim->device(11)->state().files.isEmpty());
-        QCOMPARE(m_prompts.size(), asks ? 1 : 0);
-        if (asks) {
-            QVERIFY(m_prompts.first().contains(m_members.at(5)->name()));
-            QCOMPARE(m_manager->pwdOfDevice(m_members.at(5)->name()).value_or(QString()),
+        QStringList asked;
+        for (const int i : strangers)
+            asked << MemberConnector::promptTitle(m_members.at(i)->name());
+        QCOMPARE(m_prompts, asked);
+        QVERIFY(socketPrompts.isEmpty());
+        QVERIFY(m_promptsPeak <= 1);
+        for (const int i : strangers)
+            QCOMPARE(m_manager->pwdOfDevice(m_members.at(i)->name()).value_or(QString()),
                      typed.value_or(QString()));
-        }
         QVERIFY(limiter.peak() <= FanOutLimiter::kMaxInFlight);
     }
 

@@ -7,6 +7,8 @@
 #include "FileTestSupport.h"
 #include "Modules/Union/Model/TranscodeManager.h"
 
+#include <Ambrel/Localized.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -19,6 +21,11 @@
 #include <QtTest>
 
 #include <cmath>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -133,6 +140,29 @@ QMap<QString, QByteArray> contentsOf(const QString& folder)
             contents.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
     }
     return contents;
+}
+
+// A folder whose entries cannot be removed, also by root (the immutable flag), until it is
+// released; without that flag, one the process may not write to. False when neither holds.
+bool pinFolder(const QString& path, bool pinned)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = pinned ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        if (done)
+            return true;
+    }
+    if (::geteuid() == 0)
+        return !pinned;
+    return QFile::setPermissions(path, pinned ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner);
 }
 
 // The log lines of one category, while recording.
@@ -532,6 +562,96 @@ private slots:
         const auto outcome = cut(m_clip, *unionOf(1, 2));
         QVERIFY2(outcome.ok(), qPrintable(outcome.message));
         QCOMPARE(filesIn(folder), (QStringList{"clip_result_1_1.mp4", "clip_result_1_2.mp4"}));
+        QCOMPARE(hiddenIn(tools().transcodedDirectory), QStringList());
+    }
+
+    // What a swap of new tiles into the work folder can leave: the earlier tiles hidden
+    // aside with the folder itself gone (ended between its two renames) are put back before
+    // the next cut; earlier tiles that cannot be removed, found before a cut or left by its
+    // swap, fail the cut naming where they are, never the work folder.
+    void swapLeftovers_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("interrupted between the renames") << "interrupted";
+        QTest::newRow("earlier tiles stuck beside the folder") << "stuck aside";
+        QTest::newRow("earlier tiles that cannot go after the swap") << "stuck earlier";
+    }
+
+    void swapLeftovers()
+    {
+        QFETCH(QString, state);
+        const QString base = QFileInfo(m_clip).completeBaseName();
+        const QString folder = TranscodeManager::workFolder(tools().transcodedDirectory, m_clip, 2, 2);
+        const QString aside = TranscodeManager::earlierTilesFolder(folder);
+        const QString newTiles = TranscodeManager::newTilesFolder(folder);
+        for (const QString& path : {folder, aside, newTiles})
+            QVERIFY(!QFileInfo::exists(path) || QDir(path).removeRecursively());
+        // The earlier tiles, with a folder that may be pinned.
+        const QString earlierAt = state == QLatin1String("interrupted") ? aside : folder;
+        QVERIFY(QDir().mkpath(earlierAt + "/kept"));
+        writeBytes(TranscodeManager::tileFile(earlierAt, base, 1, 1), "earlier tile");
+        writeBytes(earlierAt + "/kept/note.txt", "earlier note");
+        const QMap<QString, QByteArray> earlier = contentsOf(earlierAt);
+        QString pinned;
+        if (state == QLatin1String("interrupted")) {
+            // The finished new folder of the interrupted swap is still beside it.
+            QVERIFY(QDir().mkpath(newTiles));
+            writeBytes(TranscodeManager::tileFile(newTiles, base, 1, 1), "new tile");
+        } else if (state == QLatin1String("stuck aside")) {
+            QVERIFY(QDir().mkpath(aside + "/pinned"));
+            writeBytes(aside + "/pinned/tile", "stuck");
+            pinned = aside + "/pinned";
+        } else {
+            pinned = folder + "/kept";
+        }
+        if (!pinned.isEmpty() && !pinFolder(pinned, true))
+            QSKIP("no folder here can be kept from removal");
+        auto unpin = qScopeGuard([&] {
+            if (!pinned.isEmpty())
+                pinFolder(QFileInfo::exists(pinned) ? pinned : aside + "/kept", false);
+        });
+
+        TranscodeManager manager(tools());
+        std::optional<TranscodeManager::Outcome> outcome;
+        bool started = false;
+        manager.cut(
+            m_clip, *unionOf(2, 2),
+            [&](double f) {
+                started = true;
+                // The interrupted swap's cut fails: the earlier tiles must be back by then.
+                if (state == QLatin1String("interrupted") && f == 0.05)
+                    QDir().mkpath(TranscodeManager::tileFile(newTiles, base, 2, 2));
+            },
+            [&](const TranscodeManager::Outcome& o) { outcome = o; });
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 240000);
+        QVERIFY(!TranscodeManager::folderInUse(folder));
+        if (state == QLatin1String("interrupted")) {
+            QCOMPARE(outcome->error, TranscodeManager::EditError::transcodeFail);
+            QCOMPARE(contentsOf(folder), earlier);
+            QCOMPARE(hiddenIn(tools().transcodedDirectory), QStringList());
+            return;
+        }
+        QCOMPARE(outcome->error, TranscodeManager::EditError::directoryError);
+        QCOMPARE(outcome->path, aside);
+        QCOMPARE(outcome->message,
+                 am::localized("kl_tiles_earlier_left").arg(QDir::toNativeSeparators(aside)));
+        QVERIFY(!QFileInfo::exists(newTiles));
+        if (state == QLatin1String("stuck aside")) {
+            // Nothing was cut: the folder is as it was.
+            QVERIFY(!started);
+            QCOMPARE(contentsOf(folder), earlier);
+        } else {
+            // The new tiles are in place; what of the earlier ones could not go is beside them.
+            QCOMPARE(filesIn(folder), (QStringList{"clip_result_1_1.mp4", "clip_result_1_2.mp4",
+                                                   "clip_result_2_1.mp4", "clip_result_2_2.mp4"}));
+            QCOMPARE(bytesOf(aside + "/kept/note.txt"), QByteArray("earlier note"));
+        }
+        // Once it can go, the next cut takes it away and succeeds.
+        unpin.dismiss();
+        QVERIFY(pinFolder(QFileInfo::exists(pinned) ? pinned : aside + "/kept", false));
+        const auto next = cut(m_clip, *unionOf(2, 2));
+        QVERIFY2(next.ok(), qPrintable(next.message));
+        QCOMPARE(next.path, folder);
         QCOMPARE(hiddenIn(tools().transcodedDirectory), QStringList());
     }
 

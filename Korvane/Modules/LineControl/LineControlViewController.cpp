@@ -76,9 +76,11 @@ LineControlViewController::LineControlViewController(am::SchedulerPtr scheduler,
     configureViews();
     bindViewModel();
     bindLocalControls();
-    // A language switch rebuilds the screens: ask first while a list or a timer runs.
+    // A language switch rebuilds the screens: ask first while a list plays (or holds at a
+    // pause) or a daily timer is armed; a list that is only loaded and stopped runs nothing.
     addRunningWorkCheck(this, [this] {
-        return m_viewModel && (m_viewModel->isPlaying() || m_viewModel->loadedTimer().has_value());
+        return m_viewModel && (m_viewModel->playbackState() != LineControlViewModel::PlaybackState::stopped ||
+                               m_viewModel->loadedTimer().has_value());
     });
 }
 
@@ -181,6 +183,18 @@ void LineControlViewController::configureViews()
     m_portStateLabel = new QLabel;
     m_portStateLabel->setObjectName(QStringLiteral("portStateLabel"));
     m_portStateLabel->setTextFormat(Qt::PlainText);
+    // Room for its longest text, kept while hidden: the buttons after it never move when a
+    // failure shows or goes (a click meant for one must not land on the other).
+    int noteWidth = 0;
+    using spindra::SerialPortError;
+    for (const SerialPortError& failure :
+         {SerialPortError::noPort(), SerialPortError::openFailed(), SerialPortError::sendFailed({})})
+        noteWidth =
+            std::max(noteWidth, m_portStateLabel->fontMetrics().horizontalAdvance(portFailureText(failure)));
+    m_portStateLabel->setFixedWidth(noteWidth + 2);
+    QSizePolicy notePolicy = m_portStateLabel->sizePolicy();
+    notePolicy.setRetainSizeWhenHidden(true);
+    m_portStateLabel->setSizePolicy(notePolicy);
     m_portStateLabel->hide();
     m_playStateLabel = new QLabel;
     m_playStateLabel->setObjectName(QStringLiteral("playStateLabel"));

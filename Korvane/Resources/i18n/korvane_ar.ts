@@ -915,6 +915,10 @@
         <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
         <translation>قُطّعت هذه الأجزاء لشبكة %1، لكن هذا الاتحاد %2. هل تريد رفعها على أي حال؟</translation>
     </message>
+    <message id="kl_tiles_earlier_left">
+        <source>The earlier parts could not be removed. Remove this folder, then cut again: %1</source>
+        <translation>تعذّر حذف الأجزاء السابقة. احذف هذا المجلد ثم أعد التقطيع: %1</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>التشغيل عند</translation>
@@ -979,6 +983,10 @@
         <source>Unions</source>
         <translation>المجموعات</translation>
     </message>
+    <message id="kl_union_all_finished">
+        <source>All finished</source>
+        <translation>اكتمل الكل</translation>
+    </message>
     <message id="kl_union_bad_answer">
         <source>Answer not understood</source>
         <translation>رد غير مفهوم</translation>
@@ -1030,6 +1038,14 @@
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>
         <translation>يجب أن تكون الصفوف والأعمدة أعدادًا صحيحة من 1 إلى 16.</translation>
+    </message>
+    <message id="kl_union_stopped_connection_lost">
+        <source>Connection lost; stopped: %1 of %2 settings not applied</source>
+        <translation>انقطع الاتصال؛ توقف: لم يُطبَّق %1 من %2 من الإعدادات</translation>
+    </message>
+    <message id="kl_union_stopped_no_answer">
+        <source>No answer from the device; stopped: %1 of %2 settings not applied</source>
+        <translation>لا رد من الجهاز؛ توقف: لم يُطبَّق %1 من %2 من الإعدادات</translation>
     </message>
     <message id="kl_union_store_kept_aside">
         <source>The earlier union list could not be read completely. It was kept as:</source>

@@ -915,6 +915,10 @@
         <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
         <translation>Diese Teile wurden für ein Raster %1 zerteilt, dieser Verbund ist aber %2. Trotzdem hochladen?</translation>
     </message>
+    <message id="kl_tiles_earlier_left">
+        <source>The earlier parts could not be removed. Remove this folder, then cut again: %1</source>
+        <translation>Die früheren Teile konnten nicht entfernt werden. Entfernen Sie diesen Ordner und zerteilen Sie dann erneut: %1</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>Einschalten um</translation>
@@ -979,6 +983,10 @@
         <source>Unions</source>
         <translation>Verbünde</translation>
     </message>
+    <message id="kl_union_all_finished">
+        <source>All finished</source>
+        <translation>Alle abgeschlossen</translation>
+    </message>
     <message id="kl_union_bad_answer">
         <source>Answer not understood</source>
         <translation>Antwort nicht verständlich</translation>
@@ -1030,6 +1038,14 @@
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>
         <translation>Zeilen und Spalten müssen ganze Zahlen von 1 bis 16 sein.</translation>
+    </message>
+    <message id="kl_union_stopped_connection_lost">
+        <source>Connection lost; stopped: %1 of %2 settings not applied</source>
+        <translation>Verbindung verloren; abgebrochen: %1 von %2 Einstellungen nicht übernommen</translation>
+    </message>
+    <message id="kl_union_stopped_no_answer">
+        <source>No answer from the device; stopped: %1 of %2 settings not applied</source>
+        <translation>Keine Antwort vom Gerät; abgebrochen: %1 von %2 Einstellungen nicht übernommen</translation>
     </message>
     <message id="kl_union_store_kept_aside">
         <source>The earlier union list could not be read completely. It was kept as:</source>

@@ -915,6 +915,10 @@
         <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
         <translation>Estas partes se cortaron para una cuadrícula de %1, pero esta unión es de %2. ¿Subirlas de todos modos?</translation>
     </message>
+    <message id="kl_tiles_earlier_left">
+        <source>The earlier parts could not be removed. Remove this folder, then cut again: %1</source>
+        <translation>No se pudieron eliminar las partes anteriores. Elimine esta carpeta y vuelva a cortar: %1</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>Encender a las</translation>
@@ -979,6 +983,10 @@
         <source>Unions</source>
         <translation>Uniones</translation>
     </message>
+    <message id="kl_union_all_finished">
+        <source>All finished</source>
+        <translation>Todo terminado</translation>
+    </message>
     <message id="kl_union_bad_answer">
         <source>Answer not understood</source>
         <translation>Respuesta no comprensible</translation>
@@ -1030,6 +1038,14 @@
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>
         <translation>Las filas y columnas deben ser números enteros del 1 al 16.</translation>
+    </message>
+    <message id="kl_union_stopped_connection_lost">
+        <source>Connection lost; stopped: %1 of %2 settings not applied</source>
+        <translation>Conexión perdida; detenido: %1 de %2 ajustes no aplicados</translation>
+    </message>
+    <message id="kl_union_stopped_no_answer">
+        <source>No answer from the device; stopped: %1 of %2 settings not applied</source>
+        <translation>Sin respuesta del dispositivo; detenido: %1 de %2 ajustes no aplicados</translation>
     </message>
     <message id="kl_union_store_kept_aside">
         <source>The earlier union list could not be read completely. It was kept as:</source>

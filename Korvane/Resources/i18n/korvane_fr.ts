@@ -915,6 +915,10 @@
         <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
         <translation>Ces parties ont été découpées pour une grille %1, mais cette union est %2. Les envoyer quand même ?</translation>
     </message>
+    <message id="kl_tiles_earlier_left">
+        <source>The earlier parts could not be removed. Remove this folder, then cut again: %1</source>
+        <translation>Les parties précédentes n’ont pas pu être supprimées. Supprimez ce dossier, puis découpez à nouveau : %1</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>Allumer à</translation>
@@ -979,6 +983,10 @@
         <source>Unions</source>
         <translation>Groupements</translation>
     </message>
+    <message id="kl_union_all_finished">
+        <source>All finished</source>
+        <translation>Tout est terminé</translation>
+    </message>
     <message id="kl_union_bad_answer">
         <source>Answer not understood</source>
         <translation>Réponse incompréhensible</translation>
@@ -1030,6 +1038,14 @@
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>
         <translation>Les lignes et les colonnes doivent être des nombres entiers de 1 à 16.</translation>
+    </message>
+    <message id="kl_union_stopped_connection_lost">
+        <source>Connection lost; stopped: %1 of %2 settings not applied</source>
+        <translation>Connexion perdue ; arrêté : %1 réglages sur %2 non appliqués</translation>
+    </message>
+    <message id="kl_union_stopped_no_answer">
+        <source>No answer from the device; stopped: %1 of %2 settings not applied</source>
+        <translation>Aucune réponse de l’appareil ; arrêté : %1 réglages sur %2 non appliqués</translation>
     </message>
     <message id="kl_union_store_kept_aside">
         <source>The earlier union list could not be read completely. It was kept as:</source>

@@ -915,6 +915,10 @@
         <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
         <translation>これらのパーツは %1 のグリッド用に分割されていますが、このユニオンは %2 です。それでもアップロードしますか？</translation>
     </message>
+    <message id="kl_tiles_earlier_left">
+        <source>The earlier parts could not be removed. Remove this folder, then cut again: %1</source>
+        <translation>以前のパーツを削除できませんでした。このフォルダを削除してから、もう一度分割してください: %1</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>オン時刻</translation>
@@ -979,6 +983,10 @@
         <source>Unions</source>
         <translation>ユニオン</translation>
     </message>
+    <message id="kl_union_all_finished">
+        <source>All finished</source>
+        <translation>すべて完了しました</translation>
+    </message>
     <message id="kl_union_bad_answer">
         <source>Answer not understood</source>
         <translation>応答を解釈できません</translation>
@@ -1030,6 +1038,14 @@
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>
         <translation>行数と列数は 1 から 16 までの整数で指定してください。</translation>
+    </message>
+    <message id="kl_union_stopped_connection_lost">
+        <source>Connection lost; stopped: %1 of %2 settings not applied</source>
+        <translation>接続が切れたため中止しました: %2 件中 %1 件の設定が適用されていません</translation>
+    </message>
+    <message id="kl_union_stopped_no_answer">
+        <source>No answer from the device; stopped: %1 of %2 settings not applied</source>
+        <translation>デバイスから応答がないため中止しました: %2 件中 %1 件の設定が適用されていません</translation>
     </message>
     <message id="kl_union_store_kept_aside">
         <source>The earlier union list could not be read completely. It was kept as:</source>

@@ -915,6 +915,10 @@
         <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
         <translation>Эти части нарезаны для сетки %1, а это объединение — %2. Всё равно загрузить?</translation>
     </message>
+    <message id="kl_tiles_earlier_left">
+        <source>The earlier parts could not be removed. Remove this folder, then cut again: %1</source>
+        <translation>Не удалось удалить прежние части. Удалите эту папку и нарежьте заново: %1</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>Включить в</translation>
@@ -979,6 +983,10 @@
         <source>Unions</source>
         <translation>Объединения</translation>
     </message>
+    <message id="kl_union_all_finished">
+        <source>All finished</source>
+        <translation>Все завершено</translation>
+    </message>
     <message id="kl_union_bad_answer">
         <source>Answer not understood</source>
         <translation>Ответ не распознан</translation>
@@ -1030,6 +1038,14 @@
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>
         <translation>Число строк и столбцов должно быть целым от 1 до 16.</translation>
+    </message>
+    <message id="kl_union_stopped_connection_lost">
+        <source>Connection lost; stopped: %1 of %2 settings not applied</source>
+        <translation>Соединение потеряно; остановлено: не применено %1 из %2 настроек</translation>
+    </message>
+    <message id="kl_union_stopped_no_answer">
+        <source>No answer from the device; stopped: %1 of %2 settings not applied</source>
+        <translation>Устройство не отвечает; остановлено: не применено %1 из %2 настроек</translation>
     </message>
     <message id="kl_union_store_kept_aside">
         <source>The earlier union list could not be read completely. It was kept as:</source>

@@ -915,6 +915,10 @@
         <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
         <translation>这些部分是为 %1 的网格切割的，但此拼接为 %2。仍要上传吗？</translation>
     </message>
+    <message id="kl_tiles_earlier_left">
+        <source>The earlier parts could not be removed. Remove this folder, then cut again: %1</source>
+        <translation>无法删除先前的部分。请删除此文件夹，然后重新切割：%1</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>开启时间</translation>
@@ -979,6 +983,10 @@
         <source>Unions</source>
         <translation>拼接组</translation>
     </message>
+    <message id="kl_union_all_finished">
+        <source>All finished</source>
+        <translation>全部完成</translation>
+    </message>
     <message id="kl_union_bad_answer">
         <source>Answer not understood</source>
         <translation>无法识别应答</translation>
@@ -1030,6 +1038,14 @@
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>
         <translation>行数和列数必须是 1 到 16 之间的整数。</translation>
+    </message>
+    <message id="kl_union_stopped_connection_lost">
+        <source>Connection lost; stopped: %1 of %2 settings not applied</source>
+        <translation>连接已断开，已停止：%2 项设置中有 %1 项未应用</translation>
+    </message>
+    <message id="kl_union_stopped_no_answer">
+        <source>No answer from the device; stopped: %1 of %2 settings not applied</source>
+        <translation>设备无应答，已停止：%2 项设置中有 %1 项未应用</translation>
     </message>
     <message id="kl_union_store_kept_aside">
         <source>The earlier union list could not be read completely. It was kept as:</source>

@@ -915,6 +915,10 @@
         <source>These parts were cut for a %1 grid, but this union is %2. Upload them anyway?</source>
         <translation>這些部分是為 %1 的網格切割的，但此拼接為 %2。仍要上傳嗎？</translation>
     </message>
+    <message id="kl_tiles_earlier_left">
+        <source>The earlier parts could not be removed. Remove this folder, then cut again: %1</source>
+        <translation>無法刪除先前的部分。請刪除此資料夾，然後重新切割：%1</translation>
+    </message>
     <message id="kl_time_start">
         <source>Switch on at</source>
         <translation>開啟時間</translation>
@@ -979,6 +983,10 @@
         <source>Unions</source>
         <translation>拼接組</translation>
     </message>
+    <message id="kl_union_all_finished">
+        <source>All finished</source>
+        <translation>全部完成</translation>
+    </message>
     <message id="kl_union_bad_answer">
         <source>Answer not understood</source>
         <translation>無法識別回應</translation>
@@ -1030,6 +1038,14 @@
     <message id="kl_union_size_invalid">
         <source>Rows and columns must be whole numbers from 1 to 16.</source>
         <translation>列數和行數必須是 1 到 16 之間的整數。</translation>
+    </message>
+    <message id="kl_union_stopped_connection_lost">
+        <source>Connection lost; stopped: %1 of %2 settings not applied</source>
+        <translation>連線已中斷，已停止：%2 項設定中有 %1 項未套用</translation>
+    </message>
+    <message id="kl_union_stopped_no_answer">
+        <source>No answer from the device; stopped: %1 of %2 settings not applied</source>
+        <translation>裝置無回應，已停止：%2 項設定中有 %1 項未套用</translation>
     </message>
     <message id="kl_union_store_kept_aside">
         <source>The earlier union list could not be read completely. It was kept as:</source>

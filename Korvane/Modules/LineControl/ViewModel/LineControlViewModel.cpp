@@ -101,8 +101,13 @@ void LineControlViewModel::setPlaylist(const LineControlPlaylist& list)
 
 void LineControlViewModel::setPort(const SerialPortPtr& port)
 {
+    const bool other = port != m_port;
     m_port = port;
     emit portChanged(m_port);
+    // A failure belongs to the port it happened on: another port starts without one, and
+    // its own first failure is reported.
+    if (other)
+        setPortFailure(std::nullopt);
 }
 
 void LineControlViewModel::setCommandStrategy(const StrategyPtr& strategy)

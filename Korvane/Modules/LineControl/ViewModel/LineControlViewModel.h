@@ -15,9 +15,10 @@
 // timer's second) runs on the scheduler handed in; the daily timer reads the wall clock
 // handed in. Destroying the view model cancels all of it: nothing more reaches the line.
 //
-// A failing port (none chosen, gone, refusing) is reported once: `error` comes with the
-// first failed send, `portFailureChanged` whenever the failure changes, and the next send
-// that reaches the line ends it. The list keeps its course meanwhile.
+// A failing port (none chosen, gone, refusing) is reported once per port: `error` comes
+// with the first failed send, `portFailureChanged` whenever the failure changes, and the
+// next send that reaches the line, or another port chosen, ends it. The list keeps its
+// course meanwhile.
 //
 // GUI thread only; every send is synchronous (the port bounds each write).
 

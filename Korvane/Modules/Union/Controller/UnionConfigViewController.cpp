@@ -170,7 +170,28 @@ QString failureText(const MemberResult& result)
     return reason;
 }
 
-// Once every member has answered: each failed row says why, and the sheet how many failed.
+// Why a member's settings stopped part-way, in the operator's words: no answer or a lost
+// connection, how many of its settings were not applied, and those it refused before.
+QString stoppedText(const MemberResult& result)
+{
+    const bool timedOut = result.code == socketCodeConnectTimeout || result.code == socketCodeReplyTimeout ||
+                          result.code == socketCodeWriteTimeout;
+    QString text = am::localized(timedOut ? QStringLiteral("kl_union_stopped_no_answer")
+                                          : QStringLiteral("kl_union_stopped_connection_lost"))
+                       .arg(result.failedInstructions.size() + result.unsent)
+                       .arg(result.instructions);
+    // The last one not taken is the one that got no answer.
+    QStringList refused;
+    for (qsizetype i = 0; i + 1 < result.failedInstructions.size(); ++i)
+        refused << settingName(result.failedInstructions.at(i));
+    if (!refused.isEmpty())
+        text += QStringLiteral(" \u00B7 ") +
+                am::localized(QStringLiteral("kl_union_not_taken")).arg(refused.join(QStringLiteral(", ")));
+    return text;
+}
+
+// Once every member has answered: each failed row says why, and the sheet how many failed,
+// or that all finished.
 void showOutcome(parvel::MultyProgressDialogController* sheet, const QStringList& titles,
                  const QList<MemberResult>& results)
 {
@@ -178,12 +199,16 @@ void showOutcome(parvel::MultyProgressDialogController* sheet, const QStringList
         return;
     int failed = 0;
     for (int i = 0; i < results.size(); ++i) {
-        if (results.at(i).success)
+        const MemberResult& result = results.at(i);
+        if (result.success)
             continue;
         ++failed;
-        sheet->setRowText(i, titles.value(i) + QStringLiteral(": ") + failureText(results.at(i)));
+        sheet->setRowText(i, titles.value(i) + QStringLiteral(": ") +
+                                 (result.unsent > 0 ? stoppedText(result) : failureText(result)));
     }
-    sheet->setSummary(am::localized(QStringLiteral("kl_union_failed_count")).arg(failed).arg(results.size()));
+    sheet->setSummary(
+        failed == 0 ? am::localized(QStringLiteral("kl_union_all_finished"))
+                    : am::localized(QStringLiteral("kl_union_failed_count")).arg(failed).arg(results.size()));
 }
 
 UnionConfigViewController::MemberScreenFactory& settingsFactory()
@@ -647,7 +672,7 @@ void UnionConfigViewController::startUploads(QList<MemberUpload> uploads, const 
 {
     // A new cut leaves a folder alone while its tiles are being uploaded.
     const bool held = !heldFolder.isEmpty() && TranscodeManager::holdFolder(heldFolder);
-    auto* fan = new UploadFanOut(m_limiter, m_manager, std::move(uploads), this);
+    auto* fan = new UploadFanOut(m_limiter, m_connector, std::move(uploads), this);
     m_uploadFanOut = fan;
     if (held)
         connect(fan, &UploadFanOut::finished, fan,

@@ -2,6 +2,7 @@
 
 #include "Modules/Union/Model/UnionLog.h"
 
+#include <Ambrel/Localized.h>
 #include <KVSocket/KVTranscode.h>
 
 #include <QDir>
@@ -73,26 +74,39 @@ bool renamePath(const QString& from, const QString& to)
     return !error;
 }
 
+bool pathExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// How a swap of the new tiles into the work folder ended.
+enum class Swap { done, notReplaced, earlierLeft };
+
 // Puts the new folder in the place of `folder` (a folder, a link or a file, or nothing).
 // The earlier one is moved aside and removed only once the new one is in place; when that
-// fails, it is put back.
-bool replaceFolder(const QString& fresh, const QString& folder)
+// fails, it is put back. The caller has cleared the aside place (recoverSwap).
+Swap replaceFolder(const QString& fresh, const QString& folder)
 {
-    const QFileInfo info(folder);
-    const QString aside = QDir(info.path()).filePath(QStringLiteral(".%1.old").arg(info.fileName()));
-    if (!removeFolder(aside))
-        return false;
-    const bool earlier = info.exists() || info.isSymLink();
+    const QString aside = TranscodeManager::earlierTilesFolder(folder);
+    if (pathExists(aside))
+        return Swap::notReplaced;
+    const bool earlier = pathExists(folder);
     if (earlier && !renamePath(folder, aside))
-        return false;
+        return Swap::notReplaced;
     if (!renamePath(fresh, folder)) {
         if (earlier)
             renamePath(aside, folder);
-        return false;
+        return Swap::notReplaced;
     }
     if (earlier && !removeFolder(aside))
-        qCWarning(lcUnion).noquote() << "the earlier tiles could not be removed from" << aside;
-    return true;
+        return Swap::earlierLeft;
+    return Swap::done;
+}
+
+QString leftoverMessage(const QString& aside)
+{
+    return am::localized(QStringLiteral("kl_tiles_earlier_left")).arg(QDir::toNativeSeparators(aside));
 }
 
 // What a cut leaves when its manager goes while children still run: the new folder and
@@ -154,6 +168,32 @@ QString TranscodeManager::newTilesFolder(const QString& folder)
 {
     const QFileInfo info(folder);
     return QDir(info.path()).filePath(QStringLiteral(".%1.new").arg(info.fileName()));
+}
+
+QString TranscodeManager::earlierTilesFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    return QDir(info.path()).filePath(QStringLiteral(".%1.old").arg(info.fileName()));
+}
+
+std::optional<QString> TranscodeManager::recoverSwap(const QString& folder)
+{
+    const QString aside = earlierTilesFolder(folder);
+    if (!pathExists(aside))
+        return std::nullopt;
+    // Ended between its two renames: the earlier tiles go back where they were (the new
+    // folder beside them is made anew by the cut).
+    if (!pathExists(folder)) {
+        if (renamePath(aside, folder)) {
+            qCInfo(lcUnion).noquote()
+                << "the earlier tiles of an interrupted swap were put back in" << folder;
+            return std::nullopt;
+        }
+    } else if (removeFolder(aside)) {
+        return std::nullopt;
+    }
+    qCWarning(lcUnion).noquote() << "the earlier tiles could not be removed from" << aside;
+    return aside;
 }
 
 qint64 TranscodeManager::diameterOf(const UnionData& data)
@@ -335,6 +375,12 @@ void TranscodeManager::cut(const QString& source, const UnionData& data, Progres
         return;
     }
     m_holdsFolder = true;
+    // Nobody else writes here while it is held: what an interrupted swap left is put right
+    // first, or the cut fails naming what is in its way.
+    if (const std::optional<QString> leftover = recoverSwap(m_folder)) {
+        end({EditError::directoryError, *leftover, leftoverMessage(*leftover)});
+        return;
+    }
     // What the completion needs of the union, kept by value: the caller's union may change.
     const auto copy =
         UnionData::create(data.name(), data.row(), data.colomn(), data.isTop(), data.url(), data.devices());
@@ -493,9 +539,18 @@ void TranscodeManager::groupFinished(int index, const FFmpegResult& result)
                 }
             }
         }
-        if (!m_newTiles.isEmpty() && !replaceFolder(m_newTiles, m_folder)) {
+        const Swap swap = m_newTiles.isEmpty() ? Swap::done : replaceFolder(m_newTiles, m_folder);
+        if (swap == Swap::notReplaced) {
             end({EditError::directoryError, m_folder,
                  QStringLiteral("the new tiles could not take the place of %1").arg(m_folder)});
+            return;
+        }
+        if (swap == Swap::earlierLeft) {
+            // The new tiles are in place, but the earlier ones are still beside them.
+            m_newTiles.clear();
+            const QString aside = earlierTilesFolder(m_folder);
+            qCWarning(lcUnion).noquote() << "the earlier tiles could not be removed from" << aside;
+            end({EditError::directoryError, aside, leftoverMessage(aside)});
             return;
         }
         const QString path = m_folder.isEmpty() ? m_groups.first()->results.first() : m_folder;

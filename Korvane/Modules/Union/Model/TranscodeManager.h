@@ -17,7 +17,10 @@
 // written under a temporary name and takes its result name only after its process
 // succeeded, so a half-written tile never carries a result name. A cut writes into a new
 // folder beside the work folder and puts it in the work folder's place only when every
-// tile succeeded: a failed or cancelled cut leaves the earlier tiles as they were.
+// tile succeeded: a failed or cancelled cut leaves the earlier tiles as they were. The
+// swap moves the earlier folder aside, the new one in, and then removes the earlier one; a
+// swap that was interrupted is put back before the next cut of that folder, and earlier
+// tiles that cannot be removed fail the cut, naming where they are.
 //
 // Lives on a thread with an event loop (the GUI thread): every child runs asynchronously
 // and nothing here waits, also not when the manager goes while a cut runs (its children
@@ -95,6 +98,13 @@ public:
     // Where a cut into `folder` writes its tiles until every one has succeeded: a hidden
     // folder beside it.
     static QString newTilesFolder(const QString& folder);
+    // Where the earlier tiles of `folder` wait, hidden beside it, while new ones take its
+    // place; removed once they have.
+    static QString earlierTilesFolder(const QString& folder);
+    // Before a cut into `folder`: puts back what an interrupted swap left (the earlier tiles,
+    // when the folder itself is gone) and removes a leftover earlier folder. The leftover
+    // that cannot be removed, or none.
+    static std::optional<QString> recoverSwap(const QString& folder);
     // The diameter the tiles are made for: the first member's, 720 without members.
     static qint64 diameterOf(const UnionData& data);
     // The whole-file size: the first member whose resolution is a plain decimal, else 720.

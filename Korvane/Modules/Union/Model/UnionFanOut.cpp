@@ -25,6 +25,23 @@ void onThreadOf(QObject* context, std::function<void()> fn)
         Qt::QueuedConnection);
 }
 
+// A member that let a request time out or lost its connection is not asked again: the
+// codes the client side raises when the device is out of reach, not the device's answers.
+bool outOfReach(int code)
+{
+    switch (code) {
+    case socketCodeConnectFailed:
+    case socketCodeConnectTimeout:
+    case socketCodeReplyTimeout:
+    case socketCodeConnectionClosed:
+    case socketCodeProtocolError:
+    case socketCodeWriteTimeout:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 // --- FanOutLimiter ---
@@ -70,7 +87,8 @@ QString MemberConnector::promptTitle(const QString& deviceName)
            QLatin1Char(',') + am::localized(QStringLiteral("kl_psd")) + QLatin1Char(':');
 }
 
-void MemberConnector::connectDevice(const std::shared_ptr<NetworkingDevice>& device, Completion completion)
+void MemberConnector::withRemembered(const std::shared_ptr<NetworkingDevice>& device, Completion completion,
+                                     std::function<void(bool usable)> next)
 {
     if (!device || !m_manager) {
         onThreadOf(this, [completion] { completion(false, 0); });
@@ -80,18 +98,40 @@ void MemberConnector::connectDevice(const std::shared_ptr<NetworkingDevice>& dev
     if (!remembered) {
         // The store has not answered yet: go on once it has, never by waiting.
         const QPointer<MemberConnector> self(this);
-        m_manager->whenPasswordsLoaded(this, [self, device, completion] {
+        m_manager->whenPasswordsLoaded(this, [self, device, completion, next] {
             if (self)
-                self->connectDevice(device, completion);
+                self->withRemembered(device, completion, next);
         });
         return;
     }
-    if (remembered->size() < kMinPasswordLength) {
-        // None, or one the device could never take: ask.
-        ask(device, std::move(completion));
-        return;
-    }
-    connectWith(device, std::nullopt, std::move(completion));
+    // None, or one the device could never take, is not usable.
+    next(remembered->size() >= kMinPasswordLength);
+}
+
+void MemberConnector::connectDevice(const std::shared_ptr<NetworkingDevice>& device, Completion completion)
+{
+    const QPointer<MemberConnector> self(this);
+    withRemembered(device, completion, [self, device, completion](bool usable) {
+        if (!self)
+            return;
+        if (usable)
+            self->connectWith(device, std::nullopt, completion);
+        else
+            self->ask(device, completion);
+    });
+}
+
+void MemberConnector::providePassword(const std::shared_ptr<NetworkingDevice>& device, Completion completion)
+{
+    const QPointer<MemberConnector> self(this);
+    withRemembered(device, completion, [self, device, completion](bool usable) {
+        if (!self)
+            return;
+        if (usable)
+            onThreadOf(self, [completion] { completion(true, 0); });
+        else
+            self->ask(device, completion, false);
+    });
 }
 
 void MemberConnector::connectWith(const std::shared_ptr<NetworkingDevice>& device,
@@ -139,9 +179,10 @@ void MemberConnector::connectWith(const std::shared_ptr<NetworkingDevice>& devic
         [done](const KVOperation&, int code, const KVResult&) { done(false, code); });
 }
 
-void MemberConnector::ask(const std::shared_ptr<NetworkingDevice>& device, Completion completion)
+void MemberConnector::ask(const std::shared_ptr<NetworkingDevice>& device, Completion completion,
+                          bool connect)
 {
-    m_prompts.push_back({device, std::move(completion)});
+    m_prompts.push_back({device, std::move(completion), connect});
     showNextPrompt();
 }
 
@@ -170,8 +211,14 @@ void MemberConnector::showNextPrompt()
             if (self->m_hooks.tell)
                 self->m_hooks.tell(QStringLiteral("kl_psd_wrong"), prompt.device->name());
             prompt.completion(false, socketCodeVerifyFailed);
-        } else {
+        } else if (prompt.connect) {
             self->connectWith(prompt.device, typed, prompt.completion);
+        } else {
+            // The member's sockets take it on their next connect; the device's acceptance
+            // makes it the remembered one.
+            if (self->m_manager)
+                self->m_manager->setMemberPwd(prompt.device, *typed);
+            prompt.completion(true, 0);
         }
         // One prompt at a time: the next one once this one is answered.
         QMetaObject::invokeMethod(self, &MemberConnector::showNextPrompt, Qt::QueuedConnection);
@@ -332,11 +379,18 @@ void InstructionFanOut::sendNext(int index, std::shared_ptr<std::vector<std::pai
                     const auto& row = self->m_rows.at(index);
                     row->setCompletedUnitCount(row->completedUnitCount() + unitsPerEntry);
                 } else {
-                    // One refusal leaves the member's other settings to be sent all the same.
                     MemberResult& member = self->m_results[index];
                     if (member.failedInstructions.isEmpty())
                         member.code = result;
                     member.failedInstructions << ins;
+                    if (outOfReach(result)) {
+                        // Gone: its other entries would each wait out the same time-out.
+                        member.code = result;
+                        member.unsent = qsizetype(left->size());
+                        self->memberDone(index, false, result, release);
+                        return;
+                    }
+                    // A refusal leaves the member's other settings to be sent all the same.
                 }
                 self->sendNext(index, left, unitsPerEntry, release);
             },
@@ -391,9 +445,9 @@ QList<MemberUpload> tileUploads(const QString& folder, const UnionData& data)
     return uploads;
 }
 
-UploadFanOut::UploadFanOut(FanOutLimiter* limiter, KVConnectManager* manager, QList<MemberUpload> uploads,
+UploadFanOut::UploadFanOut(FanOutLimiter* limiter, MemberConnector* connector, QList<MemberUpload> uploads,
                            QObject* parent)
-    : MemberFanOut(uploads.size(), parent), m_limiter(limiter), m_manager(manager),
+    : MemberFanOut(uploads.size(), parent), m_limiter(limiter), m_connector(connector),
       m_uploads(std::move(uploads))
 {
     for (const MemberUpload& upload : std::as_const(m_uploads)) {
@@ -441,11 +495,32 @@ void UploadFanOut::upload(int index, std::function<void()> release)
 {
     const MemberUpload& upload = m_uploads.at(index);
     // A member without an address would share a pool entry with others: skipped.
-    if (!m_manager || upload.device->ip().isEmpty() || !QFileInfo(upload.path).isFile()) {
+    if (!m_connector || upload.device->ip().isEmpty() || !QFileInfo(upload.path).isFile()) {
         done(index, false, 0, release);
         return;
     }
-    const auto socket = m_manager->fetchFileSocketWithDevice(upload.device, MemberConnector::kUnionMode);
+    // A member never given a password is asked for it (one prompt at a time) before its file
+    // socket connects.
+    const QPointer<UploadFanOut> self(this);
+    m_connector->providePassword(upload.device, [self, index, release](bool ok, int code) {
+        if (!self)
+            release();
+        else if (!ok)
+            self->done(index, false, code, release);
+        else
+            self->send(index, release);
+    });
+}
+
+void UploadFanOut::send(int index, std::function<void()> release)
+{
+    const MemberUpload& upload = m_uploads.at(index);
+    KVConnectManager* manager = m_connector ? m_connector->manager() : nullptr;
+    if (!manager) {
+        done(index, false, 0, release);
+        return;
+    }
+    const auto socket = manager->fetchFileSocketWithDevice(upload.device, MemberConnector::kUnionMode);
     auto file = KVFile::create(upload.path, QFileInfo(upload.path).completeBaseName());
     file->setAlreadyTranscoded(true);
     const QPointer<UploadFanOut> self(this);

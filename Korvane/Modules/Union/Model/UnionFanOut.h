@@ -59,6 +59,9 @@ struct MemberResult {
     // they were sent.
     qsizetype instructions = 0;
     QList<int> failedInstructions;
+    // The member stopped answering (a time-out or a lost connection, `code`) with this many
+    // entries still to send; those were not sent.
+    qsizetype unsent = 0;
 };
 
 // Connects one member's instruction socket in network mode (12) with the remembered
@@ -88,13 +91,22 @@ public:
     KVConnectManager* manager() const { return m_manager; }
     // The completion runs exactly once, on this object's thread; never when it is gone.
     void connectDevice(const std::shared_ptr<NetworkingDevice>& device, Completion completion);
+    // A password for the member's next connect, without connecting: the remembered one, or
+    // one the operator types (the same prompt, in the same queue) for a member that has none.
+    // ok false: cancelled, or typed too short (the operator is told).
+    void providePassword(const std::shared_ptr<NetworkingDevice>& device, Completion completion);
     // The prompt's title for a member.
     static QString promptTitle(const QString& deviceName);
 
 private:
+    // Runs once the remembered passwords are known: with the member's usable remembered
+    // password (true), or knowing it has none (false).
+    void withRemembered(const std::shared_ptr<NetworkingDevice>& device, Completion completion,
+                        std::function<void(bool usable)> next);
     void connectWith(const std::shared_ptr<NetworkingDevice>& device, const std::optional<QString>& typed,
                      Completion completion);
-    void ask(const std::shared_ptr<NetworkingDevice>& device, Completion completion);
+    // connect: connect with the typed password; else only hand it to the member's sockets.
+    void ask(const std::shared_ptr<NetworkingDevice>& device, Completion completion, bool connect = true);
     void showNextPrompt();
 
     QPointer<KVConnectManager> m_manager;
@@ -102,6 +114,7 @@ private:
     struct Prompt {
         std::shared_ptr<NetworkingDevice> device;
         Completion completion;
+        bool connect = true;
     };
     std::deque<Prompt> m_prompts;
     bool m_prompting = false;
@@ -141,9 +154,10 @@ protected:
 
 // One fan-out of instructions to the members. Each member has a progress row of 100
 // units (the map form: 100 per entry) under `total`, made at once; the members are served
-// from the next turn of the event loop on. Every entry of a member is sent, also after one
-// it did not take; its result names those. finished() comes once, with one result per
-// member in allDevices order.
+// from the next turn of the event loop on. A member's entries go on after one it refused
+// (its result names those); a time-out or a lost connection ends that member's entries
+// (its result says so). finished() comes once, with one result per member in allDevices
+// order.
 class InstructionFanOut : public MemberFanOut {
     Q_OBJECT
 
@@ -187,13 +201,14 @@ std::optional<std::pair<qint64, qint64>> tileFolderSize(const QString& folder);
 
 // One upload fan-out: each file to its member on the member's pooled file socket (network
 // mode), the file sent as it is. A row of 100 units per upload, "<file> <device name>";
-// a member without a remembered password is asked by its file socket (through the
-// connection manager's input callback). finished() once, one result per upload.
+// a member without a remembered password is asked first, through the member connector's
+// prompts (one at a time); a typed password the device refuses is asked again by its file
+// socket. finished() once, one result per upload.
 class UploadFanOut : public MemberFanOut {
     Q_OBJECT
 
 public:
-    UploadFanOut(FanOutLimiter* limiter, KVConnectManager* manager, QList<MemberUpload> uploads,
+    UploadFanOut(FanOutLimiter* limiter, MemberConnector* connector, QList<MemberUpload> uploads,
                  QObject* parent = nullptr);
 
     // Starts from the next turn of the event loop on.
@@ -202,9 +217,10 @@ public:
 
 private:
     void upload(int index, std::function<void()> release);
+    void send(int index, std::function<void()> release);
     void done(int index, bool success, int code, std::function<void()> release);
 
     QPointer<FanOutLimiter> m_limiter;
-    QPointer<KVConnectManager> m_manager;
+    QPointer<MemberConnector> m_connector;
     QList<MemberUpload> m_uploads;
 };

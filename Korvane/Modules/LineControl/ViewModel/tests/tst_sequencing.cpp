@@ -247,36 +247,49 @@ void TestSequencing::failingPortReportedOnce()
     QVERIFY(errors.at(0) == SerialPortError::noPort());
     QCOMPARE(kinds(), QStringLiteral("noPort"));
 
-    // A port that cannot be opened while the list plays: the failure changes, no new error,
-    // and the sequencing goes on.
+    // A port chosen after that, which cannot be opened while the list plays: its own
+    // failure is reported (once, however many steps fail), and the sequencing goes on.
     const spindra::SerialPortListing gone{"ttyUSB7", "/dev/ttyUSB-korvane-gone", std::nullopt};
     spindra::SerialPort::setPortList([gone] { return QList<spindra::SerialPortListing>{gone}; });
     vm.setPort(spindra::SerialPort::available().value(0));
+    QCOMPARE(kinds(), QStringLiteral("none")); // the earlier failure was the earlier port's
     fill(vm, listOf("0:1"));
     vm.command(CommandType::motorOn);
     vm.playIndex(0);
     time->advanceBy(30s);
-    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.size(), 2);
+    QCOMPARE(errors.at(1).kind(), SerialPortError::Kind::openFailed);
     QCOMPARE(kinds(), QStringLiteral("openFailed"));
     QCOMPARE(vm.portFailure()->kind(), SerialPortError::Kind::openFailed);
     QCOMPARE(vm.playingRow(), 0);
+    // The same port handed in again is no new port: nothing more.
+    vm.setPort(vm.port());
+    vm.command(CommandType::motorOn);
+    QCOMPARE(errors.size(), 2);
+    QCOMPARE(kinds(), QString());
+
+    // A second port that fails the same way is reported as well.
+    vm.setPort(spindra::SerialPort::available().value(0));
+    vm.command(CommandType::motorOn);
+    QCOMPARE(errors.size(), 3);
+    QCOMPARE(kinds(), QStringLiteral("none openFailed"));
 
     // A port that takes the frame ends the failure; the next failure is reported again.
     spindratest::PseudoTerminal pty;
     spindra::SerialPort::setPortList(
         [listing = spindratest::adaptorListing(pty.path())] { return QList<spindra::SerialPortListing>{listing}; });
     vm.setPort(spindra::SerialPort::available().value(0));
-    QCOMPARE(kinds(), QString()); // choosing a port sends nothing and ends nothing
+    QCOMPARE(kinds(), QStringLiteral("none")); // choosing a port sends nothing
+    QVERIFY(!vm.portFailure());
     vm.command(CommandType::motorOn);
     QCOMPARE(pty.read(4, 500).toHex(), QByteArray("b6010101"));
-    QCOMPARE(kinds(), QStringLiteral("none"));
-    QVERIFY(!vm.portFailure());
+    QCOMPARE(kinds(), QString());
     pty.unplug();
     vm.command(CommandType::motorOff);
     vm.command(CommandType::continue_);
     time->advanceBy(10s);
-    QCOMPARE(errors.size(), 2);
-    QCOMPARE(errors.at(1).kind(), SerialPortError::Kind::sendFailed);
+    QCOMPARE(errors.size(), 4);
+    QCOMPARE(errors.at(3).kind(), SerialPortError::Kind::sendFailed);
     QCOMPARE(kinds(), QStringLiteral("sendFailed openFailed"));
     spindra::SerialPort::setPortList({});
 }
