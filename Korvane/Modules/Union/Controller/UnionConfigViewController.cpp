@@ -174,8 +174,7 @@ QString failureText(const MemberResult& result)
 // connection, how many of its settings were not applied, and those it refused before.
 QString stoppedText(const MemberResult& result)
 {
-    const bool timedOut = result.code == socketCodeConnectTimeout || result.code == socketCodeReplyTimeout ||
-                          result.code == socketCodeWriteTimeout;
+    const bool timedOut = classifySocketCode(result.code) == KVFailureKind::noAnswer;
     QString text = am::localized(timedOut ? QStringLiteral("kl_union_stopped_no_answer")
                                           : QStringLiteral("kl_union_stopped_connection_lost"))
                        .arg(result.failedInstructions.size() + result.unsent)

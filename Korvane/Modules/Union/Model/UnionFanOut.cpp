@@ -29,13 +29,10 @@ void onThreadOf(QObject* context, std::function<void()> fn)
 // codes the client side raises when the device is out of reach, not the device's answers.
 bool outOfReach(int code)
 {
-    switch (code) {
-    case socketCodeConnectFailed:
-    case socketCodeConnectTimeout:
-    case socketCodeReplyTimeout:
-    case socketCodeConnectionClosed:
-    case socketCodeProtocolError:
-    case socketCodeWriteTimeout:
+    switch (classifySocketCode(code)) {
+    case KVFailureKind::noAnswer:
+    case KVFailureKind::connectionLost:
+    case KVFailureKind::badAnswer:
         return true;
     default:
         return false;
