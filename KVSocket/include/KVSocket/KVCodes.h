@@ -68,6 +68,8 @@ enum KVSocketCode : int {
     socketCodeConnectionClosed = 503, // closed by the peer, or cancelled by a disconnect
     socketCodeProtocolError = 504,
     socketCodeWriteTimeout = 505,
+    socketCodeWrongDevice = 506,   // the device at the address greeted with another name
+    socketCodeDeviceChanged = 507, // the socket serves another device now; never sent
 };
 
 // "type" of the JSON commands sent to a union's master device.

@@ -657,8 +657,10 @@ void PlaylistViewController::clickToAddFile()
             });
         const KVQFileInfo row(info.value(QStringLiteral("name")), info.value(QStringLiteral("size")),
                               info.value(QStringLiteral("times")));
-        am::MainAsync([self, row] {
-            if (self)
+        am::MainAsync([self, row, record] {
+            // The row belongs to the device it was uploaded to; the screen may show another
+            // one by now, whose list must not take it.
+            if (self && self->currentDevice() == record)
                 self->m_rows->appendRows({row});
         });
     };

@@ -631,6 +631,10 @@
         <source>The operation failed.</source>
         <translation>La operación ha fallado.</translation>
     </message>
+    <message id="kl_other_device_answers">
+        <source>Another device answers at this device's address. Refresh the addresses and try again.</source>
+        <translation>Otro dispositivo responde en la dirección de este dispositivo. Actualice las direcciones e inténtelo de nuevo.</translation>
+    </message>
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>Parámetros</translation>
@@ -1030,6 +1034,10 @@
     <message id="kl_upload_reason_conversion">
         <source>the conversion failed</source>
         <translation>falló la conversión</translation>
+    </message>
+    <message id="kl_upload_reason_device_changed">
+        <source>stopped, because another device was connected meanwhile</source>
+        <translation>detenido, porque mientras tanto se conectó otro dispositivo</translation>
     </message>
     <message id="kl_upload_reason_no_answer">
         <source>the device did not answer</source>

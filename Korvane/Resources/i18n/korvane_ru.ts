@@ -631,6 +631,10 @@
         <source>The operation failed.</source>
         <translation>Операция не выполнена.</translation>
     </message>
+    <message id="kl_other_device_answers">
+        <source>Another device answers at this device's address. Refresh the addresses and try again.</source>
+        <translation>По адресу этого устройства отвечает другое устройство. Обновите адреса и повторите попытку.</translation>
+    </message>
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>Параметры</translation>
@@ -1030,6 +1034,10 @@
     <message id="kl_upload_reason_conversion">
         <source>the conversion failed</source>
         <translation>не удалось преобразовать файл</translation>
+    </message>
+    <message id="kl_upload_reason_device_changed">
+        <source>stopped, because another device was connected meanwhile</source>
+        <translation>остановлено: тем временем было подключено другое устройство</translation>
     </message>
     <message id="kl_upload_reason_no_answer">
         <source>the device did not answer</source>

@@ -72,6 +72,10 @@ QString uploadFailureReason(int code)
         return am::localized(QStringLiteral("kl_upload_reason_unsupported"));
     case socketCodeProtocolError:
         return am::localized(QStringLiteral("kl_upload_reason_protocol"));
+    case socketCodeWrongDevice:
+        return am::localized(QStringLiteral("kl_other_device_answers"));
+    case socketCodeDeviceChanged:
+        return am::localized(QStringLiteral("kl_upload_reason_device_changed"));
     default:
         return am::localized(QStringLiteral("kl_upload_reason_refused")).arg(code);
     }

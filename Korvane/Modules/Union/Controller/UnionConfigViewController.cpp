@@ -151,6 +151,9 @@ QString failureText(const MemberResult& result)
     case socketCodeConversionFailed:
         reason = am::localized(QStringLiteral("kl_transcode_failed"));
         break;
+    case socketCodeWrongDevice:
+        reason = am::localized(QStringLiteral("kl_other_device_answers"));
+        break;
     default:
         reason = am::localized(QStringLiteral("kl_union_refused_code")).arg(result.code);
         break;

@@ -121,6 +121,11 @@ void MemberConnector::connectWith(const std::shared_ptr<NetworkingDevice>& devic
                     completion(true, code);
                     return;
                 }
+                if (code == socketCodeWrongDevice) {
+                    // Another device has its address: no password helps, its row says why.
+                    completion(false, code);
+                    return;
+                }
                 if (!typed) {
                     // The remembered password did not do: ask for one.
                     self->ask(device, completion);
