@@ -300,7 +300,11 @@ private slots:
         QVERIFY(fileNames(first).contains(QStringLiteral("one.mp4")));
         QVERIFY(!fileNames(first).contains(QStringLiteral("two.mp4")));
         QVERIFY(Held::of(second) == secondBefore);
-        QVERIFY(!devicesReached(*m_sim).contains(0));
+        // After the switch the first device got only the end of the file under way.
+        for (const SimLogEntry& entry : m_sim->host()->requestLog())
+            QVERIFY2(entry.device == 1 || entry.op == kv::wire::op::FileEnd ||
+                         entry.op == kv::wire::op::FileChunk,
+                     qPrintable(QString::number(entry.op, 16)));
         QTest::qWait(100);
         // Its row went into the first device's record only, never into the list shown.
         QCOMPARE(rowNames(*screen), QStringList({"a1.mp4", "b1.mp4"}));

@@ -289,7 +289,9 @@ void PlaylistViewController::applyStatus()
 
 void PlaylistViewController::refreshList()
 {
-    if (fileSocket()->currentIns() == kFileSocketBusy)
+    // While an upload adds its rows to the list shown, the list is not read anew; the rows
+    // of a device no longer on screen are, since no upload adds to them here any more.
+    if (fileSocket()->currentIns() == kFileSocketBusy && m_rowsDevice.lock() == currentDevice())
         return;
     setRefreshButtonsEnabled(false);
     AM_LOG_INFO(QStringLiteral("发送指令：下载文件列表"));
@@ -306,9 +308,10 @@ void PlaylistViewController::refreshList()
                 record->configFileWithString(text);
                 rows = rowsFromEntries(record->file().list());
             }
-            am::MainAsync([self, rows = std::move(rows)]() mutable {
+            am::MainAsync([self, record, rows = std::move(rows)]() mutable {
                 if (!self)
                     return;
+                self->m_rowsDevice = record;
                 self->m_rows->setRows(std::move(rows));
                 self->m_btnSave->setEnabled(false);
                 self->setPlayImage(self->shownStatus().playing);
