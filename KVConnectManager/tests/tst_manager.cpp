@@ -295,7 +295,7 @@ void TestManager::pool()
     QCOMPARE(ins->madeWith.port, quint16(8000));
     QVERIFY(ins->settings().shouldVerify);
     QVERIFY(ins->settings().verifyData.isEmpty()); // nothing remembered yet
-    QCOMPARE(ins->settings().wifiName, name);       // and it serves that device only
+    QCOMPARE(ins->settings().wifiName, name);      // and it serves that device only
 
     // A password remembered in between is used by the next fetch.
     manager->addDevice(name, QStringLiteral("remembered-pwd"));

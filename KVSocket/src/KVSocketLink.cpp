@@ -368,8 +368,9 @@ void Link::handleHandshakeFrame(const wire::Frame& frame)
         if (!expected.isEmpty() && hello->name != expected) {
             // Another device has the address now (addresses handed out anew): nothing meant
             // for one device, its password included, may reach the other.
-            qCWarning(lcSocket).noquote() << roleName(m_shared->role) << "link:" << hello->name << "answers at"
-                                          << m_connectSettings.ip << "in place of" << expected;
+            qCWarning(lcSocket).noquote()
+                << roleName(m_shared->role) << "link:" << hello->name << "answers at" << m_connectSettings.ip
+                << "in place of" << expected;
             finishConnect(socketCodeWrongDevice);
             return;
         }

@@ -205,7 +205,8 @@ private slots:
         QVERIFY(r.waitCount(3));
         QVERIFY(changed);
         QCOMPARE(r.tags(), (QStringList{"ok", "fail", "fail"}));
-        QCOMPARE(r.codes(), (QList<int>{socketCodeSuccess, socketCodeDeviceChanged, socketCodeDeviceChanged}));
+        QCOMPARE(r.codes(),
+                 (QList<int>{socketCodeSuccess, socketCodeDeviceChanged, socketCodeDeviceChanged}));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(std::get<std::shared_ptr<KVFile>>(r.calls().at(i).result), files.at(i));
         QCOMPARE(first->state().files.size(), firstFiles + 1);

@@ -2,8 +2,9 @@
 // device, the play-list screen's upload and save, the editor's save and the video list's
 // delete reach that device only, and the first device keeps its lists and files as they
 // were; an upload under way at the switch ends on its own device, adds its row to no other
-// device's list, and the files not yet sent are reported as stopped; and union members
-// whose stored addresses now belong to each other are sent nothing, each row saying why.
+// device's list, and the files not yet sent are reported as stopped; and a current device
+// or union members whose stored addresses now belong to other devices are sent nothing,
+// with a message saying why.
 
 #include "AppTestSupport.h"
 
@@ -134,7 +135,8 @@ bool waitRefreshed(PlaylistViewController& screen)
 
 template <class Screen> Screen* top(NSNavigationController& navi)
 {
-    kvtest::waitFor([&] { return !navi.isTransitioning() && qobject_cast<Screen*>(navi.topViewController()); });
+    kvtest::waitFor(
+        [&] { return !navi.isTransitioning() && qobject_cast<Screen*>(navi.topViewController()); });
     return qobject_cast<Screen*>(navi.topViewController());
 }
 
@@ -181,9 +183,10 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             m_sim->device(i)->updateState([i](SimDeviceState& s) {
                 const QString tag = QString::number(i);
-                s.lists = {{QStringLiteral("playlist.txt"),
-                            QStringLiteral("a%1.mp4,1.0M,1,\r\nb%1.mp4,1.0M,1,\r\n").arg(tag)},
-                           {QStringLiteral("other%1.txt").arg(tag), QStringLiteral("a%1.mp4,1.0M,1,\r\n").arg(tag)}};
+                s.lists = {
+                    {QStringLiteral("playlist.txt"),
+                     QStringLiteral("a%1.mp4,1.0M,1,\r\nb%1.mp4,1.0M,1,\r\n").arg(tag)},
+                    {QStringLiteral("other%1.txt").arg(tag), QStringLiteral("a%1.mp4,1.0M,1,\r\n").arg(tag)}};
                 s.currentList = 0;
                 s.files = {{QStringLiteral("a%1.mp4").arg(tag), 1048576, {}},
                            {QStringLiteral("b%1.mp4").arg(tag), 1048576, {}}};
@@ -212,7 +215,8 @@ private slots:
             const QString one = picture(QStringLiteral("first.png"));
             setFileChooser([one](QWidget*, const QStringList&) { return QStringList{one}; });
             screen->btnAddFile()->click();
-            QTRY_VERIFY_WITH_TIMEOUT(fileNames(first).contains(QStringLiteral("first.mp4")), kvtest::scaled(30000));
+            QTRY_VERIFY_WITH_TIMEOUT(fileNames(first).contains(QStringLiteral("first.mp4")),
+                                     kvtest::scaled(30000));
             QTRY_COMPARE(rowNames(*screen), QStringList({"a0.mp4", "b0.mp4", "first.mp4"}));
             QTRY_VERIFY(!screen->uploadProgress()->isVisible());
         }
@@ -229,7 +233,8 @@ private slots:
             const QString two = picture(QStringLiteral("second.png"));
             setFileChooser([two](QWidget*, const QStringList&) { return QStringList{two}; });
             screen->btnAddFile()->click();
-            QTRY_VERIFY_WITH_TIMEOUT(fileNames(second).contains(QStringLiteral("second.mp4")), kvtest::scaled(30000));
+            QTRY_VERIFY_WITH_TIMEOUT(fileNames(second).contains(QStringLiteral("second.mp4")),
+                                     kvtest::scaled(30000));
             QTRY_COMPARE(rowNames(*screen), QStringList({"a1.mp4", "b1.mp4", "second.mp4"}));
             QTRY_VERIFY(!screen->uploadProgress()->isVisible());
             screen->playList()->cellForRow(1)->btnUpItem()->click();
@@ -309,6 +314,34 @@ private slots:
         // Its row went into the first device's record only, never into the list shown.
         QCOMPARE(rowNames(*screen), QStringList({"a1.mp4", "b1.mp4"}));
         QVERIFY(!screen->btnSave()->isEnabled());
+    }
+
+    // The current device's address went to another device since it was found: its sockets
+    // send that device nothing, and the connect's message says what happened.
+    void mainDeviceAddressTakenByAnother()
+    {
+        const QString name = m_sim->device(0)->state().name;
+        const QString ip = m_sim->device(0)->ip();
+        m_sim->host()->swapAddresses(0, 1);
+        m_sim->host()->clearRequestLog();
+        m_sim->host()->resetCounters();
+        KVConnectManager* connection = manager();
+        connection->addDevice(name, kPassword);
+        connection->configDeviceWithWifiName(name);
+        connection->device()->updateSocketConfigs({{QStringLiteral("IP"), ip}});
+        connection->device()->setTargetMode(KVDevice::modeNetwork);
+        const int code = kvtest::connectAndWait(*connection->insSocket());
+        QCOMPARE(code, int(socketCodeWrongDevice));
+        QCOMPARE(am::localized(Utils::connectFailureKey(code)),
+                 am::localized(QStringLiteral("kl_other_device_answers")));
+        kvtest::Recorder saved;
+        connection->fileSocket()->sendListWithName(QStringLiteral("playlist.txt"), QString(), {},
+                                                   saved.completion(QStringLiteral("ok")),
+                                                   saved.completion(QStringLiteral("fail")));
+        QVERIFY(saved.waitCount(1));
+        QCOMPARE(saved.codes(), QList<int>{socketCodeWrongDevice});
+        QVERIFY(m_sim->host()->requestLog().isEmpty());
+        QCOMPARE(m_sim->host()->authAttempts(), 0);
     }
 
     // A union stored while each member had its address; the network then gave the two
