@@ -275,7 +275,8 @@ private slots:
     {
         SimDevice* first = m_sim->device(0);
         SimDevice* second = m_sim->device(1);
-        first->setOpFault(kv::wire::op::FileEnd, SimOpFault{.delayMs = 1500});
+        // Long enough for the switch and the list read while the first file is still under way.
+        first->setOpFault(kv::wire::op::FileEnd, SimOpFault{.delayMs = kvtest::scaled(3000)});
         apptest::DialogAnswerer answerer;
         QVERIFY(connectTo(*m_sim, 0));
         auto* screen = new PlaylistViewController;
@@ -294,6 +295,7 @@ private slots:
         screen->refreshList();
         QVERIFY(waitRefreshed(*screen));
         QCOMPARE(rowNames(*screen), QStringList({"a1.mp4", "b1.mp4"}));
+        QVERIFY(!fileNames(first).contains(QStringLiteral("one.mp4"))); // still under way
 
         // The file under way ends on the first device; the one not begun is not sent.
         const QString report = am::localized(QStringLiteral("kl_upload_partly_failed")).arg(1).arg(2) +
