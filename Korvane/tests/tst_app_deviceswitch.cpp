@@ -381,8 +381,11 @@ private slots:
         const QString why = am::localized(QStringLiteral("kl_other_device_answers"));
         for (int i = 0; i < 2; ++i)
             QCOMPARE(sheet->rowText(i), data->devices()[0][i]->name() + QStringLiteral(": ") + why);
-        // The operation's question only: no password was asked for.
-        QCOMPARE(answerer.seen.size(), 1);
+        // The operation's question, then each member named with the reason; no password
+        // was asked for.
+        QTRY_COMPARE(answerer.seen.size(), 3);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(answerer.texts().contains(why + QLatin1Char('\n') + data->devices()[0][i]->name()));
 
         // Their tiles neither.
         const QString folder = m_dir.filePath(QStringLiteral("hall_movie_1x2"));

@@ -122,7 +122,9 @@ void MemberConnector::connectWith(const std::shared_ptr<NetworkingDevice>& devic
                     return;
                 }
                 if (code == socketCodeWrongDevice) {
-                    // Another device has its address: no password helps, its row says why.
+                    // Another device has its address: no password helps; nothing was sent.
+                    if (self->m_hooks.tell)
+                        self->m_hooks.tell(QStringLiteral("kl_other_device_answers"), device->name());
                     completion(false, code);
                     return;
                 }
