@@ -240,6 +240,10 @@ void KVConnectManager::configSocket()
     const QString ip = device->IP();
     ins->setIP(ip);
     file->setIP(ip);
+    // Both serve this device only: a link still open to the previous one connects anew
+    // before its next request, and one that meets another device at the address fails.
+    ins->setDeviceName(device->wifiName());
+    file->setWifiName(device->wifiName());
     file->setResolution(device->resolution());
     file->setRate(device->rate());
     file->setReadTimeout(kFileReadTimeoutSec);
@@ -253,6 +257,7 @@ void KVConnectManager::configSocket(KVAsyncSocket* socket)
     const bool network = device && device->targetMode() == kModeNetwork;
     const QString pwd = network ? device->wifiPwd() : QString();
     socket->setIP(device ? device->IP() : QString());
+    socket->setDeviceName(device ? device->wifiName() : QString());
     if (auto* ins = dynamic_cast<KVInsSocket*>(socket)) {
         ins->setShouldVerify(network);
         ins->setVerifyData(pwd.toUtf8());
@@ -261,7 +266,6 @@ void KVConnectManager::configSocket(KVAsyncSocket* socket)
         file->setRate(device ? device->rate() : QString());
         file->setReadTimeout(kFileReadTimeoutSec);
         file->setWriteTimeout(kFileWriteTimeoutSec);
-        file->setWifiName(device ? device->wifiName() : QString());
         file->setShouldVerify(network);
         file->setWifiPwd(pwd);
     }

@@ -97,7 +97,7 @@ struct SocketSettings {
     bool shouldVerify = false;
     QByteArray verifyData;
     QString wifiPwd;
-    QString wifiName;
+    QString wifiName; // the device's name: setDeviceName, or the file socket's setWifiName
     QString resolution;
     QString rate;
     QString fps;
@@ -130,6 +130,11 @@ public:
     }
     SocketSettings madeWith;
 
+    void setDeviceName(const QString& name) override
+    {
+        set([&](SocketSettings& s) { s.wifiName = name; });
+    }
+    QString deviceName() const override { return settings().wifiName; }
     void setDelegate(KVSocketDelegate* delegate) override
     {
         set([&](SocketSettings& s) { s.delegate = delegate; });

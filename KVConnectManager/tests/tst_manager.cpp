@@ -183,6 +183,11 @@ void TestManager::configDevice()
     QCOMPARE(file->settings().resolution, QStringLiteral("1300x512"));
     QCOMPARE(file->settings().rate, QStringLiteral("2M"));
     QCOMPARE(file->settings().readTimeout, 10.0);
+    // ...and serve it by its name: a type-made record has none, a named one its own.
+    QVERIFY(file->settings().wifiName.isEmpty());
+    fresh->configDeviceWithWifiName(nameOfType(603));
+    QCOMPARE(as<FakeInsSocket>(fresh->insSocket())->settings().wifiName, nameOfType(603));
+    QCOMPARE(file->settings().wifiName, nameOfType(603));
 }
 
 void TestManager::prepareAppliesTargetMode_data()
@@ -215,6 +220,7 @@ void TestManager::prepareAppliesTargetMode()
     QCOMPARE(ins->atConnect().ip, QStringLiteral("127.0.0.9"));
     QCOMPARE(ins->atConnect().shouldVerify, check);
     QCOMPARE(ins->atConnect().verifyData, check ? QByteArray("typed-pwd") : QByteArray());
+    QCOMPARE(ins->atConnect().wifiName, nameOfType(1002));
     const SocketSettings f = file->atConnect();
     QCOMPARE(f.ip, QStringLiteral("127.0.0.9"));
     QCOMPARE(f.shouldVerify, check);
@@ -289,6 +295,7 @@ void TestManager::pool()
     QCOMPARE(ins->madeWith.port, quint16(8000));
     QVERIFY(ins->settings().shouldVerify);
     QVERIFY(ins->settings().verifyData.isEmpty()); // nothing remembered yet
+    QCOMPARE(ins->settings().wifiName, name);      // and it serves that device only
 
     // A password remembered in between is used by the next fetch.
     manager->addDevice(name, QStringLiteral("remembered-pwd"));
@@ -301,6 +308,7 @@ void TestManager::pool()
     QVERIFY(file->settings().hasRunner);
     QCOMPARE(file->settings().resolution, QStringLiteral("960"));
     QCOMPARE(file->settings().wifiPwd, QStringLiteral("remembered-pwd"));
+    QCOMPARE(file->settings().wifiName, name);
     QCOMPARE(manager->fetchFileSocketWithDevice(first, 12), file);
 
     const QList<KVConnectConfig> pool = manager->connectPool();

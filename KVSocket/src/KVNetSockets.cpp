@@ -155,10 +155,7 @@ public:
     {
         update([&](LinkSettings& s) { s.password = password.toUtf8(); });
     }
-    void setWifiName(const QString& name) override
-    {
-        update([&](LinkSettings& s) { s.wifiName = name; });
-    }
+    void setWifiName(const QString& name) override { setDeviceName(name); }
     void setResolution(const QString& resolution) override
     {
         update([&](LinkSettings& s) { s.resolution = resolution; });

@@ -77,6 +77,11 @@ public:
     {
         update([&](LinkSettings& s) { s.shouldVerify = shouldVerify; });
     }
+    void setDeviceName(const QString& name) override
+    {
+        update([&](LinkSettings& s) { s.deviceName = name; });
+    }
+    QString deviceName() const override { return m_shared->snapshot().deviceName; }
 
     void connectedWithSuccess(KVCompletion success, KVCompletion failure) override
     {
@@ -107,6 +112,7 @@ protected:
     // Hands a request to the link; it counts as pending from this moment.
     void postJob(std::unique_ptr<Job> job)
     {
+        job->deviceName = deviceName();
         m_shared->lastPostedOp.store(job->op());
         m_shared->pending.fetch_add(1);
         post([job = std::move(job)](Link& link) mutable { link.enqueue(std::move(job)); });

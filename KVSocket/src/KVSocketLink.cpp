@@ -80,6 +80,11 @@ void Link::logFrame(const char* direction, const wire::FrameHeader& header) cons
 
 void Link::requestConnect(KVCompletion success, KVCompletion failure)
 {
+    if (m_state == State::Connected && servesAnotherDevice()) {
+        m_waiters.append({std::move(success), std::move(failure)});
+        reconnectForAnotherDevice();
+        return;
+    }
     if (m_state == State::Connected) {
         // Answer later, like every other request, never inside the caller's stack.
         QMetaObject::invokeMethod(
@@ -158,8 +163,21 @@ void Link::pump()
         head.start(*this);
         return;
     }
+    if (headMadeForAnotherDevice()) {
+        std::unique_ptr<Job> job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        qCInfo(lcSocket).noquote() << roleName(m_shared->role) << "link: a request for" << job->deviceName
+                                   << "is not sent, the socket serves another device now";
+        const KVResult result = job->failureResult();
+        reportRemoved(std::move(job), Outcome{socketCodeDeviceChanged, result});
+        return;
+    }
     switch (m_state) {
     case State::Connected:
+        if (servesAnotherDevice()) {
+            reconnectForAnotherDevice();
+            break;
+        }
         m_headStarted = true;
         updateHeadOp();
         head.start(*this);
@@ -173,6 +191,39 @@ void Link::pump()
     default:
         break; // a connect is under way; the queue waits for it
     }
+}
+
+bool Link::headMadeForAnotherDevice() const
+{
+    const QString made = m_jobs.front()->deviceName;
+    return !made.isEmpty() && made != m_shared->snapshot().deviceName;
+}
+
+bool Link::servesAnotherDevice()
+{
+    const auto differs = [this] {
+        const LinkSettings live = m_shared->snapshot();
+        return live.ip != m_connectSettings.ip || live.port != m_connectSettings.port ||
+               live.deviceName != m_connectSettings.deviceName;
+    };
+    if (!differs())
+        return false;
+    // The settings may lag behind the owner's record of the device (an address set on the
+    // record after the socket was pointed at it): as at a connect, the owner sets them first.
+    if (KVSocketDelegate* delegate = m_shared->currentDelegate())
+        delegate->prepareForConnectBySocket(m_shared->owner);
+    return differs();
+}
+
+void Link::reconnectForAnotherDevice()
+{
+    const LinkSettings live = m_shared->snapshot();
+    qCInfo(lcSocket).noquote() << roleName(m_shared->role) << "link open to" << m_connectSettings.ip
+                               << m_connectSettings.deviceName << "now serves" << live.ip << live.deviceName
+                               << ": connecting anew";
+    tearDownSocket();
+    setState(State::Closed);
+    startConnect(false);
 }
 
 void Link::updateHeadOp()
@@ -311,6 +362,16 @@ void Link::handleHandshakeFrame(const wire::Frame& frame)
         if (!hello || hello->role != expectedRole) {
             qCWarning(lcSocket) << roleName(m_shared->role) << "link: the device sent no valid greeting";
             finishConnect(socketCodeProtocolError);
+            return;
+        }
+        const QString& expected = m_connectSettings.deviceName;
+        if (!expected.isEmpty() && hello->name != expected) {
+            // Another device has the address now (addresses handed out anew): nothing meant
+            // for one device, its password included, may reach the other.
+            qCWarning(lcSocket).noquote()
+                << roleName(m_shared->role) << "link:" << hello->name << "answers at" << m_connectSettings.ip
+                << "in place of" << expected;
+            finishConnect(socketCodeWrongDevice);
             return;
         }
         m_helloSeen = true;

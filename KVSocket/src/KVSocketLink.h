@@ -32,7 +32,7 @@ struct LinkSettings {
     double passwordAskTimeout = kPasswordAskTimeoutSec;
     bool shouldVerify = false;
     QByteArray password; // instruction socket: verify data; file socket: Wi-Fi password
-    QString wifiName;
+    QString deviceName;  // the name the device must greet with; empty: any
     QString resolution;
     QString rate;
     QString fps;
@@ -111,6 +111,7 @@ public:
     quint64 id = 0;
     bool endsBatch = false; // the last job of a file batch
     quint32 seq = 0;        // the seq the report carries
+    QString deviceName;     // the device the socket served when the request was made
 };
 
 class Link : public QObject {
@@ -153,6 +154,12 @@ public:
 
 private:
     void setState(State state);
+    // The socket is set to another address, port or device than the open connection has,
+    // also after its owner has prepared it again: the next request connects anew.
+    bool servesAnotherDevice();
+    // The head was made while the socket served another device: it fails unsent.
+    bool headMadeForAnotherDevice() const;
+    void reconnectForAnotherDevice();
     void pump();
     void schedulePump();
     void startConnect(bool retry);

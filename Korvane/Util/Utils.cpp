@@ -264,6 +264,8 @@ QString Utils::getWifiName()
 
 QString Utils::connectFailureKey(int code)
 {
+    if (code == socketCodeWrongDevice)
+        return QStringLiteral("kl_other_device_answers");
     return code == socketCodeVerifyFailed ? QStringLiteral("kl_password_refused")
                                           : QStringLiteral("kl_conn_fail_tip");
 }

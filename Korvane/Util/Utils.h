@@ -105,7 +105,8 @@ public:
     QMap<QString, QString> getParametersWithWifiName(const QString& wifiName) const;
 
     // The message key for a connect that failed with `code`: the device refused the
-    // password (302), or it could not be reached or answered wrongly (anything else).
+    // password (302), another device answers at the address (506), or it could not be
+    // reached or answered wrongly (anything else).
     static QString connectFailureKey(int code);
 
     // "1.50K": the size with two decimals and the unit B, K, M or G.

@@ -466,6 +466,8 @@ private slots:
         SimHostThread& sim = startSim(caseToken(QStringLiteral("remembered")), 1);
         if (name.isEmpty())
             name = simName(sim, 0);
+        else // the device greets with the name it is found under
+            sim.device(0)->updateState([&](SimDeviceState& s) { s.name = name; });
         KVUdpSocket::setShared(std::make_shared<apptest::ScriptedDiscovery>(QList<KVDeviceEntry>{
             {{QStringLiteral("name"), name}, {QStringLiteral("ip"), sim.device(0)->ip()}}}));
         manager()->addDevice(name, remembered);

@@ -431,6 +431,7 @@ private slots:
         // A member the manager has no password for.
         const auto stranger =
             NetworkingDevice::initWithName(QStringLiteral("Korvane_k1002_NEW0001"), m_sim->device(1)->ip());
+        m_sim->device(1)->updateState([&](SimDeviceState& s) { s.name = stranger->name(); });
         data->devices()[0][1] = stranger;
         std::shared_ptr<NetworkingDevice> opened;
         QPointer<QWidget> window;

@@ -228,6 +228,7 @@ private slots:
         // A fresh member name the manager knows no password for.
         const auto stranger = NetworkingDevice::initWithName(
             QStringLiteral("Korvane_k1002_NEW%1").arg(QTest::currentDataTag()), m_sim->device(5)->ip());
+        m_sim->device(5)->updateState([&](SimDeviceState& s) { s.name = stranger->name(); });
         m_sim->device(5)->updateFaults([](SimDeviceFaults&) {});
         m_members[5] = stranger;
         m_answers << typed;

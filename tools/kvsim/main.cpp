@@ -44,6 +44,18 @@ bool applyConfig(SimHost& host, const QString& path, QString* error)
                 return false;
         }
     }
+    // "swapAddresses": [[0,1], ...]: those devices answer at each other's addresses (applied
+    // after "devices", so each entry seeds the device it names).
+    const QJsonArray swaps = root.value(QStringLiteral("swapAddresses")).toArray();
+    for (const QJsonValue& v : swaps) {
+        const QJsonArray pair = v.toArray();
+        const int a = pair.at(0).toInt(-1);
+        const int b = pair.at(1).toInt(-1);
+        if (pair.size() != 2 || a < 0 || b < 0 || a >= host.count() || b >= host.count() || a == b) {
+            *error = QStringLiteral("swapAddresses: each entry is a pair of two device indexes");
+            return false;
+        }
+    }
     for (const QJsonValue& v : root.value(QStringLiteral("devices")).toArray()) {
         const QJsonObject d = v.toObject();
         const int index = d.value(QStringLiteral("index")).toInt(-1);
@@ -74,6 +86,8 @@ bool applyConfig(SimHost& host, const QString& path, QString* error)
         if (!ok)
             return false;
     }
+    for (const QJsonValue& v : swaps)
+        host.swapAddresses(v.toArray().at(0).toInt(), v.toArray().at(1).toInt());
     return true;
 }
 

@@ -83,12 +83,14 @@ public:
 
     // --- current device and its main sockets ---
 
-    // Points both main sockets at the current device: address on both; file socket:
-    // resolution, rate and a read time-out of 10 s.
+    // Points both main sockets at the current device: address and device name on both;
+    // file socket: resolution, rate and a read time-out of 10 s. A socket open to the
+    // previous device connects anew before its next request.
     void configSocket();
-    // Configures one socket from the device behind it (fetchDeviceFor): address, and the
-    // password check from the device's target mode (12: on with the device's password).
-    // A socket the manager does not know gets no address and no password check.
+    // Configures one socket from the device behind it (fetchDeviceFor): address, device
+    // name, and the password check from the device's target mode (12: on with the
+    // device's password). A socket the manager does not know gets no address, no name and
+    // no password check.
     void configSocket(KVAsyncSocket* socket);
     // Makes a new current device from a Wi-Fi name, with the remembered password of that
     // name and the previous device's target mode (11 for the first one), then configSocket.
@@ -124,7 +126,9 @@ public:
     // record refreshed: remembered password (or the one set with setMemberPwd), target
     // mode, address, resolution and rate. When the device at that address carries another
     // name than the record, the record is made anew and the entry's sockets are closed, so
-    // that nothing of one device goes to another.
+    // that nothing of one device goes to another. The entry's sockets serve the device by
+    // its name: where another device answers at the address (addresses handed out anew
+    // since the record was made), they fail with 506 and send it nothing.
     KVConnectConfig fetchConfigFor(const std::shared_ptr<NetworkingDevice>& device, qint64 mode);
     // The device record behind a socket: the current device for either main socket, the
     // entry's record for a pooled socket, null for any other.

@@ -40,10 +40,17 @@ public:
     virtual void setConnectTimeout(double seconds) = 0;
     // Turns the password check on or off for the next connect.
     virtual void setShouldVerify(bool shouldVerify) = 0;
+    // The device this socket serves, by the name it greets with (empty: whichever device
+    // answers). A connect whose greeting names another device fails with 506 before
+    // anything is sent. A socket open to another address, port or name than it is now set
+    // to connects anew before its next request; a request made while the socket served
+    // another name fails with 507 in its turn, unsent.
+    virtual void setDeviceName(const QString& name) { (void)name; }
+    virtual QString deviceName() const { return QString(); }
 
     // Connects when needed. Success means connected and the password accepted; failure
     // codes: 500 connect failed, 501 time-out, 302 password refused, 303 the device did
-    // not prove the password.
+    // not prove the password, 506 another device answered.
     virtual void connectedWithSuccess(KVCompletion success, KVCompletion failure) = 0;
     // Closes the connection; every pending request fails with 503 in order; then done
     // runs (code 200).

@@ -68,6 +68,8 @@ enum KVSocketCode : int {
     socketCodeConnectionClosed = 503, // closed by the peer, or cancelled by a disconnect
     socketCodeProtocolError = 504,
     socketCodeWriteTimeout = 505,
+    socketCodeWrongDevice = 506,   // the device at the address greeted with another name
+    socketCodeDeviceChanged = 507, // the socket serves another device now; never sent
 };
 
 // What a failed request's code says happened. Every report of a failure reads the code
@@ -83,6 +85,8 @@ enum class KVFailureKind {
     fileUnreadable,   // 404: a local file could not be read
     conversionFailed, // 406: the conversion failed
     badAnswer,        // 504: the device's answer could not be understood
+    wrongDevice,      // 506: another device answers at the device's address
+    deviceChanged,    // 507: not sent, another device was connected meanwhile
 };
 
 constexpr KVFailureKind classifySocketCode(int code)
@@ -108,6 +112,10 @@ constexpr KVFailureKind classifySocketCode(int code)
         return KVFailureKind::conversionFailed;
     case socketCodeProtocolError:
         return KVFailureKind::badAnswer;
+    case socketCodeWrongDevice:
+        return KVFailureKind::wrongDevice;
+    case socketCodeDeviceChanged:
+        return KVFailureKind::deviceChanged;
     default:
         return KVFailureKind::refused;
     }

@@ -11,6 +11,7 @@ public:
 
     // The device password used while the check is on.
     virtual void setWifiPwd(const QString& password) = 0;
+    // The device's Wi-Fi name, which is its name: the same as setDeviceName.
     virtual void setWifiName(const QString& name) = 0;
     // Conversion settings: resolution text ("720" or "1300x512"), bit rate ("1M"),
     // frame rate ("24") and the ffmpeg runner.

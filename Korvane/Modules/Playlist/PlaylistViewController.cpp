@@ -290,7 +290,9 @@ void PlaylistViewController::applyStatus()
 
 void PlaylistViewController::refreshList()
 {
-    if (fileSocket()->currentIns() == kFileSocketBusy)
+    // While an upload adds its rows to the list shown, the list is not read anew; the rows
+    // of a device no longer on screen are, since no upload adds to them here any more.
+    if (fileSocket()->currentIns() == kFileSocketBusy && m_rowsDevice.lock() == currentDevice())
         return;
     setRefreshButtonsEnabled(false);
     AM_LOG_INFO(QStringLiteral("发送指令：下载文件列表"));
@@ -307,9 +309,10 @@ void PlaylistViewController::refreshList()
                 record->configFileWithString(text);
                 rows = rowsFromEntries(record->file().list());
             }
-            am::MainAsync([self, rows = std::move(rows)]() mutable {
+            am::MainAsync([self, record, rows = std::move(rows)]() mutable {
                 if (!self)
                     return;
+                self->m_rowsDevice = record;
                 self->m_rows->setRows(std::move(rows));
                 self->m_btnSave->setEnabled(false);
                 self->setPlayImage(self->shownStatus().playing);
@@ -658,8 +661,10 @@ void PlaylistViewController::clickToAddFile()
             });
         const KVQFileInfo row(info.value(QStringLiteral("name")), info.value(QStringLiteral("size")),
                               info.value(QStringLiteral("times")));
-        am::MainAsync([self, row] {
-            if (self)
+        am::MainAsync([self, row, record] {
+            // The row belongs to the device it was uploaded to; the screen may show another
+            // one by now, whose list must not take it.
+            if (self && self->currentDevice() == record)
                 self->m_rows->appendRows({row});
         });
     };

@@ -131,6 +131,8 @@ private:
     QPointer<QObject> m_delegateObject;
     QPointer<KVDevice> m_observedDevice;
     QMetaObject::Connection m_nameObservation;
+    // The device record whose list the rows show (the last refresh's).
+    std::weak_ptr<KVDevice> m_rowsDevice;
 
     PlayListTableModel* m_rows = nullptr;
     QPointer<QLabel> m_nameLabel;

@@ -366,12 +366,13 @@ void VideoListViewController::addAction()
     if (!self || files.isEmpty())
         return;
     UploadHandlers handlers;
-    handlers.mediaSent = [self](const std::shared_ptr<KVFile>& file) {
+    handlers.mediaSent = [self, record = currentDevice()](const std::shared_ptr<KVFile>& file) {
         const QMap<QString, QString> info = file->information();
         const KVQFileInfo row(info.value(QStringLiteral("name")), info.value(QStringLiteral("size")),
                               info.value(QStringLiteral("times")));
-        am::MainAsync([self, row] {
-            if (!self)
+        am::MainAsync([self, row, record] {
+            // Only into the list of the device the file went to.
+            if (!self || self->currentDevice() != record)
                 return;
             self->m_videoLists.append(row);
             self->reloadData();

@@ -651,6 +651,10 @@
         <source>The operation failed.</source>
         <translation>فشلت العملية.</translation>
     </message>
+    <message id="kl_other_device_answers">
+        <source>Another device answers at this device's address. Refresh the addresses and try again.</source>
+        <translation>يستجيب جهاز آخر على عنوان هذا الجهاز. حدّث العناوين ثم حاول مرة أخرى.</translation>
+    </message>
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>الإعدادات</translation>
@@ -726,6 +730,10 @@
     <message id="kl_request_connection_lost">
         <source>The connection to the device was lost. Try again.</source>
         <translation>انقطع الاتصال بالجهاز. حاول مرة أخرى.</translation>
+    </message>
+    <message id="kl_request_device_changed">
+        <source>Not sent: another device was connected meanwhile.</source>
+        <translation>لم يُرسل: تم الاتصال بجهاز آخر في أثناء ذلك.</translation>
     </message>
     <message id="kl_request_file_unreadable">
         <source>The file could not be read.</source>
@@ -1098,6 +1106,10 @@
     <message id="kl_upload_reason_conversion">
         <source>the conversion failed</source>
         <translation>فشل التحويل</translation>
+    </message>
+    <message id="kl_upload_reason_device_changed">
+        <source>stopped, because another device was connected meanwhile</source>
+        <translation>توقف، لأنه تم الاتصال بجهاز آخر في أثناء ذلك</translation>
     </message>
     <message id="kl_upload_reason_no_answer">
         <source>the device did not answer</source>

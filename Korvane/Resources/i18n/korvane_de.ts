@@ -651,6 +651,10 @@
         <source>The operation failed.</source>
         <translation>Der Vorgang ist fehlgeschlagen.</translation>
     </message>
+    <message id="kl_other_device_answers">
+        <source>Another device answers at this device's address. Refresh the addresses and try again.</source>
+        <translation>Unter der Adresse dieses Geräts antwortet ein anderes Gerät. Aktualisieren Sie die Adressen und versuchen Sie es erneut.</translation>
+    </message>
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>Parameter</translation>
@@ -726,6 +730,10 @@
     <message id="kl_request_connection_lost">
         <source>The connection to the device was lost. Try again.</source>
         <translation>Die Verbindung zum Gerät ist abgebrochen. Versuchen Sie es erneut.</translation>
+    </message>
+    <message id="kl_request_device_changed">
+        <source>Not sent: another device was connected meanwhile.</source>
+        <translation>Nicht gesendet: Inzwischen wurde ein anderes Gerät verbunden.</translation>
     </message>
     <message id="kl_request_file_unreadable">
         <source>The file could not be read.</source>
@@ -1098,6 +1106,10 @@
     <message id="kl_upload_reason_conversion">
         <source>the conversion failed</source>
         <translation>die Umwandlung ist fehlgeschlagen</translation>
+    </message>
+    <message id="kl_upload_reason_device_changed">
+        <source>stopped, because another device was connected meanwhile</source>
+        <translation>abgebrochen, weil inzwischen ein anderes Gerät verbunden wurde</translation>
     </message>
     <message id="kl_upload_reason_no_answer">
         <source>the device did not answer</source>

@@ -651,6 +651,10 @@
         <source>The operation failed.</source>
         <translation>The operation failed.</translation>
     </message>
+    <message id="kl_other_device_answers">
+        <source>Another device answers at this device's address. Refresh the addresses and try again.</source>
+        <translation>Another device answers at this device's address. Refresh the addresses and try again.</translation>
+    </message>
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>Parameters</translation>
@@ -726,6 +730,10 @@
     <message id="kl_request_connection_lost">
         <source>The connection to the device was lost. Try again.</source>
         <translation>The connection to the device was lost. Try again.</translation>
+    </message>
+    <message id="kl_request_device_changed">
+        <source>Not sent: another device was connected meanwhile.</source>
+        <translation>Not sent: another device was connected meanwhile.</translation>
     </message>
     <message id="kl_request_file_unreadable">
         <source>The file could not be read.</source>
@@ -1098,6 +1106,10 @@
     <message id="kl_upload_reason_conversion">
         <source>the conversion failed</source>
         <translation>the conversion failed</translation>
+    </message>
+    <message id="kl_upload_reason_device_changed">
+        <source>stopped, because another device was connected meanwhile</source>
+        <translation>stopped, because another device was connected meanwhile</translation>
     </message>
     <message id="kl_upload_reason_no_answer">
         <source>the device did not answer</source>

@@ -651,6 +651,10 @@
         <source>The operation failed.</source>
         <translation>操作に失敗しました。</translation>
     </message>
+    <message id="kl_other_device_answers">
+        <source>Another device answers at this device's address. Refresh the addresses and try again.</source>
+        <translation>このデバイスのアドレスでは別のデバイスが応答しています。アドレスを更新してから、もう一度お試しください。</translation>
+    </message>
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>パラメーター設定</translation>
@@ -726,6 +730,10 @@
     <message id="kl_request_connection_lost">
         <source>The connection to the device was lost. Try again.</source>
         <translation>デバイスとの接続が切れました。もう一度お試しください。</translation>
+    </message>
+    <message id="kl_request_device_changed">
+        <source>Not sent: another device was connected meanwhile.</source>
+        <translation>送信されませんでした：途中で別のデバイスに接続しました。</translation>
     </message>
     <message id="kl_request_file_unreadable">
         <source>The file could not be read.</source>
@@ -1098,6 +1106,10 @@
     <message id="kl_upload_reason_conversion">
         <source>the conversion failed</source>
         <translation>変換に失敗しました</translation>
+    </message>
+    <message id="kl_upload_reason_device_changed">
+        <source>stopped, because another device was connected meanwhile</source>
+        <translation>途中で別のデバイスに接続したため、中止しました</translation>
     </message>
     <message id="kl_upload_reason_no_answer">
         <source>the device did not answer</source>

@@ -651,6 +651,10 @@
         <source>The operation failed.</source>
         <translation>Операция не выполнена.</translation>
     </message>
+    <message id="kl_other_device_answers">
+        <source>Another device answers at this device's address. Refresh the addresses and try again.</source>
+        <translation>По адресу этого устройства отвечает другое устройство. Обновите адреса и повторите попытку.</translation>
+    </message>
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>Параметры</translation>
@@ -726,6 +730,10 @@
     <message id="kl_request_connection_lost">
         <source>The connection to the device was lost. Try again.</source>
         <translation>Соединение с устройством потеряно. Повторите попытку.</translation>
+    </message>
+    <message id="kl_request_device_changed">
+        <source>Not sent: another device was connected meanwhile.</source>
+        <translation>Не отправлено: тем временем было подключено другое устройство.</translation>
     </message>
     <message id="kl_request_file_unreadable">
         <source>The file could not be read.</source>
@@ -1098,6 +1106,10 @@
     <message id="kl_upload_reason_conversion">
         <source>the conversion failed</source>
         <translation>не удалось преобразовать файл</translation>
+    </message>
+    <message id="kl_upload_reason_device_changed">
+        <source>stopped, because another device was connected meanwhile</source>
+        <translation>остановлено: тем временем было подключено другое устройство</translation>
     </message>
     <message id="kl_upload_reason_no_answer">
         <source>the device did not answer</source>

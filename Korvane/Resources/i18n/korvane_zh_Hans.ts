@@ -651,6 +651,10 @@
         <source>The operation failed.</source>
         <translation>操作失败。</translation>
     </message>
+    <message id="kl_other_device_answers">
+        <source>Another device answers at this device's address. Refresh the addresses and try again.</source>
+        <translation>此设备的地址上应答的是另一台设备。请刷新地址后重试。</translation>
+    </message>
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>参数设置</translation>
@@ -726,6 +730,10 @@
     <message id="kl_request_connection_lost">
         <source>The connection to the device was lost. Try again.</source>
         <translation>与设备的连接已断开。请重试。</translation>
+    </message>
+    <message id="kl_request_device_changed">
+        <source>Not sent: another device was connected meanwhile.</source>
+        <translation>未发送：期间连接了另一台设备。</translation>
     </message>
     <message id="kl_request_file_unreadable">
         <source>The file could not be read.</source>
@@ -1098,6 +1106,10 @@
     <message id="kl_upload_reason_conversion">
         <source>the conversion failed</source>
         <translation>转换失败</translation>
+    </message>
+    <message id="kl_upload_reason_device_changed">
+        <source>stopped, because another device was connected meanwhile</source>
+        <translation>已停止，因为期间连接了另一台设备</translation>
     </message>
     <message id="kl_upload_reason_no_answer">
         <source>the device did not answer</source>

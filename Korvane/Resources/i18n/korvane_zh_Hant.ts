@@ -651,6 +651,10 @@
         <source>The operation failed.</source>
         <translation>操作失敗。</translation>
     </message>
+    <message id="kl_other_device_answers">
+        <source>Another device answers at this device's address. Refresh the addresses and try again.</source>
+        <translation>此裝置的位址上回應的是另一台裝置。請重新整理位址後再試一次。</translation>
+    </message>
     <message id="kl_param_conf">
         <source>Parameters</source>
         <translation>參數設定</translation>
@@ -726,6 +730,10 @@
     <message id="kl_request_connection_lost">
         <source>The connection to the device was lost. Try again.</source>
         <translation>與裝置的連線已中斷。請再試一次。</translation>
+    </message>
+    <message id="kl_request_device_changed">
+        <source>Not sent: another device was connected meanwhile.</source>
+        <translation>未傳送：期間連線了另一台裝置。</translation>
     </message>
     <message id="kl_request_file_unreadable">
         <source>The file could not be read.</source>
@@ -1098,6 +1106,10 @@
     <message id="kl_upload_reason_conversion">
         <source>the conversion failed</source>
         <translation>轉換失敗</translation>
+    </message>
+    <message id="kl_upload_reason_device_changed">
+        <source>stopped, because another device was connected meanwhile</source>
+        <translation>已停止，因為期間連線了另一台裝置</translation>
     </message>
     <message id="kl_upload_reason_no_answer">
         <source>the device did not answer</source>

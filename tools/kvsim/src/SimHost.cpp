@@ -142,6 +142,25 @@ QList<SimLogEntry> SimHost::requestLog() const
     return m_log;
 }
 
+void SimHost::swapAddresses(int a, int b)
+{
+    if (a == b || a < 0 || b < 0 || a >= count() || b >= count())
+        return;
+    SimDevice* first = device(a);
+    SimDevice* second = device(b);
+    SimDeviceState firstState = first->state();
+    SimDeviceState secondState = second->state();
+    std::swap(firstState.ip, secondState.ip);
+    const SimDeviceFaults firstFaults = first->faults();
+    const SimDeviceFaults secondFaults = second->faults();
+    first->updateState([&](SimDeviceState& s) { s = secondState; });
+    second->updateState([&](SimDeviceState& s) { s = firstState; });
+    first->updateFaults([&](SimDeviceFaults& f) { f = secondFaults; });
+    second->updateFaults([&](SimDeviceFaults& f) { f = firstFaults; });
+    first->dropConnections();
+    second->dropConnections();
+}
+
 void SimHost::clearRequestLog()
 {
     QMutexLocker lock(&m_logMutex);

@@ -1,6 +1,7 @@
 // The kvsim program end to end, as a developer uses it: three devices found by
-// discovery, the password checked, status and mask read, the default mask sequence,
-// a reply time-out, uploads converted by the real ffmpeg, and a stored play list.
+// discovery (two of them at each other's addresses), the password checked, status and
+// mask read, the default mask sequence, a reply time-out, uploads converted by the real
+// ffmpeg, and a stored play list.
 
 #include "KVSimulator/SimTestSupport.h"
 
@@ -44,7 +45,8 @@ void TestKvsim::initTestCase()
     const QString config = m_dir.filePath("devices.json");
     QFile f(config);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(R"({"devices":[{"index":2,"faults":{"ops":{"20":{"delayMs":1500}}}}]})");
+    // The first two devices answer at each other's addresses.
+    f.write(R"({"devices":[{"index":2,"faults":{"ops":{"20":{"delayMs":1500}}}}],"swapAddresses":[[0,1]]})");
     f.close();
 
     for (int attempt = 0; attempt < 20 && m_discoveryPort == 0; ++attempt) {
@@ -73,6 +75,9 @@ void TestKvsim::initTestCase()
     }
     QVERIFY(m_discoveryPort != 0);
     QCOMPARE(m_names.size(), 3);
+    QVERIFY(m_names[0].endsWith(QStringLiteral("SIM0002")));
+    QVERIFY(m_names[1].endsWith(QStringLiteral("SIM0001")));
+    QVERIFY(m_names[2].endsWith(QStringLiteral("SIM0003")));
 }
 
 void TestKvsim::cleanupTestCase()

@@ -95,6 +95,10 @@ QString requestFailureText(int code)
         return am::localized(QStringLiteral("kl_transcode_failed"));
     case KVFailureKind::badAnswer:
         return am::localized(QStringLiteral("kl_request_bad_answer"));
+    case KVFailureKind::wrongDevice:
+        return am::localized(QStringLiteral("kl_other_device_answers"));
+    case KVFailureKind::deviceChanged:
+        return am::localized(QStringLiteral("kl_request_device_changed"));
     case KVFailureKind::refused:
         break;
     }

@@ -71,6 +71,10 @@ QString uploadFailureReason(int code)
         return am::localized(QStringLiteral("kl_upload_reason_unsupported"));
     case KVFailureKind::badAnswer:
         return am::localized(QStringLiteral("kl_upload_reason_protocol"));
+    case KVFailureKind::wrongDevice:
+        return am::localized(QStringLiteral("kl_other_device_answers"));
+    case KVFailureKind::deviceChanged:
+        return am::localized(QStringLiteral("kl_upload_reason_device_changed"));
     case KVFailureKind::refused:
         break;
     }

@@ -155,6 +155,12 @@ QString failureText(const MemberResult& result)
     case KVFailureKind::badAnswer:
         reason = am::localized(QStringLiteral("kl_union_bad_answer"));
         break;
+    case KVFailureKind::wrongDevice:
+        reason = am::localized(QStringLiteral("kl_other_device_answers"));
+        break;
+    case KVFailureKind::deviceChanged:
+        reason = am::localized(QStringLiteral("kl_request_device_changed"));
+        break;
     case KVFailureKind::refused:
         reason = am::localized(QStringLiteral("kl_union_refused_code")).arg(result.code);
         break;

@@ -158,6 +158,13 @@ void MemberConnector::connectWith(const std::shared_ptr<NetworkingDevice>& devic
                     completion(true, code);
                     return;
                 }
+                if (code == socketCodeWrongDevice) {
+                    // Another device has its address: no password helps; nothing was sent.
+                    if (self->m_hooks.tell)
+                        self->m_hooks.tell(QStringLiteral("kl_other_device_answers"), device->name());
+                    completion(false, code);
+                    return;
+                }
                 if (!typed) {
                     // The remembered password did not do: ask for one.
                     self->ask(device, completion);

@@ -69,7 +69,8 @@ struct MemberResult {
 // goes on once it has), or one the operator types (a masked prompt naming the member; prompts are
 // shown one at a time). A typed password under 8 characters is refused before anything is
 // sent; one the device accepts is remembered; a remembered one that fails (or is under 8
-// characters) makes it ask.
+// characters) makes it ask. Another device answering at the member's address (506) is
+// told, naming the member, and asks nothing.
 class MemberConnector : public QObject {
     Q_OBJECT
 

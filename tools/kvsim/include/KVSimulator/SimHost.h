@@ -65,6 +65,11 @@ public:
     void resetCounters();
     QList<SimLogEntry> requestLog() const;
     void clearRequestLog();
+    // Devices a and b take each other's addresses, as when the network hands addresses out
+    // anew: each keeps its name, password, lists, files and faults and answers at the
+    // other's address from now on (the request log's device number is the address's).
+    // Open connections of both close. Thread-safe.
+    void swapAddresses(int a, int b);
 
     // Device name "Korvane_<token>_SIM000k" (k from 1).
     static QString deviceName(const QString& token, int number);
