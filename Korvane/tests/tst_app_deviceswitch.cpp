@@ -396,7 +396,8 @@ private slots:
             tile.write(QByteArray(1000, char('a' + i)));
         }
         FanOutLimiter limiter;
-        UploadFanOut uploads(&limiter, &members, tileUploads(folder, *data));
+        MemberConnector connector(&members, {});
+        UploadFanOut uploads(&limiter, &connector, tileUploads(folder, *data));
         uploads.start();
         QTRY_VERIFY_WITH_TIMEOUT(uploads.isFinished(), kvtest::scaled(20000));
         for (const MemberResult& result : uploads.results()) {
