@@ -690,13 +690,15 @@ private slots:
     }
 
     // B's connect is under way (its password check answers late) when the operator goes
-    // back or leaves the screen: it ends there, and its late success changes nothing.
-    // A connect made after it is one of its own, never joined to B's.
+    // back, leaves the screen or the screen goes (a language switch): it ends there, and
+    // its late success changes nothing. A connect made after it is one of its own, never
+    // joined to B's.
     void backOrLeavingEndsTheConnect_data()
     {
         QTest::addColumn<QString>("then"); // what the operator does after going back
         QTest::newRow("back") << "";
         QTest::newRow("screen left") << "leave";
+        QTest::newRow("screen gone") << "close";
         QTest::newRow("back, then device A") << "A";
         QTest::newRow("back, then access point") << "ap";
     }
@@ -712,21 +714,22 @@ private slots:
         manager()->addDevice(b, kPassword);
         sim.device(1)->updateFaults([late](SimDeviceFaults& faults) { faults.handshakeDelayMs = late; });
         const QString before = manager()->currentDeviceName();
-        ScreenUnderTest fixture;
-        RecordingDelegate& delegate = fixture.delegate;
-        ConnectViewController& screen = fixture.screen;
+        auto fixture = std::make_unique<ScreenUnderTest>();
+        ConnectViewController& screen = fixture->screen;
         searchAndPick(screen, 2);
         pick(screen, 1);
         screen.btnConnectDevice()->click();
         QTRY_COMPARE(sim.host()->authAttempts(), 1);
 
-        if (then == QLatin1String("leave")) {
+        if (then == QLatin1String("close")) {
+            fixture.reset();
+        } else if (then == QLatin1String("leave")) {
             screen.hide();
         } else {
             screen.btnBack()->click();
             QVERIFY(screen.modeSelectView()->isVisible());
         }
-        QVERIFY(!screen.isConnecting());
+        QVERIFY(!fixture || !screen.isConnecting());
         if (then == QLatin1String("A")) {
             screen.modeSelectView()->netBtn()->click();
             pick(screen, 0);
@@ -739,27 +742,56 @@ private slots:
         }
         // Well past the moment B accepts the password.
         QTest::qWait(late + kvtest::scaled(400));
-        QTRY_VERIFY(!screen.isConnecting());
+        QTRY_VERIFY(!fixture || !screen.isConnecting());
         QCOMPARE(sim.device(1)->connectionCount(), 0);
         QVERIFY(manager()->currentDeviceName() != b);
-        if (then.isEmpty() || then == QLatin1String("leave")) {
-            QVERIFY(delegate.reports.isEmpty());
-            QVERIFY(m_answerer->seen.isEmpty());
-            QCOMPARE(manager()->currentDeviceName(), before);
-            QVERIFY(manager()->insSocket()->isDisconnected());
-        } else if (then == QLatin1String("A")) {
-            QCOMPARE(delegate.reports.size(), 1);
-            QVERIFY(delegate.reports.first().succeeded);
+        if (then == QLatin1String("A")) {
+            QCOMPARE(fixture->delegate.reports.size(), 1);
+            QVERIFY(fixture->delegate.reports.first().succeeded);
             QVERIFY(m_answerer->seen.isEmpty());
             QCOMPARE(manager()->currentDeviceName(), a);
             QCOMPARE(manager()->device()->IP(), sim.device(0)->ip());
             nextRequestReachesOnly(sim, 0);
+        } else if (then == QLatin1String("ap")) {
+            QCOMPARE(fixture->delegate.reports.size(), 1);
+            QVERIFY(!fixture->delegate.reports.first().succeeded);
+            QCOMPARE(fixture->delegate.reports.first().mode, KVDevice::modeAccessPoint);
+            QVERIFY(manager()->insSocket()->isDisconnected());
         } else {
-            QCOMPARE(delegate.reports.size(), 1);
-            QVERIFY(!delegate.reports.first().succeeded);
-            QCOMPARE(delegate.reports.first().mode, KVDevice::modeAccessPoint);
+            QVERIFY(!fixture || fixture->delegate.reports.isEmpty());
+            QVERIFY(m_answerer->seen.isEmpty());
+            QCOMPARE(manager()->currentDeviceName(), before);
             QVERIFY(manager()->insSocket()->isDisconnected());
         }
+    }
+
+    // A connect of the instruction link under way for another (the home screen's
+    // reconnect of device B, whose password check answers late) is not joined by an
+    // access-point connect: that one is tried on its own and fails, and B's late success
+    // is no success of it.
+    void accessPointConnectNeverJoinsAnotherUnderWay()
+    {
+        const int late = kvtest::scaled(600);
+        SimHostThread& sim = startSim(QStringLiteral("join"), 2);
+        sim.device(1)->updateFaults([late](SimDeviceFaults& faults) { faults.handshakeDelayMs = late; });
+        apptest::pointAtSimulatedDevice(sim, kPassword, 1);
+        kvtest::Recorder reconnect;
+        manager()->insSocket()->connectedWithSuccess(reconnect.completion(QStringLiteral("connected")),
+                                                     reconnect.completion(QStringLiteral("failed")));
+        QTRY_COMPARE(sim.host()->authAttempts(), 1);
+
+        setWifi(QStringLiteral("Korvane_nomodel_AP04"));
+        ScreenUnderTest fixture;
+        fixture.screen.modeSelectView()->localBtn()->click();
+        fixture.screen.btnConnectDevice()->click();
+        QTRY_COMPARE(fixture.delegate.reports.size(), 1);
+        QTest::qWait(late + kvtest::scaled(400));
+        QCOMPARE(fixture.delegate.reports.size(), 1);
+        QVERIFY(!fixture.delegate.reports.first().succeeded);
+        QCOMPARE(fixture.delegate.reports.first().mode, KVDevice::modeAccessPoint);
+        QCOMPARE(reconnect.tags(), QStringList{QStringLiteral("failed")});
+        QVERIFY(manager()->insSocket()->isDisconnected());
+        QCOMPARE(sim.device(1)->connectionCount(), 0);
     }
 };
 

@@ -17,10 +17,10 @@
 #include <KVSocket/KVWire.h>
 
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QHostAddress>
 #include <QLabel>
 #include <QPushButton>
-#include <QHideEvent>
 #include <QShowEvent>
 #include <QThread>
 #include <QTimer>
@@ -131,9 +131,10 @@ ConnectViewController::ConnectViewController(QWidget* parent) : BaseViewControll
 
 ConnectViewController::~ConnectViewController()
 {
-    // A connect still under way ends with the screen (its answers would find no screen).
-    if (m_connecting)
-        manager()->insSocket()->disconnectWtihBlock({});
+    // A connect still under way ends with the screen (its answers would find no screen);
+    // after the application object, the manager and its sockets are gone already.
+    if (KVConnectManager* connection = m_connecting ? manager() : nullptr)
+        connection->insSocket()->disconnectWtihBlock({});
 }
 
 void ConnectViewController::initData()
@@ -610,12 +611,9 @@ void ConnectViewController::changeToSTAMode(const Attempt& attempt, const QStrin
         showInformation(QStringLiteral("kl_psd_wrong"));
         return;
     }
-    std::shared_ptr<KVDevice> device = manager()->device();
-    if (device->wifiName() != chosen->name() || device->IP() != chosen->ip()) {
-        // The current record was replaced meanwhile: the chosen device's again.
-        pointManagerAt(chosen);
-        device = manager()->device();
-    }
+    // The current record is the chosen device's since this attempt configured it (only
+    // this screen replaces it).
+    const std::shared_ptr<KVDevice> device = manager()->device();
     device->setWifiPwd(password);
     device->setTargetMode(KVDevice::modeNetwork);
     const std::shared_ptr<KVInsSocket> socket = manager()->insSocket();
