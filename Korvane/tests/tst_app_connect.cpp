@@ -639,7 +639,8 @@ private slots:
         QTest::addColumn<QString>("remembered"); // B's, before the connect; empty: none
         QTest::addColumn<QStringList>("questions");
         QTest::newRow("typed") << QString() << QStringList{"kl_psd"};
-        QTest::newRow("remembered refused") << "changed-since" << QStringList{"kl_password_refused", "kl_psd"};
+        QTest::newRow("remembered refused")
+            << "changed-since" << QStringList{"kl_password_refused", "kl_psd"};
     }
 
     void searchEndingWhileAskedLeavesTheChosenDevice()

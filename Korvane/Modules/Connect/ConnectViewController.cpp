@@ -199,7 +199,7 @@ void ConnectViewController::hideEvent(QHideEvent* event)
 {
     BaseViewController::hideEvent(event);
     // Another row of the home screen, or the window closed: the connect under way ends.
-    if (!event->spontaneous())
+    if (!event->spontaneous() && m_connecting)
         endAttempt();
 }
 
@@ -510,21 +510,21 @@ void ConnectViewController::accessPointConnectTo(const Attempt& attempt, const Q
     const std::shared_ptr<KVInsSocket> socket = manager()->insSocket();
     socket->setShouldVerify(false);
     socket->setVerifyData(QByteArray());
-    socket->connectedWithSuccess(onGui(attempt,
-                                       [device, name](ConnectViewController* self, int) {
-                                           AM_LOG_INFO(QStringLiteral("连接成功"));
-                                           self->endConnectView();
-                                           device->setMode(KVDevice::modeAccessPoint);
-                                           device->setWifiName(name);
-                                           self->notifyDelegateConnectSucceeded(true, KVDevice::modeAccessPoint);
-                                       }),
-                                 onGui(attempt, [](ConnectViewController* self, int code) {
-                                     AM_LOG_WARNING(
-                                         QStringLiteral("access-point connect failed: %1").arg(code));
-                                     self->endConnectView();
-                                     self->notifyDelegateConnectSucceeded(false, KVDevice::modeAccessPoint);
-                                     self->showInformation(Utils::connectFailureKey(code));
-                                 }));
+    socket->connectedWithSuccess(
+        onGui(attempt,
+              [device, name](ConnectViewController* self, int) {
+                  AM_LOG_INFO(QStringLiteral("连接成功"));
+                  self->endConnectView();
+                  device->setMode(KVDevice::modeAccessPoint);
+                  device->setWifiName(name);
+                  self->notifyDelegateConnectSucceeded(true, KVDevice::modeAccessPoint);
+              }),
+        onGui(attempt, [](ConnectViewController* self, int code) {
+            AM_LOG_WARNING(QStringLiteral("access-point connect failed: %1").arg(code));
+            self->endConnectView();
+            self->notifyDelegateConnectSucceeded(false, KVDevice::modeAccessPoint);
+            self->showInformation(Utils::connectFailureKey(code));
+        }));
 }
 
 void ConnectViewController::networkConnect(const Attempt& attempt)
@@ -619,25 +619,25 @@ void ConnectViewController::changeToSTAMode(const Attempt& attempt, const QStrin
     const std::shared_ptr<KVInsSocket> socket = manager()->insSocket();
     socket->setShouldVerify(true);
     socket->setVerifyData(password.toUtf8());
-    socket->connectedWithSuccess(
-        onGui(attempt,
-              [chosen, password](ConnectViewController* self, int) {
-                  AM_LOG_INFO(QStringLiteral("切换到STA成功"));
-                  self->endConnectView();
-                  const QString name = chosen->name();
-                  KVConnectManager* connection = manager();
-                  connection->addDevice(name, password);
-                  pointManagerAt(chosen);
-                  connection->setCurrentDeviceName(name);
-                  const std::shared_ptr<KVDevice> current = connection->device();
-                  current->setMode(KVDevice::modeNetwork);
-                  current->setWifiName(name);
-                  self->notifyDelegateConnectSucceeded(true, KVDevice::modeNetwork);
-              }),
-        onGui(attempt, [attempt, canEnsure](ConnectViewController* self, int code) {
-            AM_LOG_WARNING(QStringLiteral("network connect failed: %1").arg(code));
-            self->doChange2STAFailCanEnsure(attempt, code == socketCodeVerifyFailed && canEnsure, code);
-        }));
+    socket->connectedWithSuccess(onGui(attempt,
+                                       [chosen, password](ConnectViewController* self, int) {
+                                           AM_LOG_INFO(QStringLiteral("切换到STA成功"));
+                                           self->endConnectView();
+                                           const QString name = chosen->name();
+                                           KVConnectManager* connection = manager();
+                                           connection->addDevice(name, password);
+                                           pointManagerAt(chosen);
+                                           connection->setCurrentDeviceName(name);
+                                           const std::shared_ptr<KVDevice> current = connection->device();
+                                           current->setMode(KVDevice::modeNetwork);
+                                           current->setWifiName(name);
+                                           self->notifyDelegateConnectSucceeded(true, KVDevice::modeNetwork);
+                                       }),
+                                 onGui(attempt, [attempt, canEnsure](ConnectViewController* self, int code) {
+                                     AM_LOG_WARNING(QStringLiteral("network connect failed: %1").arg(code));
+                                     self->doChange2STAFailCanEnsure(
+                                         attempt, code == socketCodeVerifyFailed && canEnsure, code);
+                                 }));
 }
 
 void ConnectViewController::doChange2STAFailCanEnsure(const Attempt& attempt, bool ask, int code)
