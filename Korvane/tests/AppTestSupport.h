@@ -223,16 +223,30 @@ public:
             QMutexLocker lock(&m_mutex);
             ++m_searches;
             found = m_answer;
-        }
-        m_threads.emplace_back([this, completion, found] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            {
-                QMutexLocker lock(&m_mutex);
-                m_results = found;
+            if (m_held) {
+                m_heldSearches.append({completion, found});
+                return;
             }
-            if (completion)
-                completion(found);
-        });
+        }
+        answer(completion, found);
+    }
+    // While held, a search ends only at release(): one that outlasts what the operator
+    // does meanwhile.
+    void hold()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_held = true;
+    }
+    void release()
+    {
+        QList<QPair<KVSearchCompletion, QList<KVDeviceEntry>>> held;
+        {
+            QMutexLocker lock(&m_mutex);
+            m_held = false;
+            held = std::exchange(m_heldSearches, {});
+        }
+        for (const auto& search : held)
+            answer(search.first, search.second);
     }
     void continuesSearchWithDuration(double seconds, KVSearchStream, KVSearchCompletion completion) override
     {
@@ -254,10 +268,25 @@ public:
     }
 
 private:
+    void answer(const KVSearchCompletion& completion, const QList<KVDeviceEntry>& found)
+    {
+        m_threads.emplace_back([this, completion, found] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            {
+                QMutexLocker lock(&m_mutex);
+                m_results = found;
+            }
+            if (completion)
+                completion(found);
+        });
+    }
+
     mutable QMutex m_mutex;
     QList<KVDeviceEntry> m_answer;
     QList<KVDeviceEntry> m_results;
     int m_searches = 0;
+    bool m_held = false;
+    QList<QPair<KVSearchCompletion, QList<KVDeviceEntry>>> m_heldSearches;
     std::vector<std::thread> m_threads;
 };
 

@@ -5,7 +5,9 @@
 // link to another device is closed before access-point mode replaces its record, a short
 // remembered password asks instead of locking out, a short typed password is refused
 // after its dialog has closed, a failed connect leaves the device unconnected (mode 0),
-// and discovery replies are checked.
+// discovery replies are checked, a connect acts on the device chosen when Connect was
+// pressed whatever a search ending meanwhile picks, and Back or leaving the screen ends
+// the connect under way.
 
 #include "AppTestSupport.h"
 
@@ -100,6 +102,7 @@ class ConnectScreenTest : public QObject {
 
 private:
     std::unique_ptr<SimHostThread> m_sim;
+    std::shared_ptr<apptest::ScriptedDiscovery> m_discovery;
     std::unique_ptr<DialogAnswerer> m_answerer;
 
     // A simulator whose device names are this test's own (remembered passwords are kept
@@ -110,7 +113,8 @@ private:
             count, [token](SimHostConfig& config) { config.token = apptest::uniqueToken(token); });
         if (!m_sim)
             qFatal("the simulator did not start");
-        KVUdpSocket::setShared(std::make_shared<apptest::ScriptedDiscovery>(apptest::entriesOf(*m_sim)));
+        m_discovery = std::make_shared<apptest::ScriptedDiscovery>(apptest::entriesOf(*m_sim));
+        KVUdpSocket::setShared(m_discovery);
         return *m_sim;
     }
 
@@ -137,17 +141,47 @@ private:
         for (int presses = 0; presses < 40 && QApplication::focusWidget() != target; ++presses)
             key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), target);
-        QTRY_VERIFY(KeyboardFocus::instance()->visibleRing() &&
-                    KeyboardFocus::instance()->visibleRing()->target() == target);
-        FocusRing* ring = KeyboardFocus::instance()->visibleRing();
-        const QRect around(target->mapTo(ring->parentWidget(), QPoint(0, 0)), target->size());
-        QVERIFY(ring->geometry().contains(around));
-        QVERIFY(ring->geometry() != around);
+        // The ring goes around the target, also once a layout change has moved it (a
+        // search that ended a moment ago).
+        const auto ringAround = [target] {
+            FocusRing* ring = KeyboardFocus::instance()->visibleRing();
+            if (!ring || ring->target() != target)
+                return false;
+            const QRect around(target->mapTo(ring->parentWidget(), QPoint(0, 0)), target->size());
+            return ring->geometry().contains(around) && ring->geometry() != around;
+        };
+        QTRY_VERIFY(ringAround());
     }
 
     static void setWifi(const QString& name)
     {
         Utils::shareInstance()->setWifiBackend(std::make_unique<FakeWifiBackend>(name));
+    }
+
+    // Row `index` of the device list chosen, as the list's drop-down reports a choice.
+    static void pick(ConnectViewController& screen, int index)
+    {
+        ComboBoxView* list = screen.searchComboBoxView();
+        list->setStringOfIndex(index);
+        screen.comboBox(list, index, list->getSelectedString());
+        QCOMPARE(screen.selectedDevice(), screen.deviceList().at(index));
+    }
+
+    // The current record is the one every later request uses: a request sent anew (the
+    // link connects again from the record) reaches simulated device `index` and no other.
+    static void nextRequestReachesOnly(SimHostThread& sim, int index)
+    {
+        QVERIFY(apptest::disconnectMainSocket());
+        sim.host()->clearRequestLog();
+        kvtest::Recorder status;
+        manager()->insSocket()->sendInsWithType(insQueryStatus, 0, status.completion(QStringLiteral("ok")),
+                                                status.completion(QStringLiteral("failed")));
+        QVERIFY(status.waitCount(1));
+        QCOMPARE(status.tags(), QStringList{QStringLiteral("ok")});
+        const QList<SimLogEntry> log = sim.host()->requestLog();
+        QVERIFY(!log.isEmpty());
+        for (const SimLogEntry& entry : log)
+            QCOMPARE(entry.device, index);
     }
 
 private slots:
@@ -165,6 +199,7 @@ private slots:
         m_answerer.reset();
         QVERIFY(apptest::disconnectMainSocket());
         KVUdpSocket::setShared(nullptr);
+        m_discovery.reset();
         m_sim.reset();
     }
 
@@ -596,6 +631,170 @@ private slots:
             QVERIFY(!delegate.reports.last().succeeded);
             QCOMPARE(delegate.reports.last().mode, KVDevice::modeAccessPoint);
         }
+    }
+    // Search lists A and B; the operator searches again and, while that runs, picks B and
+    // connects; the search ends while the password is asked for (before the first
+    // question, or before the question after B refused its remembered password) and picks
+    // A in the list. The connect is B's from start to end.
+    void searchEndingWhileAskedLeavesTheChosenDevice_data()
+    {
+        QTest::addColumn<QString>("remembered"); // B's, before the connect; empty: none
+        QTest::addColumn<QStringList>("questions");
+        QTest::newRow("typed") << QString() << QStringList{"kl_psd"};
+        QTest::newRow("remembered refused")
+            << "changed-since" << QStringList{"kl_password_refused", "kl_psd"};
+    }
+
+    void searchEndingWhileAskedLeavesTheChosenDevice()
+    {
+        QFETCH(QString, remembered);
+        QFETCH(QStringList, questions);
+        SimHostThread& sim = startSim(caseToken(QStringLiteral("chosen")), 2);
+        const QString a = simName(sim, 0);
+        const QString b = simName(sim, 1);
+        if (!remembered.isEmpty())
+            manager()->addDevice(b, remembered);
+        ScreenUnderTest fixture;
+        ConnectViewController& screen = fixture.screen;
+        searchAndPick(screen, 2);
+
+        m_discovery->hold();
+        screen.btnSearchDevice()->click();
+        QVERIFY(screen.circleProgress()->isAnimating());
+        pick(screen, 1);
+        // The password is typed once the search has ended and picked A in the list.
+        apptest::Answer typed = apptest::Answer::typed(kPassword);
+        typed.ready = [discovery = m_discovery, shown = QPointer<ConnectViewController>(&screen), a,
+                       released = false]() mutable {
+            if (!std::exchange(released, true))
+                discovery->release();
+            return shown && !shown->circleProgress()->isAnimating() && shown->selectedDevice()->name() == a;
+        };
+        m_answerer->answers = {typed};
+        screen.btnConnectDevice()->click();
+
+        QTRY_COMPARE(fixture.delegate.reports.size(), 1);
+        QVERIFY(fixture.delegate.reports.first().succeeded);
+        QStringList asked;
+        for (const QString& key : questions)
+            asked << am::localized(key);
+        QCOMPARE(m_answerer->texts(), QStringList{asked.join(QLatin1Char('\n'))});
+        // The list shows what the search found; the connect was B's.
+        QCOMPARE(screen.searchComboBoxView()->getSelectedString(), a);
+        QCOMPARE(manager()->currentDeviceName(), b);
+        const std::shared_ptr<KVDevice> current = manager()->device();
+        QCOMPARE(current->wifiName(), b);
+        QCOMPARE(current->IP(), sim.device(1)->ip());
+        QCOMPARE(current->mode(), KVDevice::modeNetwork);
+        QCOMPARE(manager()->pwdOfDevice(b).value(), kPassword);
+        QVERIFY(manager()->pwdOfDevice(a).value().isNull());
+        QCOMPARE(sim.device(0)->connectionCount(), 0);
+        nextRequestReachesOnly(sim, 1);
+    }
+
+    // B's connect is under way (its password check answers late) when the operator goes
+    // back, leaves the screen or the screen goes (a language switch): it ends there, and
+    // its late success changes nothing. A connect made after it is one of its own, never
+    // joined to B's.
+    void backOrLeavingEndsTheConnect_data()
+    {
+        QTest::addColumn<QString>("then"); // what the operator does after going back
+        QTest::newRow("back") << "";
+        QTest::newRow("screen left") << "leave";
+        QTest::newRow("screen gone") << "close";
+        QTest::newRow("back, then device A") << "A";
+        QTest::newRow("back, then access point") << "ap";
+    }
+
+    void backOrLeavingEndsTheConnect()
+    {
+        QFETCH(QString, then);
+        const int late = kvtest::scaled(600);
+        SimHostThread& sim = startSim(caseToken(QStringLiteral("back")), 2);
+        const QString a = simName(sim, 0);
+        const QString b = simName(sim, 1);
+        manager()->addDevice(a, kPassword);
+        manager()->addDevice(b, kPassword);
+        sim.device(1)->updateFaults([late](SimDeviceFaults& faults) { faults.handshakeDelayMs = late; });
+        const QString before = manager()->currentDeviceName();
+        auto fixture = std::make_unique<ScreenUnderTest>();
+        ConnectViewController& screen = fixture->screen;
+        searchAndPick(screen, 2);
+        pick(screen, 1);
+        screen.btnConnectDevice()->click();
+        QTRY_COMPARE(sim.host()->authAttempts(), 1);
+
+        if (then == QLatin1String("close")) {
+            fixture.reset();
+        } else if (then == QLatin1String("leave")) {
+            screen.hide();
+        } else {
+            screen.btnBack()->click();
+            QVERIFY(screen.modeSelectView()->isVisible());
+        }
+        QVERIFY(!fixture || !screen.isConnecting());
+        if (then == QLatin1String("A")) {
+            screen.modeSelectView()->netBtn()->click();
+            pick(screen, 0);
+            screen.btnConnectDevice()->click();
+        } else if (then == QLatin1String("ap")) {
+            // A device name whose model has no access-point address: nothing can answer.
+            setWifi(QStringLiteral("Korvane_nomodel_AP03"));
+            screen.modeSelectView()->localBtn()->click();
+            screen.btnConnectDevice()->click();
+        }
+        // Well past the moment B accepts the password.
+        QTest::qWait(late + kvtest::scaled(400));
+        QTRY_VERIFY(!fixture || !screen.isConnecting());
+        QCOMPARE(sim.device(1)->connectionCount(), 0);
+        QVERIFY(manager()->currentDeviceName() != b);
+        if (then == QLatin1String("A")) {
+            QCOMPARE(fixture->delegate.reports.size(), 1);
+            QVERIFY(fixture->delegate.reports.first().succeeded);
+            QVERIFY(m_answerer->seen.isEmpty());
+            QCOMPARE(manager()->currentDeviceName(), a);
+            QCOMPARE(manager()->device()->IP(), sim.device(0)->ip());
+            nextRequestReachesOnly(sim, 0);
+        } else if (then == QLatin1String("ap")) {
+            QCOMPARE(fixture->delegate.reports.size(), 1);
+            QVERIFY(!fixture->delegate.reports.first().succeeded);
+            QCOMPARE(fixture->delegate.reports.first().mode, KVDevice::modeAccessPoint);
+            QVERIFY(manager()->insSocket()->isDisconnected());
+        } else {
+            QVERIFY(!fixture || fixture->delegate.reports.isEmpty());
+            QVERIFY(m_answerer->seen.isEmpty());
+            QCOMPARE(manager()->currentDeviceName(), before);
+            QVERIFY(manager()->insSocket()->isDisconnected());
+        }
+    }
+
+    // A connect of the instruction link under way for another (the home screen's
+    // reconnect of device B, whose password check answers late) is not joined by an
+    // access-point connect: that one is tried on its own and fails, and B's late success
+    // is no success of it.
+    void accessPointConnectNeverJoinsAnotherUnderWay()
+    {
+        const int late = kvtest::scaled(600);
+        SimHostThread& sim = startSim(QStringLiteral("join"), 2);
+        sim.device(1)->updateFaults([late](SimDeviceFaults& faults) { faults.handshakeDelayMs = late; });
+        apptest::pointAtSimulatedDevice(sim, kPassword, 1);
+        kvtest::Recorder reconnect;
+        manager()->insSocket()->connectedWithSuccess(reconnect.completion(QStringLiteral("connected")),
+                                                     reconnect.completion(QStringLiteral("failed")));
+        QTRY_COMPARE(sim.host()->authAttempts(), 1);
+
+        setWifi(QStringLiteral("Korvane_nomodel_AP04"));
+        ScreenUnderTest fixture;
+        fixture.screen.modeSelectView()->localBtn()->click();
+        fixture.screen.btnConnectDevice()->click();
+        QTRY_COMPARE(fixture.delegate.reports.size(), 1);
+        QTest::qWait(late + kvtest::scaled(400));
+        QCOMPARE(fixture.delegate.reports.size(), 1);
+        QVERIFY(!fixture.delegate.reports.first().succeeded);
+        QCOMPARE(fixture.delegate.reports.first().mode, KVDevice::modeAccessPoint);
+        QCOMPARE(reconnect.tags(), QStringList{QStringLiteral("failed")});
+        QVERIFY(manager()->insSocket()->isDisconnected());
+        QCOMPARE(sim.device(1)->connectionCount(), 0);
     }
 };
 

@@ -17,6 +17,7 @@
 #include <KVSocket/KVWire.h>
 
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QHostAddress>
 #include <QLabel>
 #include <QPushButton>
@@ -128,7 +129,13 @@ ConnectViewController::ConnectViewController(QWidget* parent) : BaseViewControll
     changeToModeSelectView();
 }
 
-ConnectViewController::~ConnectViewController() = default;
+ConnectViewController::~ConnectViewController()
+{
+    // A connect still under way ends with the screen (its answers would find no screen);
+    // after the application object, the manager and its sockets are gone already.
+    if (KVConnectManager* connection = m_connecting ? manager() : nullptr)
+        connection->insSocket()->disconnectWtihBlock({});
+}
 
 void ConnectViewController::initData()
 {
@@ -188,6 +195,14 @@ void ConnectViewController::showEvent(QShowEvent* event)
         viewWillAppear();
 }
 
+void ConnectViewController::hideEvent(QHideEvent* event)
+{
+    BaseViewController::hideEvent(event);
+    // Another row of the home screen, or the window closed: the connect under way ends.
+    if (!event->spontaneous() && m_connecting)
+        endAttempt();
+}
+
 void ConnectViewController::viewWillAppear()
 {
     m_IsSearchDevice = false;
@@ -209,7 +224,7 @@ void ConnectViewController::initButtonStyle()
 
 void ConnectViewController::changeToModeSelectView()
 {
-    endConnectView();
+    endAttempt();
     m_modeSelectView->show();
     m_introView->hide();
     m_localInfo->hide();
@@ -393,13 +408,19 @@ void ConnectViewController::comboBox(ComboBoxView* box, qint64 didSelectIndex, c
 
 // ---- connecting ----
 
-KVCompletion ConnectViewController::onGui(std::function<void(ConnectViewController*, int code)> work)
+KVCompletion ConnectViewController::onGui(const Attempt& attempt,
+                                          std::function<void(ConnectViewController*, int code)> work)
 {
     QPointer<ConnectViewController> self(this);
-    return [self, work = std::move(work)](const KVOperation&, int code, const KVResult&) {
-        am::MainAsync([self, work, code] {
-            if (self)
-                work(self, code);
+    return [self, attempt, work = std::move(work)](const KVOperation&, int code, const KVResult&) {
+        am::MainAsync([self, attempt, work, code] {
+            if (!self)
+                return;
+            if (!self->isUnderWay(attempt)) {
+                AM_LOG_INFO(QStringLiteral("the answer of an ended connect is dropped (%1)").arg(code));
+                return;
+            }
+            work(self, code);
         });
     };
 }
@@ -410,26 +431,48 @@ void ConnectViewController::showInformation(const QString& key)
         utils()->showDialogWithType(Utils::information, am::localized(key), Utils::ClickAction());
 }
 
+void ConnectViewController::endAttempt()
+{
+    if (m_connecting) {
+        AM_LOG_INFO(QStringLiteral("the connect under way is ended"));
+        // Its answers no longer count, and its link is closed, so that a late success never
+        // becomes the current device and a later connect never joins it.
+        ++m_attemptId;
+        manager()->insSocket()->disconnectWtihBlock({});
+    }
+    endConnectView();
+}
+
+void ConnectViewController::pointManagerAt(const std::shared_ptr<NetworkingDevice>& device)
+{
+    KVConnectManager* connection = manager();
+    connection->configDeviceWithWifiName(device->name());
+    const std::shared_ptr<KVDevice> record = connection->device();
+    record->updateSocketConfigs({{QStringLiteral("IP"), device->ip()}});
+    record->updateTranslateConfig(
+        {{QStringLiteral("resolution"), device->resolution()}, {QStringLiteral("rate"), device->rate()}});
+}
+
 void ConnectViewController::clickToConnectDevice()
 {
     if (m_connecting)
         return;
     if (manager()->insSocket()->currentIns() != insNone)
         return;
+    if (!m_IsApMode && (!m_IsReadyForNetworkConnect || !m_selectedDevice)) {
+        showInformation(QStringLiteral("kl_not_selected_device"));
+        return;
+    }
     m_connecting = true;
     beginConnectView();
-    if (m_IsApMode) {
-        accessPointConnect();
-    } else if (m_IsReadyForNetworkConnect) {
-        networkConnect();
-    } else {
-        endConnectView();
-        showInformation(QStringLiteral("kl_not_selected_device"));
-        m_connecting = false;
-    }
+    const Attempt attempt{++m_attemptId, m_IsApMode ? nullptr : m_selectedDevice};
+    if (m_IsApMode)
+        accessPointConnect(attempt);
+    else
+        networkConnect(attempt);
 }
 
-void ConnectViewController::accessPointConnect()
+void ConnectViewController::accessPointConnect(const Attempt& attempt)
 {
     const QString name = utils()->getWifiName();
     if (name.isEmpty()) {
@@ -440,28 +483,26 @@ void ConnectViewController::accessPointConnect()
     }
     const std::shared_ptr<KVInsSocket> socket = manager()->insSocket();
     const std::shared_ptr<KVDevice> current = manager()->device();
-    if (!socket->isDisconnected()) {
-        if (current->wifiName() == name && current->mode() == KVDevice::modeAccessPoint) {
-            endConnectView();
-            if (ConnecgViewControllerDelegate* delegate = connectDelegate())
-                delegate->childVC(this, homeRowPlaylist);
-            return;
-        }
-        // A live link to another device: close it before its record is replaced, so that
-        // nothing meant for one device reaches the other.
-        QPointer<ConnectViewController> self(this);
-        socket->disconnectWtihBlock([self, name](int, const KVResult&) {
-            am::MainAsync([self, name] {
-                if (self)
-                    self->accessPointConnectTo(name);
-            });
-        });
+    if (!socket->isDisconnected() && current->wifiName() == name &&
+        current->mode() == KVDevice::modeAccessPoint) {
+        endConnectView();
+        if (ConnecgViewControllerDelegate* delegate = connectDelegate())
+            delegate->childVC(this, homeRowPlaylist);
         return;
     }
-    accessPointConnectTo(name);
+    // A live link to another device, or a connect of it under way: closed before its record
+    // is replaced, so that nothing meant for one device reaches the other and this connect
+    // never joins one made for another.
+    QPointer<ConnectViewController> self(this);
+    socket->disconnectWtihBlock([self, attempt, name](int, const KVResult&) {
+        am::MainAsync([self, attempt, name] {
+            if (self && self->isUnderWay(attempt))
+                self->accessPointConnectTo(attempt, name);
+        });
+    });
 }
 
-void ConnectViewController::accessPointConnectTo(const QString& name)
+void ConnectViewController::accessPointConnectTo(const Attempt& attempt, const QString& name)
 {
     manager()->configDeviceWithWifiName(name);
     const std::shared_ptr<KVDevice> device = manager()->device();
@@ -469,70 +510,68 @@ void ConnectViewController::accessPointConnectTo(const QString& name)
     const std::shared_ptr<KVInsSocket> socket = manager()->insSocket();
     socket->setShouldVerify(false);
     socket->setVerifyData(QByteArray());
-    socket->connectedWithSuccess(onGui([device, name](ConnectViewController* self, int) {
-                                     AM_LOG_INFO(QStringLiteral("连接成功"));
-                                     self->endConnectView();
-                                     device->setMode(KVDevice::modeAccessPoint);
-                                     device->setWifiName(name);
-                                     self->notifyDelegateConnectSucceeded(true, KVDevice::modeAccessPoint);
-                                 }),
-                                 onGui([](ConnectViewController* self, int code) {
-                                     AM_LOG_WARNING(
-                                         QStringLiteral("access-point connect failed: %1").arg(code));
-                                     self->notifyDelegateConnectSucceeded(false, KVDevice::modeAccessPoint);
-                                     self->endConnectView();
-                                     self->showInformation(Utils::connectFailureKey(code));
-                                 }));
+    socket->connectedWithSuccess(
+        onGui(attempt,
+              [device, name](ConnectViewController* self, int) {
+                  AM_LOG_INFO(QStringLiteral("连接成功"));
+                  self->endConnectView();
+                  device->setMode(KVDevice::modeAccessPoint);
+                  device->setWifiName(name);
+                  self->notifyDelegateConnectSucceeded(true, KVDevice::modeAccessPoint);
+              }),
+        onGui(attempt, [](ConnectViewController* self, int code) {
+            AM_LOG_WARNING(QStringLiteral("access-point connect failed: %1").arg(code));
+            self->endConnectView();
+            self->notifyDelegateConnectSucceeded(false, KVDevice::modeAccessPoint);
+            self->showInformation(Utils::connectFailureKey(code));
+        }));
 }
 
-void ConnectViewController::networkConnect()
+void ConnectViewController::networkConnect(const Attempt& attempt)
 {
-    const std::shared_ptr<NetworkingDevice> device = m_selectedDevice;
-    // The old link is closed before the record of the new device replaces its record.
+    // The old link is closed (and a connect of it under way ended) before the record of the
+    // chosen device replaces its record.
     QPointer<ConnectViewController> self(this);
-    manager()->insSocket()->disconnectWtihBlock([self, device](int, const KVResult&) {
-        am::MainAsync([self, device] {
+    manager()->insSocket()->disconnectWtihBlock([self, attempt](int, const KVResult&) {
+        am::MainAsync([self, attempt] {
             if (self)
-                self->networkConnectDisconnected(device);
+                self->networkConnectDisconnected(attempt);
         });
     });
 }
 
-void ConnectViewController::networkConnectDisconnected(const std::shared_ptr<NetworkingDevice>& device)
+void ConnectViewController::networkConnectDisconnected(const Attempt& attempt)
 {
-    if (!m_connecting)
+    if (!isUnderWay(attempt))
         return; // given up meanwhile (the back button)
     if (!manager()->passwordsLoaded()) {
         // The credential store has not answered yet (a locked keyring asking its owner):
         // the spinner goes on, and so does this connect once it has (or its bound passed).
         AM_LOG_INFO(QStringLiteral("waiting for the remembered passwords"));
         QPointer<ConnectViewController> self(this);
-        manager()->whenPasswordsLoaded(this, [self, device] {
+        manager()->whenPasswordsLoaded(this, [self, attempt] {
             if (self)
-                self->networkConnectDisconnected(device);
+                self->networkConnectDisconnected(attempt);
         });
         return;
     }
-    manager()->configDeviceWithWifiName(device->name());
-    const std::shared_ptr<KVDevice> record = manager()->device();
-    record->updateSocketConfigs({{QStringLiteral("IP"), device->ip()}});
-    record->updateTranslateConfig(
-        {{QStringLiteral("resolution"), device->resolution()}, {QStringLiteral("rate"), device->rate()}});
+    const std::shared_ptr<NetworkingDevice>& device = attempt.device;
+    pointManagerAt(device);
     const QString password = manager()->pwdOfDevice(device->name()).value_or(QString());
     AM_LOG_INFO(
         QStringLiteral("remembered password of %1: %2")
             .arg(device->name(), password.isEmpty() ? QStringLiteral("none") : QStringLiteral("found")));
     if (password.size() >= kMinPasswordLength) {
-        changeToSTAMode(password, true);
+        changeToSTAMode(attempt, password, true);
     } else {
         // No password, or a remembered one that can never be right: ask for it.
         if (!password.isEmpty())
             AM_LOG_WARNING(QStringLiteral("the remembered password of %1 is too short").arg(device->name()));
-        ensurePwdDialogIsFromValidationFailed(false);
+        ensurePwdDialogIsFromValidationFailed(attempt, false);
     }
 }
 
-void ConnectViewController::ensurePwdDialogIsFromValidationFailed(bool failed)
+void ConnectViewController::ensurePwdDialogIsFromValidationFailed(const Attempt& attempt, bool failed)
 {
     const bool hint = failed && manager()->device()->is4G();
     QString text = am::localized(hint ? QStringLiteral("kl_forget_password_hint") : QStringLiteral("kl_psd"));
@@ -540,82 +579,80 @@ void ConnectViewController::ensurePwdDialogIsFromValidationFailed(bool failed)
     if (failed)
         text = am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') + text;
     utils()->showDialogWithType(
-        Utils::textInput, text, this, [this] { pwdAction(); }, [this] { cancleAction(); });
+        Utils::textInput, text, this, [this, attempt] { pwdAction(attempt); },
+        [this, attempt] { cancleAction(attempt); });
 }
 
-void ConnectViewController::pwdAction()
+void ConnectViewController::pwdAction(const Attempt& attempt)
 {
     const std::shared_ptr<DialogWindowController> dialog = utils()->dialogWC();
     const QString password = dialog ? dialog->getInput() : QString();
     utils()->clickToOK();
     // Continued once the dialog's modal run has ended, so that a message about the
     // password opens after the dialog has gone, never over it.
-    QTimer::singleShot(0, this, [this, password] { changeToSTAMode(password, false); });
+    QTimer::singleShot(0, this, [this, attempt, password] {
+        if (isUnderWay(attempt))
+            changeToSTAMode(attempt, password, false);
+    });
 }
 
-void ConnectViewController::cancleAction()
+void ConnectViewController::cancleAction(const Attempt& attempt)
 {
-    m_connecting = false;
-    manager()->insSocket()->disconnectWtihBlock({});
-    endConnectView();
+    if (isUnderWay(attempt))
+        endAttempt();
     utils()->clickToCancel();
 }
 
-void ConnectViewController::changeToSTAMode(const QString& password, bool canEnsure)
+void ConnectViewController::changeToSTAMode(const Attempt& attempt, const QString& password, bool canEnsure)
 {
-    const std::shared_ptr<NetworkingDevice> selected = m_selectedDevice;
-    if (!selected) {
-        endConnectView();
-        return;
-    }
+    const std::shared_ptr<NetworkingDevice> chosen = attempt.device;
     if (password.size() < kMinPasswordLength) {
         endConnectView();
         showInformation(QStringLiteral("kl_psd_wrong"));
         return;
     }
+    // The current record is the chosen device's since this attempt configured it (only
+    // this screen replaces it).
     const std::shared_ptr<KVDevice> device = manager()->device();
     device->setWifiPwd(password);
     device->setTargetMode(KVDevice::modeNetwork);
     const std::shared_ptr<KVInsSocket> socket = manager()->insSocket();
     socket->setShouldVerify(true);
     socket->setVerifyData(password.toUtf8());
-    socket->connectedWithSuccess(
-        onGui([selected, password](ConnectViewController* self, int) {
-            AM_LOG_INFO(QStringLiteral("切换到STA成功"));
-            self->endConnectView();
-            const QString name = selected->name();
-            KVConnectManager* connection = manager();
-            connection->addDevice(name, password);
-            connection->configDeviceWithWifiName(name);
-            connection->setCurrentDeviceName(name);
-            const std::shared_ptr<KVDevice> current = connection->device();
-            current->updateSocketConfigs({{QStringLiteral("IP"), selected->ip()}});
-            current->updateTranslateConfig({{QStringLiteral("resolution"), selected->resolution()},
-                                            {QStringLiteral("rate"), selected->rate()}});
-            current->setMode(KVDevice::modeNetwork);
-            current->setWifiName(name);
-            self->notifyDelegateConnectSucceeded(true, KVDevice::modeNetwork);
-        }),
-        onGui([selected, canEnsure](ConnectViewController* self, int code) {
-            AM_LOG_WARNING(QStringLiteral("network connect failed: %1").arg(code));
-            self->doChange2STAFailCanEnsure(code == socketCodeVerifyFailed && canEnsure, selected, code);
-        }));
+    socket->connectedWithSuccess(onGui(attempt,
+                                       [chosen, password](ConnectViewController* self, int) {
+                                           AM_LOG_INFO(QStringLiteral("切换到STA成功"));
+                                           self->endConnectView();
+                                           const QString name = chosen->name();
+                                           KVConnectManager* connection = manager();
+                                           connection->addDevice(name, password);
+                                           pointManagerAt(chosen);
+                                           connection->setCurrentDeviceName(name);
+                                           const std::shared_ptr<KVDevice> current = connection->device();
+                                           current->setMode(KVDevice::modeNetwork);
+                                           current->setWifiName(name);
+                                           self->notifyDelegateConnectSucceeded(true, KVDevice::modeNetwork);
+                                       }),
+                                 onGui(attempt, [attempt, canEnsure](ConnectViewController* self, int code) {
+                                     AM_LOG_WARNING(QStringLiteral("network connect failed: %1").arg(code));
+                                     self->doChange2STAFailCanEnsure(
+                                         attempt, code == socketCodeVerifyFailed && canEnsure, code);
+                                 }));
 }
 
-void ConnectViewController::doChange2STAFailCanEnsure(bool ask,
-                                                      const std::shared_ptr<NetworkingDevice>& device, int code)
+void ConnectViewController::doChange2STAFailCanEnsure(const Attempt& attempt, bool ask, int code)
 {
     if (ask) {
         // The remembered password was refused: ask once; connecting goes on meanwhile.
-        ensurePwdDialogIsFromValidationFailed(true);
+        ensurePwdDialogIsFromValidationFailed(attempt, true);
         return;
     }
     AM_LOG_WARNING(QStringLiteral("切换到STA失败:%1").arg(threadText()));
     // Nothing is connected: the record says so (not access-point mode).
     manager()->device()->setMode(KVDevice::modeNotConnected);
-    manager()->setCurrentDeviceName(device->name());
-    notifyDelegateConnectSucceeded(false, KVDevice::modeNetwork);
+    manager()->setCurrentDeviceName(attempt.device->name());
     endConnectView();
+    notifyDelegateConnectSucceeded(false, KVDevice::modeNetwork);
     showInformation(Utils::connectFailureKey(code));
 }
 

@@ -12,6 +12,12 @@
 //
 // Everything here runs on the GUI thread: socket and discovery results are taken there
 // before any device record or view changes, and every callback holds the screen weakly.
+//
+// A connect acts from start to end on the device chosen when Connect was pressed: its
+// record is taken then and used for the password question, the remembered password, the
+// current record and every later step (a search ending meanwhile changes the list, not the
+// connect). Back, or leaving the screen, ends the connect under way: its link is closed and
+// whatever it still answers is dropped, so a late success never becomes the current device.
 
 #include "App/ApplicationHelpers.h"
 #include "App/ContentChildDelegate.h"
@@ -102,27 +108,42 @@ protected:
     void initData() override;
     void initUI() override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // One connect, from the press of Connect to its outcome.
+    struct Attempt {
+        quint64 id = 0;
+        // The device chosen when Connect was pressed (network mode; null in access-point mode).
+        std::shared_ptr<NetworkingDevice> device;
+    };
+    // Whether an answer of this attempt still counts (it is the one under way).
+    bool isUnderWay(const Attempt& attempt) const { return m_connecting && attempt.id == m_attemptId; }
+    // Ends the attempt under way, if any: its link is closed and its answers are dropped.
+    void endAttempt();
+    // Makes the manager's current record the record of a found device.
+    static void pointManagerAt(const std::shared_ptr<NetworkingDevice>& device);
+
     void viewWillAppear();
     void initButtonStyle();
     // The panel of one way of connecting: back and connect, with the search row in
     // network mode and what access-point mode connects to otherwise.
     void showConnectPanel(bool network);
     void searchFinished(const QList<KVDeviceEntry>& results);
-    void accessPointConnect();
-    void accessPointConnectTo(const QString& name);
-    void networkConnect();
-    void networkConnectDisconnected(const std::shared_ptr<NetworkingDevice>& device);
-    void ensurePwdDialogIsFromValidationFailed(bool failed);
-    void pwdAction();
-    void cancleAction();
-    void changeToSTAMode(const QString& password, bool canEnsure);
-    void doChange2STAFailCanEnsure(bool ask, const std::shared_ptr<NetworkingDevice>& device, int code);
+    void accessPointConnect(const Attempt& attempt);
+    void accessPointConnectTo(const Attempt& attempt, const QString& name);
+    void networkConnect(const Attempt& attempt);
+    void networkConnectDisconnected(const Attempt& attempt);
+    void ensurePwdDialogIsFromValidationFailed(const Attempt& attempt, bool failed);
+    void pwdAction(const Attempt& attempt);
+    void cancleAction(const Attempt& attempt);
+    void changeToSTAMode(const Attempt& attempt, const QString& password, bool canEnsure);
+    void doChange2STAFailCanEnsure(const Attempt& attempt, bool ask, int code);
     void notifyDelegateConnectSucceeded(bool succeeded, qint64 mode);
     void showInformation(const QString& key);
-    // A socket completion that continues on the GUI thread while this screen exists.
-    KVCompletion onGui(std::function<void(ConnectViewController*, int code)> work);
+    // A socket completion that continues on the GUI thread while this screen exists and the
+    // attempt is still under way.
+    KVCompletion onGui(const Attempt& attempt, std::function<void(ConnectViewController*, int code)> work);
 
     DeviceModeSelectView* m_modeSelectView = nullptr;
     DeviceIntroView* m_introView = nullptr;
@@ -133,6 +154,7 @@ private:
     bool m_IsReadyForNetworkConnect = false;
     QString m_nameStr;
     bool m_connecting = false;
+    quint64 m_attemptId = 0; // the latest attempt's
     QPushButton* m_btnSearchDevice = nullptr;
     QPushButton* m_btnConnectDevice = nullptr;
     QPushButton* m_btnErrorSearch = nullptr;
