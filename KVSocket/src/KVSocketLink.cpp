@@ -365,7 +365,8 @@ void Link::handleHandshakeFrame(const wire::Frame& frame)
             return;
         }
         const QString& expected = m_connectSettings.deviceName;
-        if (!expected.isEmpty() && hello->name != expected) {
+        // (the same name in another letter case is the same device, as its Wi-Fi name reads)
+        if (!expected.isEmpty() && hello->name.compare(expected, Qt::CaseInsensitive) != 0) {
             // Another device has the address now (addresses handed out anew): nothing meant
             // for one device, its password included, may reach the other.
             qCWarning(lcSocket).noquote()
