@@ -163,10 +163,8 @@ void MemberConnector::connectWith(const std::shared_ptr<NetworkingDevice>& devic
                     self->ask(device, completion);
                     return;
                 }
-                if (self->m_hooks.tell)
-                    self->m_hooks.tell(code == socketCodeVerifyFailed ? QStringLiteral("kl_password_refused")
-                                                                      : QStringLiteral("kl_conn_fail_tip"),
-                                       device->name());
+                if (self->m_hooks.connectFailed)
+                    self->m_hooks.connectFailed(code, device->name());
                 completion(false, code);
             },
             Qt::QueuedConnection);
