@@ -264,10 +264,22 @@ QString Utils::getWifiName()
 
 QString Utils::connectFailureKey(int code)
 {
-    if (code == socketCodeWrongDevice)
+    switch (classifySocketCode(code)) {
+    case KVFailureKind::passwordRefused:
+        return QStringLiteral("kl_password_refused");
+    case KVFailureKind::refused:
+        // A key carries no code; a device's own code ends a connect as a bad answer anyway.
+        return QStringLiteral("kl_device_refused");
+    case KVFailureKind::connectionLost:
+        return QStringLiteral("kl_request_connection_lost");
+    case KVFailureKind::badAnswer:
+        return QStringLiteral("kl_request_bad_answer");
+    case KVFailureKind::wrongDevice:
         return QStringLiteral("kl_other_device_answers");
-    return code == socketCodeVerifyFailed ? QStringLiteral("kl_password_refused")
-                                          : QStringLiteral("kl_conn_fail_tip");
+    default:
+        // No answer, nothing to reach, nothing sent: the connection's own tip.
+        return QStringLiteral("kl_conn_fail_tip");
+    }
 }
 
 QMap<QString, QString> Utils::getParametersWithWifiName(const QString& wifiName) const

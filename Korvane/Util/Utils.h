@@ -104,9 +104,10 @@ public:
     // "IP", "resolution" and "rate" of the device whose Wi-Fi name is given.
     QMap<QString, QString> getParametersWithWifiName(const QString& wifiName) const;
 
-    // The message key for a connect that failed with `code`: the device refused the
-    // password (302), another device answers at the address (506), or it could not be
-    // reached or answered wrongly (anything else).
+    // The message key for a connect that failed with `code`, as classifySocketCode sorts
+    // it: the password refused (302, 303), the connection lost, an answer not understood,
+    // another device answering at the address (506), a refusal of the device's own, or (no
+    // answer, not reachable) the connection's tip.
     static QString connectFailureKey(int code);
 
     // "1.50K": the size with two decimals and the unit B, K, M or G.

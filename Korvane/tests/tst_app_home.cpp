@@ -201,11 +201,13 @@ private slots:
 
     void failedReconnect_data()
     {
-        QTest::addColumn<int>("fault"); // 0 refused connection, 1 silent device, 2 refused password
+        // 0 refused connection, 1 silent device, 2 refused password, 3 no proof of the password
+        QTest::addColumn<int>("fault");
         QTest::addColumn<QString>("message");
         QTest::newRow("refused") << 0 << "kl_conn_fail_tip";
         QTest::newRow("silent device") << 1 << "kl_conn_fail_tip";
         QTest::newRow("password refused") << 2 << "kl_password_refused";
+        QTest::newRow("device not proven") << 3 << "kl_password_refused";
     }
 
     void failedReconnect()
@@ -218,6 +220,7 @@ private slots:
             config.faults.noHello = fault == 1;
             config.faults.refuseConnections = fault == 0;
             config.faults.authAlwaysFail = fault == 2;
+            config.faults.badDeviceMac = fault == 3;
         });
         QVERIFY(m_sim);
         apptest::pointAtSimulatedDevice(*m_sim, kPassword);

@@ -571,12 +571,19 @@ private slots:
                                                 am::localized("kl_spec_chars_tip")}));
         QVERIFY(logOf(*m_sim, 0, kv::wire::op::ListPut).isEmpty());
 
-        // A failed save says so and the editor stays.
+        // A failed save says why and the editor stays: refused, then not answered.
         device->setOpFault(kv::wire::op::ListPut, SimOpFault{.forceCode = 300});
         editor->nameField()->setText(QStringLiteral("ok"));
         editor->saveBtn()->click();
         QTRY_COMPARE(answerer.seen.size(), 5);
-        QCOMPARE(answerer.seen.last().text, am::localized(QStringLiteral("kl_add_file_fail")));
+        QCOMPARE(answerer.seen.last().text, am::localized(QStringLiteral("kl_device_refused_code")).arg(300));
+        QCOMPARE(m_navi->topViewController(), editor);
+        device->setOpFault(kv::wire::op::ListPut, SimOpFault{.dropReplies = 1});
+        manager()->fileSocket()->setReadTimeout(0.8);
+        auto restore = qScopeGuard([] { manager()->fileSocket()->setReadTimeout(kv::kFileReadTimeoutSec); });
+        editor->saveBtn()->click();
+        QTRY_COMPARE(answerer.seen.size(), 6);
+        QCOMPARE(answerer.seen.last().text, am::localized(QStringLiteral("kl_request_no_answer")));
         QCOMPARE(m_navi->topViewController(), editor);
         device->setOpFault(kv::wire::op::ListPut, SimOpFault{});
         editor->backBtn()->click();
@@ -587,7 +594,7 @@ private slots:
         m_lists->cellAt(1)->detailBtn()->click();
         auto* failed = top<PlayListEditViewController>(*m_navi);
         QVERIFY(failed);
-        QTRY_COMPARE(answerer.seen.size(), 6);
+        QTRY_COMPARE(answerer.seen.size(), 7);
         QCOMPARE(answerer.seen.last().text, am::localized(QStringLiteral("kl_device_refused_code")).arg(300));
         QVERIFY(!failed->saveBtn()->isEnabled());
         QVERIFY(!failed->copyBtn()->isEnabled());

@@ -6,6 +6,7 @@
 
 #include "Modules/Playlist/Model/MultyListRules.h"
 #include "Modules/Playlist/Model/UploadBatch.h"
+#include "Util/FailureText.h"
 
 #include <Ambrel/Localized.h>
 #include <KVSocket/KVCodes.h>

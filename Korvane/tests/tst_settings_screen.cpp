@@ -193,19 +193,24 @@ private slots:
     }
 
     // 10, 46 (and the Bluetooth list) back to back; one rebuild after the last answer; a
-    // failed status query says so once and the page is still rebuilt.
+    // failed status query says why once and the page is still rebuilt.
     void refreshOnTheWire_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<bool>("statusFails");
-        QTest::newRow("1002") << 1002 << false;
-        QTest::newRow("603") << 603 << false;
-        QTest::newRow("603, status refused") << 603 << true;
+        QTest::addColumn<QString>("status"); // answered, refused, unanswered
+        QTest::addColumn<QString>("told");
+        QTest::newRow("1002") << 1002 << "answered" << QString();
+        QTest::newRow("603") << 603 << "answered" << QString();
+        QTest::newRow("603, status refused")
+            << 603 << "refused" << am::localized("kl_device_refused_code").arg(socketCodeRefused);
+        QTest::newRow("603, status unanswered")
+            << 603 << "unanswered" << am::localized("kl_request_no_answer");
     }
     void refreshOnTheWire()
     {
         QFETCH(int, type);
-        QFETCH(bool, statusFails);
+        QFETCH(QString, status);
+        QFETCH(QString, told);
         QVERIFY(m_rig.start(type));
         apptest::DialogAnswerer answerer;
         Shown shown(new FunctionConfigViewController);
@@ -214,8 +219,13 @@ private slots:
         QWidget* const lightItem = screen.itemFor(FunctionModule::lightAngle);
         SimOpFault slow;
         slow.delayMs = 600;
-        if (statusFails)
+        if (status == QLatin1String("refused"))
             slow.forceCode = socketCodeRefused;
+        if (status == QLatin1String("unanswered")) {
+            slow.dropReplies = 1;
+            manager()->insSocket()->setReadTimeout(0.8);
+        }
+        auto restore = qScopeGuard([] { manager()->insSocket()->setReadTimeout(kv::kInsReadTimeoutSec); });
         m_rig.sim->device(0)->setOpFault(insQueryStatus, slow);
         QTest::mouseClick(screen.refreshBtn(), Qt::LeftButton);
         QVERIFY(!screen.refreshBtn()->isEnabled());
@@ -233,8 +243,7 @@ private slots:
         QCOMPARE(ops, expected);
         QTest::qWait(100);
         QCOMPARE(screen.finishedRefreshes(), 2);
-        QCOMPARE(answerer.texts(),
-                 statusFails ? QStringList{am::localized("kl_conn_fail_tip")} : QStringList());
+        QCOMPARE(answerer.texts(), told.isEmpty() ? QStringList() : QStringList{told});
         // A rebuild configures the same item widgets again; none is made anew.
         QCOMPARE(screen.itemFor(FunctionModule::lightAngle), lightItem);
         if (type == 603) {

@@ -13,6 +13,7 @@
 #include "Modules/Union/UnionStore.h"
 
 #include <Ambrel/Localized.h>
+#include <KVSocket/KVWire.h>
 #include <Parvel/KVProgressView.h>
 #include <Parvel/ProgressTableCell.h>
 #include <Parvel/VerticleCenteredTextFieldCell.h>
@@ -33,6 +34,8 @@
 #include <QtTest>
 
 using namespace korvane;
+
+Q_DECLARE_METATYPE(SimOpFault)
 
 namespace {
 
@@ -649,6 +652,31 @@ private slots:
             QVERIFY2(!line.contains(QStringLiteral("12345678")), qPrintable(line));
         for (const SimLogEntry& entry : m_sim->host()->requestLog())
             QVERIFY(!entry.detail.contains(QStringLiteral("12345678")));
+    }
+
+    // A synchronisation query the master refuses or leaves unanswered says which.
+    void aFailedSyncQuerySaysWhy_data()
+    {
+        QTest::addColumn<SimOpFault>("fault");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("refused") << SimOpFault{.forceCode = 300}
+                                 << am::localized("kl_device_refused_code").arg(300);
+        QTest::newRow("no answer") << SimOpFault{.dropReplies = 1} << am::localized("kl_request_no_answer");
+    }
+
+    void aFailedSyncQuerySaysWhy()
+    {
+        QFETCH(SimOpFault, fault);
+        QFETCH(QString, why);
+        auto data = simUnion(1, 2, false);
+        data->setMasterDevice(data->devices()[0][0]);
+        data->masterDevice()->setIsMaster(true);
+        UnionConfigViewController screen(data, m_manager.get());
+        screen.show();
+        m_sim->device(0)->setOpFault(kv::wire::op::JsonCommand, fault);
+        screen.refreshWifiSyncAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_answerer->texts(), QStringList{why}, kvtest::scaled(10000));
+        QTRY_VERIFY(screen.operationButton(14)->isEnabled());
     }
 
     // Closing the screen while a cut runs returns at once: its ffmpeg children end after it,

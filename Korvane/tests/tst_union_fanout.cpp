@@ -7,7 +7,9 @@
 
 #include "Modules/Union/Model/UnionData.h"
 #include "Modules/Union/Model/UnionFanOut.h"
+#include "Util/FailureText.h"
 
+#include <Ambrel/Localized.h>
 #include <KVSimulator/SimTestSupport.h>
 
 #include <QTemporaryDir>
@@ -64,7 +66,10 @@ private:
             });
         };
         hooks.tell = [this](const QString& key, const QString& name) {
-            m_told << key + QLatin1Char(' ') + name;
+            m_told << am::localized(key) + QLatin1Char(' ') + name;
+        };
+        hooks.connectFailed = [this](int code, const QString& name) {
+            m_told << korvane::requestFailureText(code) + QLatin1Char(' ') + name;
         };
         return std::make_unique<MemberConnector>(m_manager.get(), hooks);
     }
@@ -206,30 +211,39 @@ private slots:
         QCOMPARE(results.at(3).device, m_members.at(3));
     }
 
+    // The connect with the typed password: accepted, or the operator is told why not.
     void aMemberWithoutPasswordIsAskedOnce_data()
     {
         QTest::addColumn<std::optional<QString>>("typed");
+        QTest::addColumn<QString>("fault"); // of the member's device
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("told");
-        QTest::newRow("right password")
-            << std::optional<QString>(QStringLiteral("12345678")) << true << QString();
-        QTest::newRow("cancelled") << std::optional<QString>() << false << QString();
-        QTest::newRow("too short") << std::optional<QString>(QStringLiteral("1234")) << false
-                                   << "kl_psd_wrong";
-        QTest::newRow("wrong") << std::optional<QString>(QStringLiteral("87654321")) << false
-                               << "kl_password_refused";
+        const std::optional<QString> right(QStringLiteral("12345678"));
+        QTest::newRow("right password") << right << QString() << true << QString();
+        QTest::newRow("cancelled") << std::optional<QString>() << QString() << false << QString();
+        QTest::newRow("too short") << std::optional<QString>(QStringLiteral("1234")) << QString() << false
+                                   << am::localized("kl_psd_wrong");
+        QTest::newRow("wrong") << std::optional<QString>(QStringLiteral("87654321")) << QString() << false
+                               << am::localized("kl_password_refused");
+        QTest::newRow("device not proven")
+            << right << "false proof" << false << am::localized("kl_password_refused");
+        QTest::newRow("silent device") << right << "silent" << false << am::localized("kl_request_no_answer");
     }
 
     void aMemberWithoutPasswordIsAskedOnce()
     {
         QFETCH(std::optional<QString>, typed);
+        QFETCH(QString, fault);
         QFETCH(bool, ok);
         QFETCH(QString, told);
         // A fresh member name the manager knows no password for.
         const auto stranger = NetworkingDevice::initWithName(
             QStringLiteral("Korvane_k1002_NEW%1").arg(QTest::currentDataTag()), m_sim->device(5)->ip());
         m_sim->device(5)->updateState([&](SimDeviceState& s) { s.name = stranger->name(); });
-        m_sim->device(5)->updateFaults([](SimDeviceFaults&) {});
+        m_sim->device(5)->updateFaults([fault](SimDeviceFaults& f) {
+            f.badDeviceMac = fault == QLatin1String("false proof");
+            f.noHello = fault == QLatin1String("silent");
+        });
         m_members[5] = stranger;
         m_answers << typed;
         FanOutLimiter limiter;

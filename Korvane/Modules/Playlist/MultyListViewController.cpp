@@ -6,6 +6,7 @@
 #include "Modules/Playlist/Model/ListDelete.h"
 #include "Modules/Playlist/Model/MultyListRules.h"
 #include "Modules/Playlist/PlayListEditViewController.h"
+#include "Util/FailureText.h"
 #include "Util/Utils.h"
 
 #include <Ambrel/Dispatch.h>

@@ -3,6 +3,7 @@
 #include "App/NavigationController.h"
 #include "Modules/Playlist/ListScreenParts.h"
 #include "Modules/Playlist/Model/ListDelete.h"
+#include "Util/FailureText.h"
 #include "Util/Utils.h"
 #include "Widget/TableCell/PlayListHeaderView.h"
 
@@ -10,6 +11,7 @@
 #include <Ambrel/Localized.h>
 #include <Ambrel/LocalizedKey.h>
 #include <Ambrel/Log.h>
+#include <KVSocket/KVCodes.h>
 #include <KVSocket/KVWire.h>
 #include <Parvel/Dialog.h>
 
@@ -189,7 +191,7 @@ void PlayListEditViewController::fetchList(int index)
                 if (!self)
                     return;
                 if (!rows) {
-                    self->showInformation(am::localized(QStringLiteral("kl_conn_fail_tip")));
+                    self->showInformation(requestFailureText(socketCodeProtocolError));
                     emit self->fetchFinished(false);
                     return;
                 }
@@ -276,9 +278,9 @@ void PlayListEditViewController::upload(const QString& name, std::function<void(
         [done](const KVOperation&, int, const KVResult&) { am::MainAsync(done); },
         [self](const KVOperation&, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("store list failed: %1").arg(code));
-            am::MainAsync([self] {
+            am::MainAsync([self, code] {
                 if (self)
-                    self->showInformation(am::localized(QStringLiteral("kl_add_file_fail")));
+                    self->showInformation(requestFailureText(code));
             });
         });
 }

@@ -8,6 +8,7 @@
 #include "Modules/Playlist/MultyListViewController.h"
 #include "Modules/Playlist/Model/UploadBatch.h"
 #include "Modules/Playlist/PlaylistUpload.h"
+#include "Util/FailureText.h"
 #include "Util/Utils.h"
 #include "Widget/Basic/Colors.h"
 #include "Widget/Basic/KVButton.h"

@@ -6,6 +6,7 @@
 #include "Modules/Playlist/ListScreenParts.h"
 #include "Modules/Playlist/PlayListEditViewController.h"
 #include "Modules/Playlist/PlaylistUpload.h"
+#include "Util/FailureText.h"
 #include "Util/Utils.h"
 
 #include <Ambrel/Dispatch.h>

@@ -2,6 +2,7 @@
 
 #include "App/PageAppearance.h"
 #include "Modules/Settings/SettingItems.h"
+#include "Util/FailureText.h"
 #include "Util/Utils.h"
 #include "Widget/Basic/Colors.h"
 #include "Widget/Basic/KVButton.h"
@@ -185,9 +186,11 @@ void FunctionConfigViewController::refreshDevice(std::function<void()> then)
             qCDebug(lcSettings, "Leaving1");
             leave();
         },
-        [life, leave](const KVOperation&, int, const KVResult&) {
-            if (!life.expired())
-                FunctionConfigItem::informLater(QStringLiteral("kl_conn_fail_tip"));
+        [life, leave](const KVOperation&, int code, const KVResult&) {
+            am::MainAsync([life, code] {
+                if (!life.expired())
+                    Utils::shareInstance()->showDialogWithType(Utils::information, requestFailureText(code));
+            });
             qCDebug(lcSettings, "Leaving2");
             leave();
         });

@@ -2,6 +2,7 @@
 
 #include "Modules/Playlist/Model/MultyListRules.h"
 #include "Modules/Playlist/Model/PlaylistRules.h"
+#include "Util/FailureText.h"
 #include "Util/Utils.h"
 #include "Widget/Basic/Colors.h"
 #include "Widget/Basic/KVButton.h"

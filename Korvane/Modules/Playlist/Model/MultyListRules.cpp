@@ -1,7 +1,5 @@
 #include "Modules/Playlist/Model/MultyListRules.h"
 
-#include <Ambrel/Localized.h>
-#include <KVSocket/KVCodes.h>
 #include <KVSocket/KVWire.h>
 
 #include <limits>
@@ -76,35 +74,6 @@ std::optional<qint16> listDeleteValue(const QStringList& names, const QString& n
     return qint16(index);
 }
 
-QString requestFailureText(int code)
-{
-    switch (classifySocketCode(code)) {
-    case KVFailureKind::passwordRefused:
-        return am::localized(QStringLiteral("kl_password_refused"));
-    case KVFailureKind::noAnswer:
-        return am::localized(QStringLiteral("kl_request_no_answer"));
-    case KVFailureKind::connectionLost:
-        return am::localized(QStringLiteral("kl_request_connection_lost"));
-    case KVFailureKind::notConnected:
-        return am::localized(QStringLiteral("kl_conn_fail_tip"));
-    case KVFailureKind::badRequest:
-        return am::localized(QStringLiteral("kl_request_not_sent"));
-    case KVFailureKind::fileUnreadable:
-        return am::localized(QStringLiteral("kl_request_file_unreadable"));
-    case KVFailureKind::conversionFailed:
-        return am::localized(QStringLiteral("kl_transcode_failed"));
-    case KVFailureKind::badAnswer:
-        return am::localized(QStringLiteral("kl_request_bad_answer"));
-    case KVFailureKind::wrongDevice:
-        return am::localized(QStringLiteral("kl_other_device_answers"));
-    case KVFailureKind::deviceChanged:
-        return am::localized(QStringLiteral("kl_request_device_changed"));
-    case KVFailureKind::refused:
-        break;
-    }
-    return am::localized(QStringLiteral("kl_device_refused_code")).arg(code);
-}
-
 QStringList fileNameParts(const QString& path)
 {
     const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -132,7 +101,8 @@ EditorConfig::Rows EditorConfig::rows() const
 bool containsSpecialCharacter(const QString& text)
 {
     for (const QChar c : text)
-        if (c == u' ' || c == u'(' || c == u')' || c == u'&' || c == u'\'' || c == u'`' || c == u';' || c == u',')
+        if (c == u' ' || c == u'(' || c == u')' || c == u'&' || c == u'\'' || c == u'`' || c == u';' ||
+            c == u',')
             return true;
     return false;
 }

@@ -44,12 +44,6 @@ qint64 shiftedListIndex(qint64 deleted, qint64 index);
 // instruction cannot carry.
 std::optional<qint16> listDeleteValue(const QStringList& names, const QString& name);
 
-// The message for a request of these screens (a list, a file, an entry) that failed with
-// code, as classifySocketCode sorts it: refused by the device (with its code), no answer,
-// connection lost, not connected (the connection's tip), a request that could not be sent,
-// an answer not understood, the password refused.
-QString requestFailureText(int code);
-
 // fileNameParts: the last path part, spaces removed, split at the last dot into base name
 // and extension (a name without a dot gives one part).
 QStringList fileNameParts(const QString& path);

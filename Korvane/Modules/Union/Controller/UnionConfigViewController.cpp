@@ -6,6 +6,7 @@
 #include "Modules/Settings/Model/SettingRows.h"
 #include "Modules/Union/Controller/UnionEditViewController.h"
 #include "Modules/Union/UnionStore.h"
+#include "Util/FailureText.h"
 #include "Util/Utils.h"
 #include "Widget/Basic/Colors.h"
 #include "Widget/Basic/KVButton.h"
@@ -276,11 +277,13 @@ UnionConfigViewController::UnionConfigViewController(std::shared_ptr<UnionData> 
                                        parvel::Dialog::InputEcho::password))
             answer(std::nullopt);
     };
-    hooks.tell = [self](const QString& key, const QString& name) {
+    auto tell = [self](const QString& text, const QString& name) {
         if (self)
-            Utils::shareInstance()->showDialogWithType(
-                Utils::information, am::localized(key) + QLatin1Char('\n') + name, Utils::ClickAction());
+            Utils::shareInstance()->showDialogWithType(Utils::information, text + QLatin1Char('\n') + name,
+                                                       Utils::ClickAction());
     };
+    hooks.tell = [tell](const QString& key, const QString& name) { tell(am::localized(key), name); };
+    hooks.connectFailed = [tell](int code, const QString& name) { tell(requestFailureText(code), name); };
     m_connector = new MemberConnector(m_manager, hooks, this);
 
     QFont nameFont;
@@ -929,8 +932,7 @@ void UnionConfigViewController::refreshWifiSyncAction()
                             screen->showWifiSyncUnsupported(master);
                         else
                             Utils::shareInstance()->showDialogWithType(
-                                Utils::information, am::localized(QStringLiteral("kl_conn_fail_tip")),
-                                Utils::ClickAction());
+                                Utils::information, requestFailureText(code), Utils::ClickAction());
                     });
                 });
     });

@@ -158,22 +158,14 @@ void MemberConnector::connectWith(const std::shared_ptr<NetworkingDevice>& devic
                     completion(true, code);
                     return;
                 }
-                if (code == socketCodeWrongDevice) {
-                    // Another device has its address: no password helps; nothing was sent.
-                    if (self->m_hooks.tell)
-                        self->m_hooks.tell(QStringLiteral("kl_other_device_answers"), device->name());
-                    completion(false, code);
-                    return;
-                }
-                if (!typed) {
-                    // The remembered password did not do: ask for one.
+                if (!typed && code != socketCodeWrongDevice) {
+                    // The remembered password did not do: ask for one. (Where another device
+                    // has its address no password helps; nothing was sent, the operator is told.)
                     self->ask(device, completion);
                     return;
                 }
-                if (self->m_hooks.tell)
-                    self->m_hooks.tell(code == socketCodeVerifyFailed ? QStringLiteral("kl_password_refused")
-                                                                      : QStringLiteral("kl_conn_fail_tip"),
-                                       device->name());
+                if (self->m_hooks.connectFailed)
+                    self->m_hooks.connectFailed(code, device->name());
                 completion(false, code);
             },
             Qt::QueuedConnection);

@@ -84,6 +84,9 @@ public:
             askPassword;
         // Tells the operator (a kl_ key) about one member (its name).
         std::function<void(const QString& key, const QString& deviceName)> tell;
+        // Tells the operator that connecting to one member failed with this code; the screen
+        // words the code.
+        std::function<void(int code, const QString& deviceName)> connectFailed;
     };
     using Completion = std::function<void(bool ok, int code)>;
 

@@ -1,0 +1,16 @@
+#pragma once
+// The screens' sentence for a request that failed: one wording of the failure kinds
+// classifySocketCode sorts the codes into, shared by every screen that tells the operator
+// in a dialog (play lists, videos, the editor, the parameters page, the union).
+
+#include <QString>
+
+namespace korvane {
+
+// The message for a request that failed with code: refused by the device (with its code),
+// no answer, connection lost, not connected (the connection's tip), a request that could
+// not be sent, a local file that could not be read, a failed conversion, an answer not
+// understood, the password refused. GUI thread (it looks the text up).
+QString requestFailureText(int code);
+
+} // namespace korvane
