@@ -155,13 +155,15 @@ QVariant UserDefaults::value(const QString& key) const
     return m_defaults.value(key);
 }
 
-bool UserDefaults::setValue(const QString& key, const QVariant& value)
+bool UserDefaults::setValue(const QString& key, const QVariant& value, QString* error)
 {
     if (!value.isValid() || value.isNull())
-        return remove(key);
+        return remove(key, error);
     if (!PropertyList::canHold(value)) {
-        AM_LOG_WARNING(QStringLiteral("setting \"%1\" not stored: type %2 cannot be saved")
-                           .arg(key, QString::fromLatin1(value.metaType().name())));
+        const QString refusal = QStringLiteral("type %1 cannot be saved").arg(QString::fromLatin1(value.metaType().name()));
+        AM_LOG_WARNING(QStringLiteral("setting \"%1\" not stored: %2").arg(key, refusal));
+        if (error)
+            *error = refusal;
         return false;
     }
     QString problem;
@@ -172,6 +174,8 @@ bool UserDefaults::setValue(const QString& key, const QVariant& value)
         QString refusal;
         if (toFileBytes(QVariantMap{{key, value}}, &refusal).isEmpty()) {
             AM_LOG_WARNING(QStringLiteral("setting \"%1\" not stored: %2").arg(key, refusal));
+            if (error)
+                *error = refusal;
             return false;
         }
         problem = writeLocked([&](QVariantMap& map) { map.insert(key, value); });
@@ -180,10 +184,12 @@ bool UserDefaults::setValue(const QString& key, const QVariant& value)
     emit changed(key);
     if (tell)
         emit writeFailed(problem);
+    if (error)
+        *error = problem;
     return problem.isEmpty();
 }
 
-bool UserDefaults::remove(const QString& key)
+bool UserDefaults::remove(const QString& key, QString* error)
 {
     QString problem;
     bool tell = false;
@@ -200,6 +206,8 @@ bool UserDefaults::remove(const QString& key)
     emit changed(key);
     if (tell)
         emit writeFailed(problem);
+    if (error)
+        *error = problem;
     return problem.isEmpty();
 }
 

@@ -2,7 +2,7 @@
 #include "Ambrel/Environment.h"
 #include "Ambrel/FileSizes.h"
 
-#include "DiskFaults.h"
+#include <AmbrelTestSupport/DiskFaults.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -239,12 +239,7 @@ void TestCacheManager::registryThatCannotBeSavedRegistersNothing()
         QVERIFY(QDir().mkpath(folder));
         bool accepted = true;
         {
-            std::optional<FileSizeLimit> full;
-            std::optional<ReadOnlyFolder> locked;
-            if (readOnly)
-                locked.emplace(QFileInfo(registryFile).path());
-            else
-                full.emplace(8);
+            DiskFault fault(readOnly, QFileInfo(registryFile).path(), 8);
             accepted = manager.addCachePath(folder);
         }
         QVERIFY2(!accepted, readOnly ? "read-only" : "full");

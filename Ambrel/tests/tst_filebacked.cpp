@@ -1,6 +1,6 @@
 #include "Ambrel/FileBacked.h"
 
-#include "DiskFaults.h"
+#include <AmbrelTestSupport/DiskFaults.h>
 #include "Ambrel/Log.h"
 #include "Ambrel/Url.h"
 
@@ -230,12 +230,7 @@ void TestFileBacked::fullOrReadOnlyDiskKeepsOldFile()
     bool saved = true;
     {
         ErrorLog log;
-        std::optional<FileSizeLimit> full;
-        std::optional<ReadOnlyFolder> locked;
-        if (readOnly)
-            locked.emplace(dir->path());
-        else
-            full.emplace(4);
+        DiskFault fault(readOnly, dir->path(), 4);
         saved = paths.modify([](QList<QString>& list) { list.append(QStringLiteral("/b")); });
         QCOMPARE(log.lines.size(), 1);
     }

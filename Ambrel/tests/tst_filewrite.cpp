@@ -1,6 +1,6 @@
 #include "Ambrel/FileWrite.h"
 
-#include "DiskFaults.h"
+#include <AmbrelTestSupport/DiskFaults.h>
 
 #include <QDir>
 #include <QFile>
@@ -51,12 +51,7 @@ void TestFileWrite::failedWriteKeepsTheEarlierFile()
 
     am::FileWriteResult written;
     {
-        std::unique_ptr<FileSizeLimit> full;
-        std::unique_ptr<ReadOnlyFolder> locked;
-        if (readOnly)
-            locked = std::make_unique<ReadOnlyFolder>(dir.path());
-        else
-            full = std::make_unique<FileSizeLimit>(room);
+        DiskFault fault(readOnly, dir.path(), rlim_t(room));
         written = am::writeFile(path, QByteArray(size, 'x'));
     }
     QVERIFY(!written);

@@ -14,6 +14,9 @@
 
 #include <Ambrel/Ambrel.h>
 #include <Ambrel/FirstWindow.h>
+#include <Ambrel/SingleInstance.h>
+#include <Ambrel/UserDefaults.h>
+#include <Parvel/Dialog.h>
 #include <KVSocket/KVUdpSocket.h>
 
 #include <QApplication>
@@ -33,6 +36,11 @@ am::ApplicationIdentity applicationIdentity()
 int runApplication(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // One program per user: two would each write their whole lists and settings from
+    // their own memory over the other's.
+    am::SingleInstance instance(am::SingleInstance::runtimeFolder(), applicationIdentity().bundleName);
+    if (!instance.claim())
+        return 0;
     // The font database (every installed font's family, style and coverage) is filled on a
     // thread of its own while the first screen is made; the first text laid out waits for it
     // (QFontDatabase is thread-safe) instead of filling it itself.
@@ -62,6 +70,8 @@ int runApplication(int argc, char* argv[])
     rebuildHomeScreen();
     window.windowDidLoad();
     window.applicationDidFinishLaunching();
+    QObject::connect(&instance, &am::SingleInstance::activationRequested, &window, [&window] { bringForward(&window); });
+    tellSettingsWriteFailures(am::UserDefaults::standard(), &window);
     am::reportFirstWindow(&window);
     window.show();
     const int status = app.exec();
@@ -71,6 +81,29 @@ int runApplication(int argc, char* argv[])
     // The discovery socket's thread ends before the application object goes.
     KVUdpSocket::setShared(nullptr);
     return status;
+}
+
+void tellSettingsWriteFailures(am::UserDefaults& store, QWidget* window)
+{
+    // Queued: the failed write may be running inside a screen's own work.
+    QObject::connect(
+        &store, &am::UserDefaults::writeFailed, window,
+        [window](const QString& reason) {
+            parvel::Dialog::showAlert(parvel::Dialog::AlertStyle::warning,
+                                      am::localized(QStringLiteral("kl_settings_not_saved")).arg(reason),
+                                      std::nullopt, QIcon(), {am::localized(QStringLiteral("kl_confirm"))}, window);
+        },
+        Qt::QueuedConnection);
+}
+
+void bringForward(QWidget* window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 } // namespace korvane

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QTest>
 
-#include "../../Ambrel/tests/DiskFaults.h"
+#include <AmbrelTestSupport/DiskFaults.h>
 
 // The file's bytes, or "<missing>" when it cannot be read.
 inline QByteArray bytesOf(const QString& path)

@@ -63,9 +63,10 @@ public:
     // Stores a value. An invalid or null value removes the key. A value a property list
     // cannot hold (a QColor, a custom type) is refused with a warning and nothing changes.
     // True when the change reached the file (or nothing had to change); false when it was
-    // refused or could not be written (it then holds in memory for this session).
-    bool setValue(const QString& key, const QVariant& value);
-    bool remove(const QString& key);
+    // refused or could not be written (it then holds in memory for this session), with
+    // the reason in *error.
+    bool setValue(const QString& key, const QVariant& value, QString* error = nullptr);
+    bool remove(const QString& key, QString* error = nullptr);
     // Whether something is stored under the key (registered defaults do not count).
     bool contains(const QString& key) const;
     // The stored keys, sorted.

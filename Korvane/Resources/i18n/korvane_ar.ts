@@ -539,6 +539,10 @@
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>استخدم من 1 إلى 64 حرفًا أو رقمًا أو "-" أو "_" أو "." (ليس في البداية)</translation>
     </message>
+    <message id="kl_list_not_saved">
+        <source>The list was not saved: %1</source>
+        <translation>لم يتم حفظ القائمة: %1</translation>
+    </message>
     <message id="kl_log_out">
         <source>Log out</source>
         <translation>تسجيل الخروج</translation>
@@ -650,6 +654,10 @@
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>قائمة التشغيل</translation>
+    </message>
+    <message id="kl_playlist_copy_not_saved">
+        <source>The copy of the play list in the Documents folder was not saved: %1</source>
+        <translation>لم يتم حفظ نسخة قائمة التشغيل في مجلد المستندات: %1</translation>
     </message>
     <message id="kl_power_by">
         <source>Powered by Korvane</source>
@@ -831,6 +839,10 @@
         <source>Daily timer</source>
         <translation>المؤقت اليومي</translation>
     </message>
+    <message id="kl_settings_not_saved">
+        <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>
+        <translation>تعذّر حفظ الإعدادات؛ ستُفقد التغييرات التي تُجرى الآن عند إغلاق Korvane: %1</translation>
+    </message>
     <message id="kl_slave">
         <source>Slave</source>
         <translation>تابع</translation>
@@ -890,6 +902,10 @@
     <message id="kl_timer_incomplete">
         <source>This time is not a complete time of day: %1</source>
         <translation>هذا الوقت ليس وقتًا كاملًا من اليوم: %1</translation>
+    </message>
+    <message id="kl_timer_not_saved">
+        <source>The timer was not saved: %1</source>
+        <translation>لم يتم حفظ المؤقت: %1</translation>
     </message>
     <message id="kl_timer_open">
         <source>Turn timer on</source>

@@ -539,6 +539,10 @@
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>Utilisez de 1 à 64 lettres, chiffres, « - », « _ » ou « . » (pas en premier)</translation>
     </message>
+    <message id="kl_list_not_saved">
+        <source>The list was not saved: %1</source>
+        <translation>La liste n’a pas été enregistrée : %1</translation>
+    </message>
     <message id="kl_log_out">
         <source>Log out</source>
         <translation>Se déconnecter</translation>
@@ -650,6 +654,10 @@
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>Liste de lecture</translation>
+    </message>
+    <message id="kl_playlist_copy_not_saved">
+        <source>The copy of the play list in the Documents folder was not saved: %1</source>
+        <translation>La copie de la liste de lecture dans le dossier Documents n’a pas été enregistrée : %1</translation>
     </message>
     <message id="kl_power_by">
         <source>Powered by Korvane</source>
@@ -831,6 +839,10 @@
         <source>Daily timer</source>
         <translation>Minuterie quotidienne</translation>
     </message>
+    <message id="kl_settings_not_saved">
+        <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>
+        <translation>Les réglages n’ont pas pu être enregistrés ; les modifications seront perdues à la fermeture de Korvane : %1</translation>
+    </message>
     <message id="kl_slave">
         <source>Slave</source>
         <translation>Esclave</translation>
@@ -890,6 +902,10 @@
     <message id="kl_timer_incomplete">
         <source>This time is not a complete time of day: %1</source>
         <translation>Cette heure est incomplète : %1</translation>
+    </message>
+    <message id="kl_timer_not_saved">
+        <source>The timer was not saved: %1</source>
+        <translation>Le minuteur n’a pas été enregistré : %1</translation>
     </message>
     <message id="kl_timer_open">
         <source>Turn timer on</source>

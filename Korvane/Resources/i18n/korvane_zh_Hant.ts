@@ -539,6 +539,10 @@
         <source>Use 1 to 64 letters, digits, "-", "_" or "." (not first)</source>
         <translation>請使用 1 到 64 個字母、數字、「-」、「_」或「.」（不能開頭）</translation>
     </message>
+    <message id="kl_list_not_saved">
+        <source>The list was not saved: %1</source>
+        <translation>列表未儲存：%1</translation>
+    </message>
     <message id="kl_log_out">
         <source>Log out</source>
         <translation>登出</translation>
@@ -650,6 +654,10 @@
     <message id="kl_playlist">
         <source>Play list</source>
         <translation>播放清單</translation>
+    </message>
+    <message id="kl_playlist_copy_not_saved">
+        <source>The copy of the play list in the Documents folder was not saved: %1</source>
+        <translation>「文件」檔案夾中的播放列表副本未儲存：%1</translation>
     </message>
     <message id="kl_power_by">
         <source>Powered by Korvane</source>
@@ -831,6 +839,10 @@
         <source>Daily timer</source>
         <translation>定時開關</translation>
     </message>
+    <message id="kl_settings_not_saved">
+        <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>
+        <translation>無法儲存設定，關閉 Korvane 後現在所做的變更將會遺失：%1</translation>
+    </message>
     <message id="kl_slave">
         <source>Slave</source>
         <translation>從機</translation>
@@ -890,6 +902,10 @@
     <message id="kl_timer_incomplete">
         <source>This time is not a complete time of day: %1</source>
         <translation>此時間不完整：%1</translation>
+    </message>
+    <message id="kl_timer_not_saved">
+        <source>The timer was not saved: %1</source>
+        <translation>定時未儲存：%1</translation>
     </message>
     <message id="kl_timer_open">
         <source>Turn timer on</source>

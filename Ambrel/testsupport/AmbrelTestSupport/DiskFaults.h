@@ -3,6 +3,7 @@
 //
 //   { FileSizeLimit full(16); ... }        // writes past 16 bytes fail (EFBIG), as on a full disk
 //   { ReadOnlyFolder ro(folder); ... }     // nothing can be made, removed or renamed in folder
+//   { DiskFault fault(readOnly, folder); ... } // one of the two, as a test row chooses
 //
 // Both are undone when they go out of scope.
 
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 // Files larger than `bytes` cannot be written while a FileSizeLimit exists (also for root):
 // a write past it fails as on a full disk, instead of killing the test with SIGXFSZ. The
@@ -79,4 +81,17 @@ private:
     mode_t m_mode = 0755;
     __user_cap_data_struct m_caps[2]{};
     bool m_lowered = false;
+};
+
+// A full disk (room for `room` bytes per file) or a read-only folder.
+struct DiskFault {
+    DiskFault(bool readOnly, const QString& folder, rlim_t room = 0)
+    {
+        if (readOnly)
+            locked.emplace(folder);
+        else
+            full.emplace(room);
+    }
+    std::optional<ReadOnlyFolder> locked;
+    std::optional<FileSizeLimit> full;
 };
