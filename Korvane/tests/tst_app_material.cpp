@@ -132,6 +132,8 @@ private slots:
         screen.show();
         screen.btnAction(screen.fishBtn());
         screen.savePanel()->selectFile(target);
+        // The question whether to replace the file is the dialog's own, answered yes here.
+        screen.savePanel()->setOption(QFileDialog::DontConfirmOverwrite);
         {
             std::optional<DiskFault> broken;
             if (fault != "proc")
