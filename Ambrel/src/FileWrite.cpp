@@ -4,6 +4,9 @@
 
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace am {
 
 FileWriteResult writeFile(const QString& path, const QByteArray& bytes, const FileWriteOptions& options)
@@ -23,8 +26,12 @@ FileWriteResult writeFile(const QString& path, const QByteArray& bytes, const Fi
         return fail(file.errorString());
     // write() keeps small contents in a buffer: only the flush reaches the disk, and its
     // failure is the one a commit may not report. The size on disk is checked as well.
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return fail(file.errorString());
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        // The system's reason (a full disk, a size limit), which a failed flush may not keep.
+        const int code = errno;
+        return fail(code ? QString::fromLocal8Bit(std::strerror(code)) : file.errorString());
+    }
     if (file.size() != bytes.size())
         return fail(QStringLiteral("only %1 of %2 bytes were written").arg(file.size()).arg(bytes.size()));
     if (options.beforeReplace) {

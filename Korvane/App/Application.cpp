@@ -33,14 +33,18 @@ am::ApplicationIdentity applicationIdentity()
             QStringLiteral("Korvane")};
 }
 
-int runApplication(int argc, char* argv[])
+int runApplication(int argc, char* argv[], const std::function<void()>& beforeEarlyEnd)
 {
     QApplication app(argc, argv);
     // One program per user: two would each write their whole lists and settings from
     // their own memory over the other's.
     am::SingleInstance instance(am::SingleInstance::runtimeFolder(), applicationIdentity().bundleName);
-    if (!instance.claim())
+    if (!instance.claim()) {
+        if (beforeEarlyEnd)
+            beforeEarlyEnd();
         return 0;
+    }
+    tellSettingsWriteFailures(am::UserDefaults::standard(), [] { return static_cast<QWidget*>(mainWindow()); });
     // The font database (every installed font's family, style and coverage) is filled on a
     // thread of its own while the first screen is made; the first text laid out waits for it
     // (QFontDatabase is thread-safe) instead of filling it itself.
@@ -71,7 +75,6 @@ int runApplication(int argc, char* argv[])
     window.windowDidLoad();
     window.applicationDidFinishLaunching();
     QObject::connect(&instance, &am::SingleInstance::activationRequested, &window, [&window] { bringForward(&window); });
-    tellSettingsWriteFailures(am::UserDefaults::standard(), &window);
     am::reportFirstWindow(&window);
     window.show();
     const int status = app.exec();
@@ -83,15 +86,17 @@ int runApplication(int argc, char* argv[])
     return status;
 }
 
-void tellSettingsWriteFailures(am::UserDefaults& store, QWidget* window)
+void tellSettingsWriteFailures(am::UserDefaults& store, std::function<QWidget*()> window)
 {
-    // Queued: the failed write may be running inside a screen's own work.
+    // Queued, on the GUI thread: the failed write may be running inside a screen's own work
+    // or on another thread, and the window may not be up yet.
     QObject::connect(
-        &store, &am::UserDefaults::writeFailed, window,
-        [window](const QString& reason) {
+        &store, &am::UserDefaults::writeFailed, qApp,
+        [window = std::move(window)](const QString& reason) {
             parvel::Dialog::showAlert(parvel::Dialog::AlertStyle::warning,
                                       am::localized(QStringLiteral("kl_settings_not_saved")).arg(reason),
-                                      std::nullopt, QIcon(), {am::localized(QStringLiteral("kl_confirm"))}, window);
+                                      std::nullopt, QIcon(), {am::localized(QStringLiteral("kl_confirm"))},
+                                      window ? window() : nullptr);
         },
         Qt::QueuedConnection);
 }

@@ -2,6 +2,8 @@
 
 #include <Ambrel/Environment.h>
 
+#include <functional>
+
 class QWidget;
 
 namespace am {
@@ -15,12 +17,14 @@ am::ApplicationIdentity applicationIdentity();
 
 // Sets up the application object, its identity and language, opens the main window and
 // runs the event loop until the user quits. A second start of the same user brings the
-// running window forward and ends at once (status 0).
-int runApplication(int argc, char* argv[]);
+// running window forward and ends at once (status 0); `beforeEarlyEnd` then runs before the
+// application object goes (the entry waits there for work it started beside it).
+int runApplication(int argc, char* argv[], const std::function<void()>& beforeEarlyEnd = {});
 
-// Warns over `window` when the settings file could not be written, with the reason: once
-// for each run of failed writes (the store tells only the first).
-void tellSettingsWriteFailures(am::UserDefaults& store, QWidget* window);
+// Warns over the window `window` gives at that moment when the settings file could not be
+// written, with the reason: once for each run of failed writes (the store tells only the
+// first). Set up before anything is written, so that no first failure goes untold.
+void tellSettingsWriteFailures(am::UserDefaults& store, std::function<QWidget*()> window);
 
 // Shows the window restored, raised and active.
 void bringForward(QWidget* window);

@@ -76,7 +76,7 @@ private slots:
         QVERIFY(store.setValue(QStringLiteral("language"), QStringLiteral("de")));
         QWidget window;
         window.show();
-        tellSettingsWriteFailures(store, &window);
+        tellSettingsWriteFailures(store, [&window] { return &window; });
         const auto boxes = [&window] {
             QList<QMessageBox*> shown;
             for (QMessageBox* box : window.findChildren<QMessageBox*>())
