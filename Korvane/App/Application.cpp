@@ -74,7 +74,9 @@ int runApplication(int argc, char* argv[], const std::function<void()>& beforeEa
     rebuildHomeScreen();
     window.windowDidLoad();
     window.applicationDidFinishLaunching();
-    QObject::connect(&instance, &am::SingleInstance::activationRequested, &window, [&window] { bringForward(&window); });
+    // A second start brings the window back as the tray does.
+    QObject::connect(&instance, &am::SingleInstance::activationRequested, &window,
+                     [&window] { window.applicationShouldHandleReopen(); });
     am::reportFirstWindow(&window);
     window.show();
     const int status = app.exec();
@@ -99,16 +101,6 @@ void tellSettingsWriteFailures(am::UserDefaults& store, std::function<QWidget*()
                                       window ? window() : nullptr);
         },
         Qt::QueuedConnection);
-}
-
-void bringForward(QWidget* window)
-{
-    if (window->isMinimized())
-        window->showNormal();
-    else
-        window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 } // namespace korvane

@@ -26,7 +26,4 @@ int runApplication(int argc, char* argv[], const std::function<void()>& beforeEa
 // first). Set up before anything is written, so that no first failure goes untold.
 void tellSettingsWriteFailures(am::UserDefaults& store, std::function<QWidget*()> window);
 
-// Shows the window restored, raised and active.
-void bringForward(QWidget* window);
-
 } // namespace korvane

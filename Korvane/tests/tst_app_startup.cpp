@@ -50,16 +50,6 @@ private slots:
         QTRY_COMPARE(forward.count(), 1);
     }
 
-    void bringForwardRestoresAMinimizedWindow()
-    {
-        QWidget window;
-        window.showMinimized();
-        QVERIFY(QTest::qWaitForWindowExposed(&window) || window.isVisible());
-        bringForward(&window);
-        QVERIFY(window.isVisible());
-        QVERIFY(!window.isMinimized());
-    }
-
     void settingsThatCannotBeWrittenAreToldOnce_data()
     {
         QTest::addColumn<bool>("readOnly");
