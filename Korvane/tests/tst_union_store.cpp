@@ -339,14 +339,22 @@ private slots:
         QVERIFY(!readLocalData(m_store).lossy);
     }
 
+    void failedWriteKeepsTheOldBytes_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("full disk") << false;
+        QTest::newRow("read-only folder") << true;
+    }
+
     void failedWriteKeepsTheOldBytes()
     {
+        QFETCH(bool, readOnly);
         writeBytes(m_store, kExample);
         auto list = fetchLocalDataList(m_store);
         list << unionOf(QStringLiteral("Long"), 4, 4);
         Posts posts;
         {
-            FileSizeLimit limit(40);
+            DiskFault broken(readOnly, QFileInfo(m_store).path(), 40);
             const WriteResult result = saveLocalDataList(list, m_store);
             QVERIFY2(!result.ok, qPrintable(bytesOf(m_store)));
             QVERIFY(!result.refused);
