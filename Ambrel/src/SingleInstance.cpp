@@ -24,8 +24,7 @@ QString SingleInstance::runtimeFolder()
 }
 
 SingleInstance::SingleInstance(const QString& folder, const QString& name, QObject* parent)
-    : QObject(parent),
-      m_lockPath(QDir(folder).filePath(name + QStringLiteral(".lock"))),
+    : QObject(parent), m_lockPath(QDir(folder).filePath(name + QStringLiteral(".lock"))),
       m_socketPath(QDir(folder).filePath(name + QStringLiteral(".socket")))
 {
 }
@@ -51,7 +50,8 @@ bool SingleInstance::claim()
         // A socket left by a program that crashed: the lock says nobody listens there.
         QLocalServer::removeServer(m_socketPath);
         if (!m_server->listen(m_socketPath))
-            AM_LOG_WARNING(QStringLiteral("a second start cannot reach this one: %1").arg(m_server->errorString()));
+            AM_LOG_WARNING(
+                QStringLiteral("a second start cannot reach this one: %1").arg(m_server->errorString()));
         connect(m_server.get(), &QLocalServer::newConnection, this, [this] {
             while (QLocalSocket* peer = m_server->nextPendingConnection()) {
                 connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);

@@ -160,7 +160,8 @@ bool UserDefaults::setValue(const QString& key, const QVariant& value, QString* 
     if (!value.isValid() || value.isNull())
         return remove(key, error);
     if (!PropertyList::canHold(value)) {
-        const QString refusal = QStringLiteral("type %1 cannot be saved").arg(QString::fromLatin1(value.metaType().name()));
+        const QString refusal =
+            QStringLiteral("type %1 cannot be saved").arg(QString::fromLatin1(value.metaType().name()));
         AM_LOG_WARNING(QStringLiteral("setting \"%1\" not stored: %2").arg(key, refusal));
         if (error)
             *error = refusal;

@@ -235,7 +235,8 @@ void TestCacheManager::registryThatCannotBeSavedRegistersNothing()
     const QByteArray before = readAll(registryFile);
     QVERIFY(!before.isEmpty());
     for (const bool readOnly : {false, true}) {
-        const QString folder = cache + (readOnly ? QStringLiteral("/locked-out") : QStringLiteral("/too-big"));
+        const QString folder =
+            cache + (readOnly ? QStringLiteral("/locked-out") : QStringLiteral("/too-big"));
         QVERIFY(QDir().mkpath(folder));
         bool accepted = true;
         {

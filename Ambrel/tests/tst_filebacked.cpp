@@ -1,8 +1,8 @@
 #include "Ambrel/FileBacked.h"
 
-#include <AmbrelTestSupport/DiskFaults.h>
 #include "Ambrel/Log.h"
 #include "Ambrel/Url.h"
+#include <AmbrelTestSupport/DiskFaults.h>
 
 #include <QDir>
 #include <QFile>

@@ -81,7 +81,8 @@ void TestFileWrite::writeReplacesAndMakesFolders()
 
     options = {};
     options.makeFolder = false;
-    const am::FileWriteResult missing = am::writeFile(dir.filePath(QStringLiteral("c/data.txt")), "x", options);
+    const am::FileWriteResult missing =
+        am::writeFile(dir.filePath(QStringLiteral("c/data.txt")), "x", options);
     QVERIFY(!missing);
     QVERIFY(!missing.error.isEmpty());
 }

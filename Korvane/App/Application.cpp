@@ -16,8 +16,8 @@
 #include <Ambrel/FirstWindow.h>
 #include <Ambrel/SingleInstance.h>
 #include <Ambrel/UserDefaults.h>
-#include <Parvel/Dialog.h>
 #include <KVSocket/KVUdpSocket.h>
+#include <Parvel/Dialog.h>
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -44,7 +44,8 @@ int runApplication(int argc, char* argv[], const std::function<void()>& beforeEa
             beforeEarlyEnd();
         return 0;
     }
-    tellSettingsWriteFailures(am::UserDefaults::standard(), [] { return static_cast<QWidget*>(mainWindow()); });
+    tellSettingsWriteFailures(am::UserDefaults::standard(),
+                              [] { return static_cast<QWidget*>(mainWindow()); });
     // The font database (every installed font's family, style and coverage) is filled on a
     // thread of its own while the first screen is made; the first text laid out waits for it
     // (QFontDatabase is thread-safe) instead of filling it itself.

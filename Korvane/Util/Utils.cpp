@@ -201,7 +201,8 @@ am::FileWriteResult Utils::saveFileListToStorage(const QByteArray& data)
     // A fresh account may have no Documents folder yet: writeFile makes it.
     const am::FileWriteResult written = am::writeFile(fileListPath, data);
     if (!written) {
-        AM_LOG_WARNING(QStringLiteral("the play-list copy %1 could not be written: %2").arg(fileListPath, written.error));
+        AM_LOG_WARNING(QStringLiteral("the play-list copy %1 could not be written: %2")
+                           .arg(fileListPath, written.error));
         return written;
     }
     AM_LOG_INFO(QStringLiteral("存储目录到本地"));

@@ -144,7 +144,8 @@ private slots:
         QTRY_VERIFY((box = screen.findChild<QMessageBox*>()) != nullptr);
         QCOMPARE(box->text(), am::localized(QStringLiteral("kl_save_failed")));
         // The path, then the reason.
-        QVERIFY2(box->informativeText().startsWith(target + QLatin1Char('\n')), qPrintable(box->informativeText()));
+        QVERIFY2(box->informativeText().startsWith(target + QLatin1Char('\n')),
+                 qPrintable(box->informativeText()));
         QVERIFY(box->informativeText().size() > target.size() + 1);
         if (fault == "proc") {
             QVERIFY(!QFile::exists(target));

@@ -335,7 +335,8 @@ private slots:
             screen.btnSave()->click();
         }
         QTRY_COMPARE(answerer.seen.size(), 1);
-        const QString notSaved = am::localized(QStringLiteral("kl_playlist_copy_not_saved")).section(QLatin1String("%1"), 0, 0);
+        const QString notSaved =
+            am::localized(QStringLiteral("kl_playlist_copy_not_saved")).section(QLatin1String("%1"), 0, 0);
         QVERIFY2(answerer.seen.first().text.startsWith(notSaved), qPrintable(answerer.seen.first().text));
         QCOMPARE(bytesOf(copyPath), earlier);
         QTRY_COMPARE(currentListText(device), QStringLiteral("A.mp4,1.0M,5,\r\nB.mp4,1.0M,1,\r\n"));

@@ -13,8 +13,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <QtTest>
+#include <QWidget>
 
 using namespace korvane;
 
@@ -74,7 +74,8 @@ private slots:
                     shown << box;
             return shown;
         };
-        const QString notSaved = am::localized(QStringLiteral("kl_settings_not_saved")).section(QLatin1String("%1"), 0, 0);
+        const QString notSaved =
+            am::localized(QStringLiteral("kl_settings_not_saved")).section(QLatin1String("%1"), 0, 0);
         {
             DiskFault broken(readOnly, QFileInfo(file).path(), 16);
             QVERIFY(!store.setValue(QStringLiteral("timer"), QStringLiteral("07:00:00-08:00:00")));

@@ -402,7 +402,8 @@ private slots:
             WriteResult failed;
             {
                 DiskFault broken(readOnly, QFileInfo(m_store).path(), 8);
-                failed = append ? appendLocalData(data, m_store) : saveLocalDataList(QList(list) << data, m_store);
+                failed =
+                    append ? appendLocalData(data, m_store) : saveLocalDataList(QList(list) << data, m_store);
             }
             QVERIFY(!failed.ok);
             QVERIFY(failed.keptAside.isEmpty());

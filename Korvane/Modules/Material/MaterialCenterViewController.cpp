@@ -144,9 +144,9 @@ void MaterialCenterViewController::saveChosen(const QString& name, const QString
         return;
     AM_LOG_ERROR(QStringLiteral("%1 could not be written: %2").arg(path, error));
     // The chosen path, then why (outside text, shown as it is).
-    parvel::Dialog::showAlert(parvel::Dialog::AlertStyle::warning,
-                              am::localized(QStringLiteral("kl_save_failed")), path + QLatin1Char('\n') + error, QIcon(),
-                              {am::localized(QStringLiteral("kl_confirm"))}, window());
+    parvel::Dialog::showAlert(
+        parvel::Dialog::AlertStyle::warning, am::localized(QStringLiteral("kl_save_failed")),
+        path + QLatin1Char('\n') + error, QIcon(), {am::localized(QStringLiteral("kl_confirm"))}, window());
 }
 
 } // namespace korvane

@@ -448,7 +448,8 @@ void TestSequencing::saveThatFailsSaysNotSaved()
     if (!timerSaved) {
         QCOMPARE(bytesOf(settings.fileName()), settingsBefore);
         settings.reload(); // what the next start reads
-        QCOMPARE(settings.value(linecontrol::timerSettingKey()).toString(), QStringLiteral("08:00:00-09:00:00"));
+        QCOMPARE(settings.value(linecontrol::timerSettingKey()).toString(),
+                 QStringLiteral("08:00:00-09:00:00"));
     }
     line.runTo(line.nowMs() + 1000);
 }
