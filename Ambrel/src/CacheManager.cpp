@@ -241,7 +241,15 @@ bool CacheManager::addCachePath(const QString& path)
     QMutexLocker lock(&d->mutex);
     if (d->cachePaths.wrappedValue().contains(entry))
         return false;
-    d->cachePaths.modify([&entry](QList<QString>& list) { list.append(entry); });
+    const QList<QString> before = d->cachePaths.wrappedValue();
+    if (!d->cachePaths.modify([&entry](QList<QString>& list) { list.append(entry); })) {
+        // Not in the registry file: not registered at all, so the next start agrees.
+        d->cachePaths.setValue(before);
+        AM_LOG_WARNING(
+            QStringLiteral("The cache location %1 was not registered: the registry could not be saved")
+                .arg(path));
+        return false;
+    }
     return true;
 }
 

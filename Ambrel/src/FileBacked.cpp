@@ -1,10 +1,9 @@
 #include "Ambrel/FileBacked.h"
 
-#include "Ambrel/Environment.h"
+#include "Ambrel/FileWrite.h"
 #include "Ambrel/Log.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace am {
 
@@ -28,13 +27,15 @@ std::optional<QByteArray> Cached::readFile(const QString& url) const
     return bytes;
 }
 
-void Cached::save(bool empty, const std::function<QByteArray(const EncoderType&)>& encode) const
+bool Cached::save(bool empty, const std::function<QByteArray(const EncoderType&)>& encode) const
 {
     if (empty) {
         QFile file(m_url);
-        if (file.exists() && !file.remove())
+        if (file.exists() && !file.remove()) {
             AM_LOG_ERROR(QStringLiteral("Could not remove %1: %2").arg(m_url, file.errorString()));
-        return;
+            return false;
+        }
+        return true;
     }
     QByteArray bytes;
     try {
@@ -42,20 +43,12 @@ void Cached::save(bool empty, const std::function<QByteArray(const EncoderType&)
     } catch (const std::exception& e) {
         AM_LOG_ERROR(QStringLiteral("Not saved to %1, the value cannot be encoded: %2")
                          .arg(m_url, QString::fromUtf8(e.what())));
-        return;
+        return false;
     }
-    QString problem;
-    if (!makeFolderFor(m_url, &problem)) {
-        AM_LOG_ERROR(QStringLiteral("Not saved to %1: %2").arg(m_url, problem));
-        return;
-    }
-    // Written beside the file and renamed over it, so the old file stays whole until the
-    // new one is complete.
-    QSaveFile file(m_url);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        AM_LOG_ERROR(QStringLiteral("Not saved to %1: %2").arg(m_url, file.errorString()));
-        file.cancelWriting();
-    }
+    const FileWriteResult written = writeFile(m_url, bytes);
+    if (!written)
+        AM_LOG_ERROR(QStringLiteral("Not saved to %1: %2").arg(m_url, written.error));
+    return written.ok;
 }
 
 } // namespace am

@@ -7,7 +7,7 @@
 
 namespace am {
 
-QString keepAside(const QString& path)
+QString keepAside(const QString& path, KeepAsideBy by)
 {
     if (!QFileInfo::exists(path))
         return {};
@@ -15,9 +15,9 @@ QString keepAside(const QString& path)
     QString target = base;
     for (int n = 1; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
         target = base + QLatin1Char('.') + QString::number(n);
-    // rename() never replaces an existing file, so a copy made meanwhile by another
-    // process is not lost either.
-    if (!QFile::rename(path, target)) {
+    // Neither rename() nor copy() replaces an existing file, so a copy made meanwhile by
+    // another process is not lost either.
+    if (!(by == KeepAsideBy::copy ? QFile::copy(path, target) : QFile::rename(path, target))) {
         AM_LOG_ERROR(QStringLiteral("could not keep %1 aside as %2").arg(path, target));
         return {};
     }

@@ -1,6 +1,7 @@
 #include "Ambrel/UserDefaults.h"
 
 #include "Ambrel/Environment.h"
+#include "Ambrel/FileWrite.h"
 #include "Ambrel/KeepAside.h"
 #include "Ambrel/Log.h"
 #include "Ambrel/PropertyList.h"
@@ -9,78 +10,13 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace am {
 
 namespace {
 
-bool readPlist(QIODevice& device, QSettings::SettingsMap& map)
-{
-    QString error;
-    std::optional<QVariantMap> read = UserDefaults::fromFileBytes(device.readAll(), &error);
-    if (!read) {
-        // The next write replaces the file; keep the unreadable one aside first.
-        QString kept;
-        if (auto* file = qobject_cast<QFile*>(&device))
-            kept = keepAside(file->fileName());
-        AM_LOG_WARNING(QStringLiteral("settings file unreadable (%1), starting empty%2")
-                           .arg(error, kept.isEmpty() ? QString() : QStringLiteral("; kept as ") + kept));
-        return false;
-    }
-    map = std::move(*read);
-    return true;
-}
-
-bool writePlist(QIODevice& device, const QSettings::SettingsMap& map)
-{
-    QString error;
-    const QByteArray bytes = UserDefaults::toFileBytes(map, &error);
-    if (bytes.isEmpty()) {
-        AM_LOG_ERROR(QStringLiteral("settings not written: %1").arg(error));
-        return false;
-    }
-    return device.write(bytes) == bytes.size();
-}
-
-// The file holds secrets' digests: only its owner may read it. Rights are set on the file
-// in place before a write (the new copy a write puts in its place takes them over) and
-// checked after it. `create` makes a missing file first, empty and private.
-void keepPrivate(const QString& fileName, bool create)
-{
-    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    QFile file(fileName);
-    if (!file.exists()) {
-        if (create && !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
-            AM_LOG_WARNING(
-                QStringLiteral("settings file %1 cannot be made: %2").arg(fileName, file.errorString()));
-        return;
-    }
-    if (file.permissions() != ownerOnly && !file.setPermissions(ownerOnly))
-        AM_LOG_WARNING(QStringLiteral("settings file %1 stays readable by others: %2")
-                           .arg(fileName, file.errorString()));
-}
-
-// QSettings writes on its own from the event loop of its thread, which would touch it
-// outside our lock. This store writes through instead (every change is on disk when
-// setValue returns), so those requests are dropped.
-class WriteThroughSettings : public QSettings {
-public:
-    using QSettings::QSettings;
-
-protected:
-    bool event(QEvent* e) override
-    {
-        if (e->type() == QEvent::UpdateRequest)
-            return true;
-        return QSettings::event(e);
-    }
-};
-
-QSettings::Format plistFormat()
-{
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("plist"), readPlist, writePlist, Qt::CaseSensitive);
-    return format;
-}
+constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 } // namespace
 
@@ -95,7 +31,20 @@ std::optional<QVariantMap> UserDefaults::fromFileBytes(const QByteArray& bytes, 
             *error = why.isEmpty() ? QStringLiteral("root is not a dictionary") : why;
         return std::nullopt;
     }
-    return root.toMap();
+    QVariantMap map = root.toMap();
+    // Every change rewrites the whole file: an entry that cannot be written back would make
+    // every later write fail, so it is not taken in.
+    for (auto it = map.begin(); it != map.end();) {
+        QString refusal;
+        if (PropertyList::toXml(QVariantMap{{it.key(), it.value()}}, &refusal).isEmpty()) {
+            AM_LOG_WARNING(QStringLiteral("settings entry \"%1\" left out: it cannot be written back (%2)")
+                               .arg(QString(it.key()).replace(QChar(0), QStringLiteral("\\0")), refusal));
+            it = map.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return map;
 }
 
 QByteArray UserDefaults::toFileBytes(const QVariantMap& map, QString* error)
@@ -122,70 +71,157 @@ QString UserDefaults::defaultFileName()
            QStringLiteral("/Korvane/UserDefaults.plist");
 }
 
-UserDefaults::UserDefaults(const QString& fileName, QObject* parent) : QObject(parent)
+UserDefaults::UserDefaults(const QString& fileName, QObject* parent) : QObject(parent), m_fileName(fileName)
 {
-    open(fileName);
+    std::lock_guard lock(m_mutex);
+    readLocked();
 }
 
 UserDefaults::~UserDefaults() = default;
 
-void UserDefaults::open(const QString& fileName)
+UserDefaults::Stamp UserDefaults::stampOf(const QString& fileName)
 {
-    m_settings = std::make_unique<WriteThroughSettings>(fileName, plistFormat());
-    // Keys are kept exactly as given: no fallbacks to system-wide files.
-    m_settings->setFallbacksEnabled(false);
+    struct stat st {};
+    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0)
+        return {};
+    return {true, qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            quint64(st.st_ino)};
+}
+
+void UserDefaults::readLocked()
+{
+    m_values.clear();
+    m_seen = stampOf(m_fileName);
+    if (!m_seen.exists)
+        return;
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        AM_LOG_WARNING(QStringLiteral("settings file %1 cannot be read (%2), starting empty")
+                           .arg(m_fileName, file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QString error;
+    std::optional<QVariantMap> read = fromFileBytes(bytes, &error);
+    if (!read) {
+        // The next write replaces the file; keep the unreadable one aside first.
+        const QString kept = keepAside(m_fileName);
+        AM_LOG_WARNING(QStringLiteral("settings file unreadable (%1), starting empty%2")
+                           .arg(error, kept.isEmpty() ? QString() : QStringLiteral("; kept as ") + kept));
+        m_seen = stampOf(m_fileName);
+        return;
+    }
+    m_values = std::move(*read);
+}
+
+QString UserDefaults::writeLocked(const std::function<void(QVariantMap&)>& change)
+{
+    // Another writer changed the file since it was read here: its content is the base.
+    if (stampOf(m_fileName) != m_seen)
+        readLocked();
+    change(m_values);
+    QString problem;
+    const QByteArray bytes = toFileBytes(m_values, &problem);
+    if (bytes.isEmpty())
+        return problem.isEmpty() ? QStringLiteral("the settings cannot be encoded") : problem;
+    FileWriteOptions options;
+    options.permissions = ownerOnly;
+    const FileWriteResult written = writeFile(m_fileName, bytes, options);
+    if (!written)
+        return written.error;
+    m_seen = stampOf(m_fileName);
+    return {};
+}
+
+bool UserDefaults::noteWrite(const QString& problem)
+{
+    if (problem.isEmpty()) {
+        m_failing = false;
+        return false;
+    }
+    AM_LOG_ERROR(QStringLiteral("settings file %1 not written: %2").arg(m_fileName, problem));
+    const bool first = !m_failing;
+    m_failing = true;
+    return first;
 }
 
 QVariant UserDefaults::value(const QString& key) const
 {
     std::lock_guard lock(m_mutex);
-    QVariant v = m_settings->value(key);
-    if (v.isValid())
-        return v;
+    auto it = m_values.constFind(key);
+    if (it != m_values.constEnd())
+        return *it;
     return m_defaults.value(key);
 }
 
-void UserDefaults::setValue(const QString& key, const QVariant& value)
+bool UserDefaults::setValue(const QString& key, const QVariant& value, QString* error)
 {
-    if (!value.isValid() || value.isNull()) {
-        remove(key);
-        return;
-    }
+    if (!value.isValid() || value.isNull())
+        return remove(key, error);
     if (!PropertyList::canHold(value)) {
-        AM_LOG_WARNING(QStringLiteral("setting \"%1\" not stored: type %2 cannot be saved")
-                           .arg(key, QString::fromLatin1(value.metaType().name())));
-        return;
+        const QString refusal =
+            QStringLiteral("type %1 cannot be saved").arg(QString::fromLatin1(value.metaType().name()));
+        AM_LOG_WARNING(QStringLiteral("setting \"%1\" not stored: %2").arg(key, refusal));
+        if (error)
+            *error = refusal;
+        return false;
     }
+    QString problem;
+    bool tell = false;
     {
         std::lock_guard lock(m_mutex);
-        m_settings->setValue(key, value);
-        writeLocked(true);
+        // Refused before anything changes when the key or the value cannot be written.
+        QString refusal;
+        if (toFileBytes(QVariantMap{{key, value}}, &refusal).isEmpty()) {
+            AM_LOG_WARNING(QStringLiteral("setting \"%1\" not stored: %2").arg(key, refusal));
+            if (error)
+                *error = refusal;
+            return false;
+        }
+        problem = writeLocked([&](QVariantMap& map) { map.insert(key, value); });
+        tell = noteWrite(problem);
     }
     emit changed(key);
+    if (tell)
+        emit writeFailed(problem);
+    if (error)
+        *error = problem;
+    return problem.isEmpty();
 }
 
-void UserDefaults::remove(const QString& key)
+bool UserDefaults::remove(const QString& key, QString* error)
 {
+    QString problem;
+    bool tell = false;
     {
         std::lock_guard lock(m_mutex);
-        if (!m_settings->contains(key))
-            return;
-        m_settings->remove(key);
-        writeLocked(true);
+        if (!m_values.contains(key) && stampOf(m_fileName) == m_seen)
+            return true;
+        bool removed = false;
+        problem = writeLocked([&](QVariantMap& map) { removed = map.remove(key) > 0; });
+        tell = noteWrite(problem);
+        if (!removed && problem.isEmpty())
+            return true;
     }
     emit changed(key);
+    if (tell)
+        emit writeFailed(problem);
+    if (error)
+        *error = problem;
+    return problem.isEmpty();
 }
 
 bool UserDefaults::contains(const QString& key) const
 {
     std::lock_guard lock(m_mutex);
-    return m_settings->contains(key);
+    return m_values.contains(key);
 }
 
 QStringList UserDefaults::keys() const
 {
     std::lock_guard lock(m_mutex);
-    QStringList keys = m_settings->allKeys();
+    QStringList keys = m_values.keys();
     keys.sort();
     return keys;
 }
@@ -206,37 +242,27 @@ QVariantMap UserDefaults::registeredDefaults() const
 void UserDefaults::sync()
 {
     std::lock_guard lock(m_mutex);
-    writeLocked(false);
-}
-
-void UserDefaults::writeLocked(bool changed)
-{
-    const QString file = m_settings->fileName();
-    QString problem;
-    if (changed && !makeFolderFor(file, &problem))
-        AM_LOG_WARNING(QStringLiteral("settings file %1: %2").arg(file, problem));
-    keepPrivate(file, changed);
-    m_settings->sync();
-    keepPrivate(file, false);
-    if (m_settings->status() != QSettings::NoError)
-        AM_LOG_WARNING(QStringLiteral("settings file %1: %2")
-                           .arg(m_settings->fileName(), m_settings->status() == QSettings::AccessError
-                                                            ? QStringLiteral("cannot write")
-                                                            : QStringLiteral("bad format")));
+    // A change that was not written stays in memory until the next write takes it along.
+    if (!m_failing && stampOf(m_fileName) != m_seen)
+        readLocked();
+    QFile file(m_fileName);
+    if (m_seen.exists && file.permissions() != ownerOnly && !file.setPermissions(ownerOnly))
+        AM_LOG_WARNING(QStringLiteral("settings file %1 stays readable by others: %2")
+                           .arg(m_fileName, file.errorString()));
 }
 
 QString UserDefaults::fileName() const
 {
     std::lock_guard lock(m_mutex);
-    return m_settings->fileName();
+    return m_fileName;
 }
 
 void UserDefaults::setFileName(const QString& fileName)
 {
     std::lock_guard lock(m_mutex);
-    m_settings->sync();
-    m_settings.reset();
-    open(fileName);
+    m_fileName = fileName;
+    m_failing = false;
+    readLocked();
 }
 
 } // namespace am

@@ -2,6 +2,8 @@
 #include "Ambrel/Environment.h"
 #include "Ambrel/FileSizes.h"
 
+#include <AmbrelTestSupport/DiskFaults.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,8 @@
 #include <QThread>
 
 #include <sys/stat.h>
+
+#include <optional>
 
 namespace {
 
@@ -39,6 +43,7 @@ private slots:
     void registration();
     void sizeAndClean();
     void swappedForLinkIsNotFollowed();
+    void registryThatCannotBeSavedRegistersNothing();
 
 private:
     quint64 fetchSize();
@@ -221,6 +226,27 @@ void TestCacheManager::swappedForLinkIsNotFollowed()
     QCOMPARE(readAll(home + QStringLiteral("/precious/photo.jpg")).size(), 64);
     QVERIFY(QFileInfo(swap).isSymLink());
     QVERIFY(QFileInfo::exists(home));
+}
+
+void TestCacheManager::registryThatCannotBeSavedRegistersNothing()
+{
+    auto& manager = am::CacheManager::shared();
+    const QStringList registered = manager.cachePaths();
+    const QByteArray before = readAll(registryFile);
+    QVERIFY(!before.isEmpty());
+    for (const bool readOnly : {false, true}) {
+        const QString folder =
+            cache + (readOnly ? QStringLiteral("/locked-out") : QStringLiteral("/too-big"));
+        QVERIFY(QDir().mkpath(folder));
+        bool accepted = true;
+        {
+            DiskFault fault(readOnly, QFileInfo(registryFile).path(), 8);
+            accepted = manager.addCachePath(folder);
+        }
+        QVERIFY2(!accepted, readOnly ? "read-only" : "full");
+        QCOMPARE(readAll(registryFile), before);
+        QCOMPARE(manager.cachePaths(), registered);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCacheManager)

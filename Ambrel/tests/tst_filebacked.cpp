@@ -1,11 +1,15 @@
 #include "Ambrel/FileBacked.h"
+
 #include "Ambrel/Log.h"
 #include "Ambrel/Url.h"
+#include <AmbrelTestSupport/DiskFaults.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -60,6 +64,8 @@ private slots:
     void modifySavesWholeValueOnce();
     void modelAndDictionary();
     void failedSaveIsLoggedAndKeepsOldFile();
+    void fullOrReadOnlyDiskKeepsOldFile_data();
+    void fullOrReadOnlyDiskKeepsOldFile();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -205,6 +211,31 @@ void TestFileBacked::failedSaveIsLoggedAndKeepsOldFile()
     QCOMPARE(list.wrappedValue(), QList<int>({1, 2}));
     QVERIFY(QFileInfo(blocked + QStringLiteral("/inside")).isDir());
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList({"numbers.json"}));
+}
+
+void TestFileBacked::fullOrReadOnlyDiskKeepsOldFile_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("full disk") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+void TestFileBacked::fullOrReadOnlyDiskKeepsOldFile()
+{
+    QFETCH(bool, readOnly);
+    const QString path = dir->filePath(QStringLiteral("paths.json"));
+    am::CachedArray<QString> paths(path, encoder(), decoder(), true);
+    QVERIFY(paths.setWrappedValue({QStringLiteral("/a")}));
+    const QByteArray before = readAll(path);
+    bool saved = true;
+    {
+        ErrorLog log;
+        DiskFault fault(readOnly, dir->path(), 4);
+        saved = paths.modify([](QList<QString>& list) { list.append(QStringLiteral("/b")); });
+        QCOMPARE(log.lines.size(), 1);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(readAll(path), before);
 }
 
 QTEST_GUILESS_MAIN(TestFileBacked)

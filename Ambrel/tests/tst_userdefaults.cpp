@@ -2,6 +2,8 @@
 #include "Ambrel/UserDefaults.h"
 #include "Ambrel/VersionControl.h"
 
+#include <AmbrelTestSupport/DiskFaults.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -11,6 +13,8 @@
 
 #include <sys/stat.h>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 class TestUserDefaults : public QObject {
@@ -27,6 +31,9 @@ private slots:
     void fileIsPrivateAfterEveryWrite();
     void standardStoreLivesInConfigFolder();
     void concurrentWritersLoseNothing();
+    void failedWriteKeepsTheFileAndIsToldOnce_data();
+    void failedWriteKeepsTheFileAndIsToldOnce();
+    void entryThatCannotBeWrittenBackIsLeftOut();
 
     void userDefaultReadsOnlyUsableValues_data();
     void userDefaultReadsOnlyUsableValues();
@@ -255,6 +262,102 @@ void TestUserDefaults::concurrentWritersLoseNothing()
     store.reload();
     QCOMPARE(store.keys().size(), 400);
     QCOMPARE(store.value(u"t3/99"_qs), QVariant(qlonglong(99)));
+}
+
+void TestUserDefaults::failedWriteKeepsTheFileAndIsToldOnce_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("full disk") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+void TestUserDefaults::failedWriteKeepsTheFileAndIsToldOnce()
+{
+    QFETCH(bool, readOnly);
+    const QString file = path(u"config/UserDefaults.plist"_qs);
+    QByteArray before;
+    {
+        am::UserDefaults first(file);
+        QVERIFY(first.setValue(u"language"_qs, u"de"_qs));
+        QVERIFY(first.setValue(u"names"_qs, QStringList{u"Hall"_qs, u"Foyer"_qs}));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        before = f.readAll();
+    }
+    const auto onDisk = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    am::UserDefaults store(file);
+    QSignalSpy told(&store, &am::UserDefaults::writeFailed);
+    const auto fault = [&] { return std::make_unique<DiskFault>(readOnly, QFileInfo(file).path(), 16); };
+    {
+        auto broken = fault();
+        QVERIFY(!store.setValue(u"timer"_qs, u"07:00-19:00"_qs));
+        QVERIFY(!store.remove(u"language"_qs));
+    }
+    QCOMPARE(onDisk(), before);
+    // Told once, with the reason; the session goes on with what it set.
+    QCOMPARE(told.count(), 1);
+    QVERIFY(!told.at(0).at(0).toString().isEmpty());
+    QCOMPARE(store.value(u"timer"_qs), QVariant(u"07:00-19:00"_qs));
+    QVERIFY(!store.contains(u"language"_qs));
+
+    // The failure does not outlive its write: the next one succeeds, takes the earlier
+    // changes along and tells nothing.
+    QVERIFY(store.setValue(u"n"_qs, 1));
+    QCOMPARE(told.count(), 1);
+    am::UserDefaults restarted(file);
+    QCOMPARE(restarted.value(u"timer"_qs), QVariant(u"07:00-19:00"_qs));
+    QVERIFY(!restarted.contains(u"language"_qs));
+    QCOMPARE(restarted.value(u"names"_qs), QVariant(QVariantList{u"Hall"_qs, u"Foyer"_qs}));
+
+    // A new failure is told again; reload() reads the file, as a restart does, so a lost
+    // change does not show as kept.
+    const QByteArray written = onDisk();
+    {
+        auto broken = fault();
+        QVERIFY(!store.setValue(u"n"_qs, 2));
+    }
+    QCOMPARE(told.count(), 2);
+    QCOMPARE(onDisk(), written);
+    store.reload();
+    QCOMPARE(store.value(u"n"_qs), QVariant(qlonglong(1)));
+}
+
+void TestUserDefaults::entryThatCannotBeWrittenBackIsLeftOut()
+{
+    // A key holding NUL characters (found by fuzzing): no file can hold it again, so it is
+    // never taken in. The XML reader refuses the NUL bytes, so the file is kept aside like
+    // any damaged one; whatever is read can always be written back (the fuzz target checks
+    // that for every input).
+    const QString file = path(u"nul.plist"_qs);
+    static const char document[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                                   "<key>CloudServe\0\0\0ount</key><string>x</string>"
+                                   "<key>language</key><string>fr</string></dict></plist>\n";
+    const QByteArray bytes(document, sizeof(document) - 1);
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const std::optional<QVariantMap> read = am::UserDefaults::fromFileBytes(bytes);
+    am::UserDefaults store(file);
+    if (read) {
+        // A reader that takes the NUL bytes: the one entry is left out.
+        QCOMPARE(read->keys(), QStringList{u"language"_qs});
+        QCOMPARE(store.keys(), QStringList{u"language"_qs});
+    } else {
+        QVERIFY(store.keys().isEmpty());
+        QFile kept(file + u".unreadable"_qs);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+    }
+    // Later changes reach the file.
+    QVERIFY(store.setValue(u"timer"_qs, u"x"_qs));
+    am::UserDefaults restarted(file);
+    QCOMPARE(restarted.value(u"timer"_qs), QVariant(u"x"_qs));
+    QVERIFY(!restarted.keys().join(QString()).contains(QChar(0)));
 }
 
 void TestUserDefaults::userDefaultReadsOnlyUsableValues_data()

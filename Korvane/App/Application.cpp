@@ -14,7 +14,10 @@
 
 #include <Ambrel/Ambrel.h>
 #include <Ambrel/FirstWindow.h>
+#include <Ambrel/SingleInstance.h>
+#include <Ambrel/UserDefaults.h>
 #include <KVSocket/KVUdpSocket.h>
+#include <Parvel/Dialog.h>
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -30,9 +33,19 @@ am::ApplicationIdentity applicationIdentity()
             QStringLiteral("Korvane")};
 }
 
-int runApplication(int argc, char* argv[])
+int runApplication(int argc, char* argv[], const std::function<void()>& beforeEarlyEnd)
 {
     QApplication app(argc, argv);
+    // One program per user: two would each write their whole lists and settings from
+    // their own memory over the other's.
+    am::SingleInstance instance(am::SingleInstance::runtimeFolder(), applicationIdentity().bundleName);
+    if (!instance.claim()) {
+        if (beforeEarlyEnd)
+            beforeEarlyEnd();
+        return 0;
+    }
+    tellSettingsWriteFailures(am::UserDefaults::standard(),
+                              [] { return static_cast<QWidget*>(mainWindow()); });
     // The font database (every installed font's family, style and coverage) is filled on a
     // thread of its own while the first screen is made; the first text laid out waits for it
     // (QFontDatabase is thread-safe) instead of filling it itself.
@@ -62,6 +75,9 @@ int runApplication(int argc, char* argv[])
     rebuildHomeScreen();
     window.windowDidLoad();
     window.applicationDidFinishLaunching();
+    // A second start brings the window back as the tray does.
+    QObject::connect(&instance, &am::SingleInstance::activationRequested, &window,
+                     [&window] { window.applicationShouldHandleReopen(); });
     am::reportFirstWindow(&window);
     window.show();
     const int status = app.exec();
@@ -71,6 +87,21 @@ int runApplication(int argc, char* argv[])
     // The discovery socket's thread ends before the application object goes.
     KVUdpSocket::setShared(nullptr);
     return status;
+}
+
+void tellSettingsWriteFailures(am::UserDefaults& store, std::function<QWidget*()> window)
+{
+    // Queued, on the GUI thread: the failed write may be running inside a screen's own work
+    // or on another thread, and the window may not be up yet.
+    QObject::connect(
+        &store, &am::UserDefaults::writeFailed, qApp,
+        [window = std::move(window)](const QString& reason) {
+            parvel::Dialog::showAlert(parvel::Dialog::AlertStyle::warning,
+                                      am::localized(QStringLiteral("kl_settings_not_saved")).arg(reason),
+                                      std::nullopt, QIcon(), {am::localized(QStringLiteral("kl_confirm"))},
+                                      window ? window() : nullptr);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace korvane

@@ -11,7 +11,10 @@ int main(int argc, char* argv[])
     // connects to the display. Fontconfig allows this; should the toolkit ask before it is
     // done, each reads the configuration and one result is kept.
     std::thread fonts([] { FcInit(); });
-    const int status = korvane::runApplication(argc, argv);
-    fonts.join();
+    // A second start ends at once: the thread is done before the toolkit lets go of the
+    // font configuration, so that the two never overlap.
+    const int status = korvane::runApplication(argc, argv, [&fonts] { fonts.join(); });
+    if (fonts.joinable())
+        fonts.join();
     return status;
 }

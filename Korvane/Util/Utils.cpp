@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMainWindow>
-#include <QSaveFile>
 #include <QScreen>
 #include <QtEndian>
 #include <QWindow>
@@ -193,27 +192,21 @@ QString Utils::getDocumentPathWithFileName(const QString& fileName) const
     return am::DocumentsPath() + QLatin1Char('/') + fileName;
 }
 
-bool Utils::saveFileListToStorage(const QByteArray& data)
+am::FileWriteResult Utils::saveFileListToStorage(const QByteArray& data)
 {
     AM_LOG_INFO(
         QStringLiteral("存储地址:%1").arg(fileListPath.isEmpty() ? QStringLiteral("(null)") : fileListPath));
     if (fileListPath.isEmpty())
-        return false;
-    // A fresh account may have no Documents folder yet.
-    QString problem;
-    if (!am::makeFolderFor(fileListPath, &problem)) {
-        AM_LOG_WARNING(
-            QStringLiteral("the play-list copy %1 could not be written: %2").arg(fileListPath, problem));
-        return false;
-    }
-    QSaveFile file(fileListPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        return {false, QStringLiteral("no place for the copy is known yet")};
+    // A fresh account may have no Documents folder yet: writeFile makes it.
+    const am::FileWriteResult written = am::writeFile(fileListPath, data);
+    if (!written) {
         AM_LOG_WARNING(QStringLiteral("the play-list copy %1 could not be written: %2")
-                           .arg(fileListPath, file.errorString()));
-        return false;
+                           .arg(fileListPath, written.error));
+        return written;
     }
     AM_LOG_INFO(QStringLiteral("存储目录到本地"));
-    return true;
+    return written;
 }
 
 void Utils::setWifiBackend(std::unique_ptr<WifiBackend> backend)

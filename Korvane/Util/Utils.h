@@ -7,6 +7,8 @@
 
 #include "Util/WifiBackend.h"
 
+#include <Ambrel/FileWrite.h>
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QColor>
@@ -91,9 +93,10 @@ public:
     void setFilePath();
     void deleteFileWithPath(const QString& path);
     QString getDocumentPathWithFileName(const QString& fileName) const;
-    // Writes the play-list copy atomically to fileListPath; false (and logged) when it
-    // could not be written or no path is set.
-    bool saveFileListToStorage(const QByteArray& data);
+    // Writes the play-list copy to fileListPath (am::writeFile: an earlier copy stays whole
+    // when it fails); the failure, with its reason, when it could not be written or no path
+    // is set (logged).
+    am::FileWriteResult saveFileListToStorage(const QByteArray& data);
 
     // Refills wifiList with the distinct names of the last Wi-Fi scan (no passwords).
     void getWifiList();

@@ -1,5 +1,5 @@
 #pragma once
-// Files in tests: reading and writing whole files, a limit on the size of files written,
+// Files in tests: reading and writing whole files, disk faults (DiskFaults.h),
 // and this process's children as /proc lists them.
 
 #include <QByteArray>
@@ -10,9 +10,7 @@
 #include <QString>
 #include <QTest>
 
-#include <sys/resource.h>
-
-#include <csignal>
+#include <AmbrelTestSupport/DiskFaults.h>
 
 // The file's bytes, or "<missing>" when it cannot be read.
 inline QByteArray bytesOf(const QString& path)
@@ -28,29 +26,6 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
 }
-
-// Files larger than `bytes` cannot be written while a FileSizeLimit exists (also for root):
-// a write past it fails as on a full disk, instead of killing the test with SIGXFSZ.
-struct FileSizeLimit {
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old);
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, previous);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-    rlimit old{};
-    void (*previous)(int) = nullptr;
-};
 
 // The pids of this process's children (also those ended but not yet collected).
 inline QList<qint64> childProcesses()

@@ -6,6 +6,7 @@
 #include "Modules/Material/MaterialCenterViewController.h"
 
 #include <Ambrel/Localized.h>
+#include <AmbrelTestSupport/DiskFaults.h>
 
 #include <QAbstractButton>
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 using namespace korvane;
 
@@ -100,23 +103,57 @@ private slots:
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("cancelled.mp4"))));
     }
 
-    void aFailedSaveIsShown()
+    void aFailedSaveIsShownAndKeepsTheEarlierFile_data()
     {
-        // A folder nobody may write into, not even the administrator.
-        const QString target = QStringLiteral("/proc/fish.mp4");
-        if (!QFileInfo(QStringLiteral("/proc/self")).exists())
-            QSKIP("no /proc here");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("a folder nobody may write into") << "proc";
+        // "fish" is smaller than a write buffer: the failure comes only when it is flushed.
+        QTest::newRow("full disk") << "full";
+        QTest::newRow("read-only folder") << "read-only";
+    }
+
+    void aFailedSaveIsShownAndKeepsTheEarlierFile()
+    {
+        QFETCH(QString, fault);
+        QString target = m_dir.filePath(QStringLiteral("earlier.mp4"));
+        const QByteArray earlier(3000, 'e');
+        if (fault == "proc") {
+            // Not even the administrator may write here.
+            target = QStringLiteral("/proc/fish.mp4");
+            if (!QFileInfo(QStringLiteral("/proc/self")).exists())
+                QSKIP("no /proc here");
+        } else {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(old.write(earlier), earlier.size());
+        }
 
         MaterialCenterViewController screen;
         screen.show();
         screen.btnAction(screen.fishBtn());
         screen.savePanel()->selectFile(target);
-        static_cast<QDialog*>(screen.savePanel())->accept();
+        // The question whether to replace the file is the dialog's own, answered yes here.
+        screen.savePanel()->setOption(QFileDialog::DontConfirmOverwrite);
+        {
+            std::optional<DiskFault> broken;
+            if (fault != "proc")
+                broken.emplace(fault == "read-only", m_dir.path(), 0);
+            static_cast<QDialog*>(screen.savePanel())->accept();
+        }
         QMessageBox* box = nullptr;
         QTRY_VERIFY((box = screen.findChild<QMessageBox*>()) != nullptr);
         QCOMPARE(box->text(), am::localized(QStringLiteral("kl_save_failed")));
-        QCOMPARE(box->informativeText(), target);
-        QVERIFY(!QFile::exists(target));
+        // The path, then the reason.
+        QVERIFY2(box->informativeText().startsWith(target + QLatin1Char('\n')),
+                 qPrintable(box->informativeText()));
+        QVERIFY(box->informativeText().size() > target.size() + 1);
+        if (fault == "proc") {
+            QVERIFY(!QFile::exists(target));
+        } else {
+            QFile kept(target);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), earlier);
+        }
         box->close();
     }
 

@@ -4,6 +4,7 @@
 // summary, the firmware flow, and a union member's screen in a window of its own.
 
 #include "AppTestSupport.h"
+#include "FileTestSupport.h"
 
 #include "App/AppSettings.h"
 #include "App/ContentChildDelegate.h"
@@ -301,6 +302,44 @@ private slots:
         screen.playControlView()->nextBtn()->click();
         QTest::qWait(150);
         QVERIFY(opsOf(*m_sim, 0).isEmpty());
+    }
+
+    // The copy in the Documents folder fails on a full disk or in a read-only folder: the
+    // operator is told that it was not saved, the earlier copy stays, the device still
+    // gets the list.
+    void documentsCopyThatFailsIsTold_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("full disk") << false;
+        QTest::newRow("read-only folder") << true;
+    }
+
+    void documentsCopyThatFailsIsTold()
+    {
+        QFETCH(bool, readOnly);
+        QVERIFY(startSim());
+        SimDevice* device = m_sim->device(0);
+        setList(device, QStringLiteral("A.mp4,1.0M,1,\r\nB.mp4,1.0M,1,\r\n"));
+        const QString copyPath = Utils::shareInstance()->fileListPath;
+        QVERIFY(QDir().mkpath(QFileInfo(copyPath).path()));
+        const QByteArray earlier("earlier.mp4,1.0M,1,\r\n");
+        writeBytes(copyPath, earlier);
+        apptest::DialogAnswerer answerer;
+        Shown shown(new PlaylistViewController);
+        PlaylistViewController& screen = *shown.screen;
+        QVERIFY(waitRefreshed(screen));
+        screen.playList()->cellForRow(0)->stepper()->setValue(5);
+        QTRY_VERIFY(screen.btnSave()->isEnabled());
+        {
+            DiskFault broken(readOnly, QFileInfo(copyPath).path(), 4);
+            screen.btnSave()->click();
+        }
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        const QString notSaved =
+            am::localized(QStringLiteral("kl_playlist_copy_not_saved")).section(QLatin1String("%1"), 0, 0);
+        QVERIFY2(answerer.seen.first().text.startsWith(notSaved), qPrintable(answerer.seen.first().text));
+        QCOMPARE(bytesOf(copyPath), earlier);
+        QTRY_COMPARE(currentListText(device), QStringLiteral("A.mp4,1.0M,5,\r\nB.mp4,1.0M,1,\r\n"));
     }
 
     void editAndSave_data()

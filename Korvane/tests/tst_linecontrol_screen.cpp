@@ -35,6 +35,8 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <AmbrelTestSupport/DiskFaults.h>
+
 using namespace korvane;
 using namespace linetest;
 using spindra::CommandType;
@@ -120,6 +122,8 @@ private slots:
     void portChosenByLocation();
     void noPortShowsOneAlert();
     void lostPortGivesOneAlertThatBlocksNothing();
+    void saveThatDoesNotReachTheDiskSaysSo_data();
+    void saveThatDoesNotReachTheDiskSaysSo();
     void darkWithTheApplicationsControls();
     void listControlsHideAndTableHeight();
     void rowEditsMergeAndThrottle();
@@ -313,6 +317,44 @@ void TestLineControlScreen::noPortShowsOneAlert()
     QCoreApplication::processEvents();
     QCOMPARE(visibleAlerts(am::localized("kl_select_port")), 0);
     QVERIFY(s.screen->portStateLabel()->isVisible());
+}
+
+void TestLineControlScreen::saveThatDoesNotReachTheDiskSaysSo_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("notSaved");
+    QTest::newRow("full disk") << false << "kl_list_not_saved";
+    QTest::newRow("read-only settings folder") << true << "kl_timer_not_saved";
+}
+
+void TestLineControlScreen::saveThatDoesNotReachTheDiskSaysSo()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, notSaved);
+    Screen s(m_path);
+    s.vm()->replace(urlsOf({m_media.filePath("picture.png")}));
+    s.vm()->setTimer(TimerSetting(QTime(7, 0), QTime(8, 0)));
+    QVERIFY(am::UserDefaults::standard().setValue(linecontrol::timerSettingKey(), "09:00:00-10:00:00"));
+    const QString settingsFile = am::UserDefaults::standard().fileName();
+    QFile settings(settingsFile);
+    const QByteArray settingsBefore = settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray();
+    settings.close();
+    {
+        DiskFault broken(readOnly, QFileInfo(settingsFile).path(), 16);
+        QTest::mouseClick(s.screen->saveBtn(), Qt::LeftButton);
+    }
+    QCoreApplication::processEvents();
+    const QString prefix = am::localized(notSaved).section(QLatin1String("%1"), 0, 0);
+    QStringList shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        for (QMessageBox* box : w->findChildren<QMessageBox*>())
+            if (box->isVisible())
+                shown << box->text();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(prefix), qPrintable(shown.first()));
+    QCOMPARE(visibleAlerts(am::localized("kl_save_success")), 0);
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), settingsBefore);
 }
 
 void TestLineControlScreen::lostPortGivesOneAlertThatBlocksNothing()

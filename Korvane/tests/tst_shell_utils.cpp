@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <AmbrelTestSupport/DiskFaults.h>
+
 using namespace korvane;
 
 namespace {
@@ -180,6 +182,21 @@ void UtilsTest::initDefaultAndPlayListCopy()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), text);
     file.close();
+
+    // A full disk or a read-only Documents folder: the earlier copy stays byte for byte and
+    // the caller learns why.
+    for (const bool readOnly : {false, true}) {
+        am::FileWriteResult written;
+        {
+            DiskFault broken(readOnly, am::DocumentsPath(), 4);
+            written = utils->saveFileListToStorage("other.mp4,2048,1,\r\n");
+        }
+        QVERIFY(!written);
+        QVERIFY(!written.error.isEmpty());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), text);
+        file.close();
+    }
 
     utils->deleteFileWithPath(utils->fileListPath);
     QVERIFY(!QFile::exists(utils->fileListPath));

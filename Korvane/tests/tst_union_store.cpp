@@ -339,14 +339,22 @@ private slots:
         QVERIFY(!readLocalData(m_store).lossy);
     }
 
+    void failedWriteKeepsTheOldBytes_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("full disk") << false;
+        QTest::newRow("read-only folder") << true;
+    }
+
     void failedWriteKeepsTheOldBytes()
     {
+        QFETCH(bool, readOnly);
         writeBytes(m_store, kExample);
         auto list = fetchLocalDataList(m_store);
         list << unionOf(QStringLiteral("Long"), 4, 4);
         Posts posts;
         {
-            FileSizeLimit limit(40);
+            DiskFault broken(readOnly, QFileInfo(m_store).path(), 40);
             const WriteResult result = saveLocalDataList(list, m_store);
             QVERIFY2(!result.ok, qPrintable(bytesOf(m_store)));
             QVERIFY(!result.refused);
@@ -388,6 +396,20 @@ private slots:
         data->devices()[0][0] =
             NetworkingDevice::initWithName(QStringLiteral("n"), QStringLiteral("9.9.9.9"));
         auto list = read.list;
+        // A full disk or a read-only folder: the earlier store stays in place as it was, and
+        // no copy is left beside it.
+        for (const bool readOnly : {false, true}) {
+            WriteResult failed;
+            {
+                DiskFault broken(readOnly, QFileInfo(m_store).path(), 8);
+                failed =
+                    append ? appendLocalData(data, m_store) : saveLocalDataList(QList(list) << data, m_store);
+            }
+            QVERIFY(!failed.ok);
+            QVERIFY(failed.keptAside.isEmpty());
+            QCOMPARE(bytesOf(m_store), stored);
+            QVERIFY(!QFile::exists(m_store + ".unreadable.1"));
+        }
         const WriteResult result =
             append ? appendLocalData(data, m_store) : saveLocalDataList(list << data, m_store);
         QVERIFY(result.ok);

@@ -35,8 +35,10 @@ public:
     static CacheManager& shared();
 
     // Registers an existing location strictly inside the cache folder. Returns false (and
-    // logs why) for anything else; a location inside the private temporary folder, a
-    // missing path and a location already registered are ignored quietly.
+    // logs why) for anything else, and when the registry file could not be saved (the
+    // location is then not registered and the file keeps its earlier content); a location
+    // inside the private temporary folder, a missing path and a location already
+    // registered are ignored quietly.
     bool addCachePath(const QString& path);
     void addCacheCleaner(Cleaner cleaner);
     void addCacheCalculator(Calculator calculator);

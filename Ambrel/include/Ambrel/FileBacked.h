@@ -2,8 +2,9 @@
 // A value kept in memory and mirrored in a file: read from the file when the wrapper is
 // made, and written again on every assignment (the file is removed when the new value
 // is empty). Callers never see an error: a file that cannot be read leaves the start
-// value, and a failed save leaves the previous file in place and is logged. Saving is
-// atomic, so a crash or a full disk never leaves half a file behind.
+// value, and a failed save leaves the previous file in place, is logged and is answered
+// by false from the assignment. Saving goes through am::writeFile, so a crash or a full
+// disk never leaves half a file behind.
 //
 //   am::CachedArray<QString> paths(folder + "/paths.json", std::make_shared<am::JSONEncoder>(),
 //                                  std::make_shared<am::JSONDecoder>(), true);
@@ -43,8 +44,8 @@ protected:
     std::optional<QByteArray> readFile(const QString& url) const;
     void setUrl(const QString& url) { m_url = url; }
     // Writes bytes made by encode(), or removes the file when empty is true. Failures
-    // are logged and leave the file as it was.
-    void save(bool empty, const std::function<QByteArray(const EncoderType&)>& encode) const;
+    // are logged, leave the file as it was and answer false.
+    bool save(bool empty, const std::function<QByteArray(const EncoderType&)>& encode) const;
     const DecoderType& decoder() const { return *m_decoder; }
 
 private:
@@ -81,21 +82,22 @@ public:
     }
 
     const V& wrappedValue() const { return m_value; }
-    // Always stores the value; then saves when saveOnSet and a file are set.
-    void setWrappedValue(V value)
+    // Always stores the value; then saves when saveOnSet and a file are set. False when
+    // that save failed (the file keeps its earlier content).
+    bool setWrappedValue(V value)
     {
         m_value = std::move(value);
         if (!saveOnSet() || url().isEmpty())
-            return;
+            return true;
         const V& v = m_value;
-        save(isEmpty(v), [&v](const EncoderType& e) { return e.encode(v); });
+        return save(isEmpty(v), [&v](const EncoderType& e) { return e.encode(v); });
     }
     // Lends the value for an in-place change and saves once at the end.
-    template <typename F> void modify(F&& change)
+    template <typename F> bool modify(F&& change)
     {
         V v = m_value;
         change(v);
-        setWrappedValue(std::move(v));
+        return setWrappedValue(std::move(v));
     }
 
     // Memory only: never touches the file.

@@ -3,11 +3,14 @@
 // remembered-password migration, the cloud account name, line-control keys), and the
 // typed wrapper UserDefault<T> over one of its keys.
 //
-// The store is a QSettings over an XML property-list file, so every value keeps its
-// type across a restart: a stored number reads back as a number, never as a text.
-// The file is <config folder>/Korvane/UserDefaults.plist; every change is written to it
-// before setValue/remove return (atomically: a crash never leaves half a file), readable
-// by its owner only (it holds a password's digest). Safe to use from any thread.
+// The store is an XML property-list file, so every value keeps its type across a restart:
+// a stored number reads back as a number, never as a text. The file is
+// <config folder>/Korvane/UserDefaults.plist; every change is written to it before
+// setValue/remove return (am::writeFile: a crash or a full disk never leaves half a file
+// and never loses what the file held), readable by its owner only (it holds a password's
+// digest). A change that cannot be written stays in memory for this session; setValue and
+// remove say so, and writeFailed tells it once, with the reason, until a write succeeds
+// again. Safe to use from any thread.
 //
 //   am::UserDefault<QString> account(QStringLiteral("user_account"), std::nullopt);
 //   account.set(QStringLiteral("anna"));
@@ -18,12 +21,12 @@
 #include <QDateTime>
 #include <QMetaType>
 #include <QObject>
-#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -44,7 +47,9 @@ public:
 
     // The reader of the settings file: the dictionary its bytes hold (an empty or blank
     // file holds an empty one). Nothing, and the reason in *error, for anything but a
-    // property list whose root is a dictionary.
+    // property list whose root is a dictionary. An entry that could not be written back
+    // (a key with a character the file cannot hold) is left out with a warning, so that
+    // what is read can always be written again.
     static std::optional<QVariantMap> fromFileBytes(const QByteArray& bytes, QString* error = nullptr);
     // The file's bytes for a dictionary; empty (and *error) when a value cannot be written.
     static QByteArray toFileBytes(const QVariantMap& map, QString* error = nullptr);
@@ -57,8 +62,11 @@ public:
     QVariant value(const QString& key) const;
     // Stores a value. An invalid or null value removes the key. A value a property list
     // cannot hold (a QColor, a custom type) is refused with a warning and nothing changes.
-    void setValue(const QString& key, const QVariant& value);
-    void remove(const QString& key);
+    // True when the change reached the file (or nothing had to change); false when it was
+    // refused or could not be written (it then holds in memory for this session), with
+    // the reason in *error.
+    bool setValue(const QString& key, const QVariant& value, QString* error = nullptr);
+    bool remove(const QString& key, QString* error = nullptr);
     // Whether something is stored under the key (registered defaults do not count).
     bool contains(const QString& key) const;
     // The stored keys, sorted.
@@ -73,7 +81,8 @@ public:
 
     QString fileName() const;
     // Reopens the store over another file (or the same file: the store then reads it
-    // again from disk). Registered defaults are kept.
+    // again from disk, as a restart would; changes that were not written are gone).
+    // Registered defaults are kept.
     void setFileName(const QString& fileName);
     // Reopens the store from its file, as a restart of the program would.
     void reload() { setFileName(fileName()); }
@@ -81,15 +90,34 @@ public:
 signals:
     // A key was set or removed through this store (emitted on the writing thread).
     void changed(const QString& key);
+    // The file could not be written; the reason in the system's words. Emitted on the
+    // writing thread for the first failed write only, and again after a write succeeded.
+    void writeFailed(const QString& reason);
 
 private:
-    void open(const QString& fileName);
-    // Writes pending changes and keeps the file private; with m_mutex held. `changed`: a
-    // change is pending (the file and its folder are made when missing).
-    void writeLocked(bool changed);
+    struct Stamp {
+        bool exists = false;
+        qint64 size = -1;
+        qint64 modified = -1;
+        quint64 inode = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp stampOf(const QString& fileName);
+    // Reads the file into m_values (with m_mutex held).
+    void readLocked();
+    // Writes m_values after one change; the reason when it fails (with m_mutex held).
+    // `change` applies the change to a map; it runs again on the file's newer content
+    // when another writer changed the file meanwhile.
+    QString writeLocked(const std::function<void(QVariantMap&)>& change);
+    // After a write: whether to tell of a failure (true only for the first of a run).
+    bool noteWrite(const QString& problem);
 
     mutable std::mutex m_mutex;
-    std::unique_ptr<QSettings> m_settings;
+    QString m_fileName;
+    QVariantMap m_values;
+    // The file as this store last read or wrote it.
+    Stamp m_seen;
+    bool m_failing = false;
     QVariantMap m_defaults;
 };
 
@@ -229,18 +257,18 @@ public:
         return m_default;
     }
 
-    // A present value is stored; an absent one removes the key.
-    void set(const std::optional<T>& value)
+    // A present value is stored; an absent one removes the key. True when it reached the
+    // file (see UserDefaults::setValue).
+    bool set(const std::optional<T>& value)
     {
         if (value)
-            m_store->setValue(m_key, detail::toStored(*value));
-        else
-            m_store->remove(m_key);
+            return m_store->setValue(m_key, detail::toStored(*value));
+        return m_store->remove(m_key);
     }
 
     // The names the screens use for the same two operations.
     std::optional<T> wrappedValue() const { return get(); }
-    void setWrappedValue(const std::optional<T>& value) { set(value); }
+    bool setWrappedValue(const std::optional<T>& value) { return set(value); }
 
 private:
     QString m_key;

@@ -4,6 +4,7 @@
 #include "App/KeyedLabel.h"
 #include "Widget/Basic/Colors.h"
 
+#include <Ambrel/FileWrite.h>
 #include <Ambrel/Localized.h>
 #include <Ambrel/LocalizedKey.h>
 #include <Ambrel/Log.h>
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
-#include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -124,12 +124,11 @@ bool MaterialCenterViewController::saveVideo(const QString& name, const QString&
     if (!source.open(QIODevice::ReadOnly)) {
         problem = QStringLiteral("the sample %1 is missing: %2").arg(name, source.errorString());
     } else {
-        const QByteArray bytes = source.readAll();
         // Written beside the target and moved over it at the end: a failed write never
         // leaves half a video, nor destroys the file that was there.
-        QSaveFile target(path);
-        if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit())
-            problem = QStringLiteral("%1 could not be written: %2").arg(path, target.errorString());
+        const am::FileWriteResult written = am::writeFile(path, source.readAll());
+        if (!written)
+            problem = written.error;
     }
     if (problem.isEmpty())
         return true;
@@ -143,10 +142,11 @@ void MaterialCenterViewController::saveChosen(const QString& name, const QString
     QString error;
     if (saveVideo(name, path, &error))
         return;
-    AM_LOG_ERROR(error);
-    parvel::Dialog::showAlert(parvel::Dialog::AlertStyle::warning,
-                              am::localized(QStringLiteral("kl_save_failed")), path, QIcon(),
-                              {am::localized(QStringLiteral("kl_confirm"))}, window());
+    AM_LOG_ERROR(QStringLiteral("%1 could not be written: %2").arg(path, error));
+    // The chosen path, then why (outside text, shown as it is).
+    parvel::Dialog::showAlert(
+        parvel::Dialog::AlertStyle::warning, am::localized(QStringLiteral("kl_save_failed")),
+        path + QLatin1Char('\n') + error, QIcon(), {am::localized(QStringLiteral("kl_confirm"))}, window());
 }
 
 } // namespace korvane

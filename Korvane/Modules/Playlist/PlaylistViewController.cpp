@@ -694,7 +694,10 @@ void PlaylistViewController::firmwareSent()
 void PlaylistViewController::clickToSave()
 {
     const QString text = getListString();
-    Utils::shareInstance()->saveFileListToStorage(text.toUtf8());
+    // The local copy failing does not stop the device's save, but the operator is told.
+    const am::FileWriteResult copied = Utils::shareInstance()->saveFileListToStorage(text.toUtf8());
+    if (!copied)
+        showInformation(am::localized(QStringLiteral("kl_playlist_copy_not_saved")).arg(copied.error));
     m_btnSave->setEnabled(false);
     const std::shared_ptr<KVInsSocket> ins = insSocket();
     if (!connectManager()->deviceForSocket(ins.get(), kFunctionMultyList)) {

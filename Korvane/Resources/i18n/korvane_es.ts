@@ -675,6 +675,10 @@
         <source>Play list</source>
         <translation>Lista de reproducción</translation>
     </message>
+    <message id="kl_playlist_copy_not_saved">
+        <source>The copy of the play list in the Documents folder was not saved: %1</source>
+        <translation>La copia de la lista de reproducción en la carpeta Documentos no se ha guardado: %1</translation>
+    </message>
     <message id="kl_power_by">
         <source>Powered by Korvane</source>
         <translation>Con la tecnología de Korvane</translation>
@@ -879,6 +883,10 @@
         <source>Daily timer</source>
         <translation>Temporizador diario</translation>
     </message>
+    <message id="kl_settings_not_saved">
+        <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>
+        <translation>No se han podido guardar los ajustes; los cambios se perderán al cerrar Korvane: %1</translation>
+    </message>
     <message id="kl_slave">
         <source>Slave</source>
         <translation>Secundario</translation>
@@ -942,6 +950,10 @@
     <message id="kl_timer_incomplete">
         <source>This time is not a complete time of day: %1</source>
         <translation>Esta hora no está completa: %1</translation>
+    </message>
+    <message id="kl_timer_not_saved">
+        <source>The timer was not saved: %1</source>
+        <translation>El temporizador no se ha guardado: %1</translation>
     </message>
     <message id="kl_timer_open">
         <source>Turn timer on</source>

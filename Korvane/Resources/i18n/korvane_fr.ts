@@ -675,6 +675,10 @@
         <source>Play list</source>
         <translation>Liste de lecture</translation>
     </message>
+    <message id="kl_playlist_copy_not_saved">
+        <source>The copy of the play list in the Documents folder was not saved: %1</source>
+        <translation>La copie de la liste de lecture dans le dossier Documents n’a pas été enregistrée : %1</translation>
+    </message>
     <message id="kl_power_by">
         <source>Powered by Korvane</source>
         <translation>Propulsé par Korvane</translation>
@@ -879,6 +883,10 @@
         <source>Daily timer</source>
         <translation>Minuterie quotidienne</translation>
     </message>
+    <message id="kl_settings_not_saved">
+        <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>
+        <translation>Les réglages n’ont pas pu être enregistrés ; les modifications seront perdues à la fermeture de Korvane : %1</translation>
+    </message>
     <message id="kl_slave">
         <source>Slave</source>
         <translation>Esclave</translation>
@@ -942,6 +950,10 @@
     <message id="kl_timer_incomplete">
         <source>This time is not a complete time of day: %1</source>
         <translation>Cette heure est incomplète : %1</translation>
+    </message>
+    <message id="kl_timer_not_saved">
+        <source>The timer was not saved: %1</source>
+        <translation>Le minuteur n’a pas été enregistré : %1</translation>
     </message>
     <message id="kl_timer_open">
         <source>Turn timer on</source>

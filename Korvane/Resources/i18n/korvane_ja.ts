@@ -675,6 +675,10 @@
         <source>Play list</source>
         <translation>プレイリスト</translation>
     </message>
+    <message id="kl_playlist_copy_not_saved">
+        <source>The copy of the play list in the Documents folder was not saved: %1</source>
+        <translation>書類フォルダー内のプレイリストのコピーは保存されませんでした: %1</translation>
+    </message>
     <message id="kl_power_by">
         <source>Powered by Korvane</source>
         <translation>Korvane により提供</translation>
@@ -879,6 +883,10 @@
         <source>Daily timer</source>
         <translation>毎日のタイマー</translation>
     </message>
+    <message id="kl_settings_not_saved">
+        <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>
+        <translation>設定を保存できませんでした。今行った変更は Korvane を閉じると失われます: %1</translation>
+    </message>
     <message id="kl_slave">
         <source>Slave</source>
         <translation>スレーブ</translation>
@@ -942,6 +950,10 @@
     <message id="kl_timer_incomplete">
         <source>This time is not a complete time of day: %1</source>
         <translation>この時刻は正しい時刻ではありません: %1</translation>
+    </message>
+    <message id="kl_timer_not_saved">
+        <source>The timer was not saved: %1</source>
+        <translation>タイマーは保存されませんでした: %1</translation>
     </message>
     <message id="kl_timer_open">
         <source>Turn timer on</source>

@@ -675,6 +675,10 @@
         <source>Play list</source>
         <translation>Lista de reprodução</translation>
     </message>
+    <message id="kl_playlist_copy_not_saved">
+        <source>The copy of the play list in the Documents folder was not saved: %1</source>
+        <translation>A cópia da lista de reprodução na pasta Documentos não foi guardada: %1</translation>
+    </message>
     <message id="kl_power_by">
         <source>Powered by Korvane</source>
         <translation>Com tecnologia Korvane</translation>
@@ -879,6 +883,10 @@
         <source>Daily timer</source>
         <translation>Temporizador diário</translation>
     </message>
+    <message id="kl_settings_not_saved">
+        <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>
+        <translation>Não foi possível guardar as definições; as alterações perdem-se quando o Korvane for fechado: %1</translation>
+    </message>
     <message id="kl_slave">
         <source>Slave</source>
         <translation>Secundário</translation>
@@ -942,6 +950,10 @@
     <message id="kl_timer_incomplete">
         <source>This time is not a complete time of day: %1</source>
         <translation>Esta hora não está completa: %1</translation>
+    </message>
+    <message id="kl_timer_not_saved">
+        <source>The timer was not saved: %1</source>
+        <translation>O temporizador não foi guardado: %1</translation>
     </message>
     <message id="kl_timer_open">
         <source>Turn timer on</source>

@@ -675,6 +675,10 @@
         <source>Play list</source>
         <translation>Плейлист</translation>
     </message>
+    <message id="kl_playlist_copy_not_saved">
+        <source>The copy of the play list in the Documents folder was not saved: %1</source>
+        <translation>Копия списка воспроизведения в папке «Документы» не сохранена: %1</translation>
+    </message>
     <message id="kl_power_by">
         <source>Powered by Korvane</source>
         <translation>Работает на Korvane</translation>
@@ -879,6 +883,10 @@
         <source>Daily timer</source>
         <translation>Ежедневный таймер</translation>
     </message>
+    <message id="kl_settings_not_saved">
+        <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>
+        <translation>Не удалось сохранить настройки; изменения будут потеряны при закрытии Korvane: %1</translation>
+    </message>
     <message id="kl_slave">
         <source>Slave</source>
         <translation>Ведомый</translation>
@@ -942,6 +950,10 @@
     <message id="kl_timer_incomplete">
         <source>This time is not a complete time of day: %1</source>
         <translation>Это время указано не полностью: %1</translation>
+    </message>
+    <message id="kl_timer_not_saved">
+        <source>The timer was not saved: %1</source>
+        <translation>Таймер не сохранён: %1</translation>
     </message>
     <message id="kl_timer_open">
         <source>Turn timer on</source>

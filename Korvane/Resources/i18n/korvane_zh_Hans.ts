@@ -675,6 +675,10 @@
         <source>Play list</source>
         <translation>播放列表</translation>
     </message>
+    <message id="kl_playlist_copy_not_saved">
+        <source>The copy of the play list in the Documents folder was not saved: %1</source>
+        <translation>“文稿”文件夹中的播放列表副本未保存：%1</translation>
+    </message>
     <message id="kl_power_by">
         <source>Powered by Korvane</source>
         <translation>由 Korvane 提供支持</translation>
@@ -879,6 +883,10 @@
         <source>Daily timer</source>
         <translation>定时开关</translation>
     </message>
+    <message id="kl_settings_not_saved">
+        <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>
+        <translation>无法保存设置，关闭 Korvane 后现在所做的更改将丢失：%1</translation>
+    </message>
     <message id="kl_slave">
         <source>Slave</source>
         <translation>从机</translation>
@@ -942,6 +950,10 @@
     <message id="kl_timer_incomplete">
         <source>This time is not a complete time of day: %1</source>
         <translation>此时间不完整：%1</translation>
+    </message>
+    <message id="kl_timer_not_saved">
+        <source>The timer was not saved: %1</source>
+        <translation>定时未保存：%1</translation>
     </message>
     <message id="kl_timer_open">
         <source>Turn timer on</source>

@@ -675,6 +675,10 @@
         <source>Play list</source>
         <translation>播放清單</translation>
     </message>
+    <message id="kl_playlist_copy_not_saved">
+        <source>The copy of the play list in the Documents folder was not saved: %1</source>
+        <translation>「文件」檔案夾中的播放列表副本未儲存：%1</translation>
+    </message>
     <message id="kl_power_by">
         <source>Powered by Korvane</source>
         <translation>由 Korvane 提供技術支援</translation>
@@ -879,6 +883,10 @@
         <source>Daily timer</source>
         <translation>定時開關</translation>
     </message>
+    <message id="kl_settings_not_saved">
+        <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>
+        <translation>無法儲存設定，關閉 Korvane 後現在所做的變更將會遺失：%1</translation>
+    </message>
     <message id="kl_slave">
         <source>Slave</source>
         <translation>從機</translation>
@@ -942,6 +950,10 @@
     <message id="kl_timer_incomplete">
         <source>This time is not a complete time of day: %1</source>
         <translation>此時間不完整：%1</translation>
+    </message>
+    <message id="kl_timer_not_saved">
+        <source>The timer was not saved: %1</source>
+        <translation>定時未儲存：%1</translation>
     </message>
     <message id="kl_timer_open">
         <source>Turn timer on</source>

@@ -1,6 +1,7 @@
 #include "LineControlPlayItem.h"
 
 #include <Ambrel/Environment.h>
+#include <Ambrel/FileWrite.h>
 #include <Ambrel/JsonCoding.h>
 #include <Ambrel/KeepAside.h>
 #include <Ambrel/Log.h>
@@ -11,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
@@ -194,17 +194,11 @@ PlaylistLoad loadPlaylist(const QString& path)
 
 bool savePlaylist(const LineControlPlaylist& list, const QString& path, QString* error)
 {
-    // A fresh account has no cache folder yet.
-    if (!am::makeFolderFor(path, error))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encodePlaylist(list)) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    // A fresh account has no cache folder yet: writeFile makes it.
+    const am::FileWriteResult written = am::writeFile(path, encodePlaylist(list));
+    if (!written && error)
+        *error = written.error;
+    return written.ok;
 }
 
 std::optional<qint64> wholeNumber(const QString& text)

@@ -212,9 +212,19 @@ void LineControlViewModel::save()
     if (!saved)
         AM_LOG_AT(am::LogLevel::Error,
                   QStringLiteral("Line-control play list not saved to %1: %2").arg(m_playlistPath, reason));
-    emit message(am::localized(saved ? QStringLiteral("kl_save_success") : QStringLiteral("kl_operation_failed")));
-    if (m_timerInput)
-        linecontrol::writeTimerSetting(*m_timerInput);
+    QString timerReason;
+    const bool timerSaved = !m_timerInput || linecontrol::writeTimerSetting(*m_timerInput, &timerReason);
+    // Success only when both reached the disk; each failure is named with its reason.
+    if (saved && timerSaved) {
+        emit message(am::localized(QStringLiteral("kl_save_success")));
+        return;
+    }
+    QStringList texts;
+    if (!saved)
+        texts << am::localized(QStringLiteral("kl_list_not_saved")).arg(reason);
+    if (!timerSaved)
+        texts << am::localized(QStringLiteral("kl_timer_not_saved")).arg(timerReason);
+    emit message(texts.join(QLatin1Char('\n')));
 }
 
 void LineControlViewModel::close()

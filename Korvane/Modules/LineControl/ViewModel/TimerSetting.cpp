@@ -80,12 +80,11 @@ std::optional<TimerSetting> readTimerSetting()
     return timerSettingFromText(stored.toString());
 }
 
-void writeTimerSetting(const std::optional<TimerSetting>& setting)
+bool writeTimerSetting(const std::optional<TimerSetting>& setting, QString* error)
 {
     if (setting)
-        am::UserDefaults::standard().setValue(timerSettingKey(), timerSettingText(*setting));
-    else
-        am::UserDefaults::standard().remove(timerSettingKey());
+        return am::UserDefaults::standard().setValue(timerSettingKey(), timerSettingText(*setting), error);
+    return am::UserDefaults::standard().remove(timerSettingKey(), error);
 }
 
 } // namespace linecontrol

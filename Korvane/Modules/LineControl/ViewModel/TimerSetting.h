@@ -40,8 +40,9 @@ QString timerSettingText(const TimerSetting& setting);
 std::optional<TimerSetting> timerSettingFromText(const QString& text);
 
 // The stored window, read from or written to the settings store. Writing none removes it.
+// False, with the reason in *error, when the settings file could not be written.
 std::optional<TimerSetting> readTimerSetting();
-void writeTimerSetting(const std::optional<TimerSetting>& setting);
+bool writeTimerSetting(const std::optional<TimerSetting>& setting, QString* error = nullptr);
 
 } // namespace linecontrol
 

@@ -517,8 +517,8 @@ void TranscodeManager::groupFinished(int index, const FFmpegResult& result)
             m_failures << QStringLiteral("%1: %2").arg(name, result.message());
             continue;
         }
-        QFile::remove(final);
-        if (!QFile::rename(temporary, final)) {
+        // One rename replaces the earlier file: there is never a moment without one.
+        if (!renamePath(temporary, final)) {
             QFile::remove(temporary);
             m_failures << QStringLiteral("%1: could not be written").arg(name);
         }

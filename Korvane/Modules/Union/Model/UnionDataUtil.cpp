@@ -2,13 +2,12 @@
 
 #include "Modules/Union/Model/UnionLog.h"
 
-#include <Ambrel/Environment.h>
+#include <Ambrel/FileWrite.h>
 #include <Ambrel/KeepAside.h>
 #include <Ambrel/Notifications.h>
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -51,42 +50,32 @@ void postUpdated(const QString& url)
                                                  {{QStringLiteral("url"), QUrl::fromLocalFile(url)}});
 }
 
-// Writes the text in place of the store. Keeps the old file aside first when `keepOld`.
+// Writes the text in place of the store. Keeps a copy of the old file aside first when
+// `keepOld`; the old file itself stays in place until the new one has replaced it.
 WriteResult writeText(const QString& text, const QString& url, bool keepOld)
 {
     WriteResult result;
-    QString problem;
-    if (!am::makeFolderFor(url, &problem)) {
-        result.error = QStringLiteral("%1 could not be written: %2").arg(url, problem);
+    am::FileWriteOptions options;
+    options.beforeReplace = [&]() -> QString {
+        if (!keepOld || !QFileInfo::exists(url))
+            return {};
+        result.keptAside = am::keepAside(url, am::KeepAsideBy::copy);
+        if (result.keptAside.isEmpty())
+            return QStringLiteral("the earlier store could not be kept aside");
+        return {};
+    };
+    const am::FileWriteResult written = am::writeFile(url, text.toUtf8(), options);
+    if (!written) {
+        // The earlier store is still in place: a copy of it is not needed.
+        if (!result.keptAside.isEmpty())
+            QFile::remove(result.keptAside);
+        result.keptAside.clear();
+        result.error = QStringLiteral("%1 could not be written: %2").arg(url, written.error);
         qCWarning(lcUnion).noquote() << result.error;
         return result;
     }
-    QSaveFile file(url);
-    const QByteArray bytes = text.toUtf8();
-    // A short write (a full disk, a file size limit) is an error too: the size is checked
-    // before the new file takes the old one's place.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        file.size() != bytes.size()) {
-        result.error = QStringLiteral("%1 could not be written: %2").arg(url, file.errorString());
-        file.cancelWriting();
-        qCWarning(lcUnion).noquote() << result.error;
-        return result;
-    }
-    if (keepOld && QFileInfo::exists(url)) {
-        result.keptAside = am::keepAside(url);
-        if (result.keptAside.isEmpty()) {
-            result.error = QStringLiteral("%1 could not be kept aside; nothing was written").arg(url);
-            file.cancelWriting();
-            qCWarning(lcUnion).noquote() << result.error;
-            return result;
-        }
+    if (!result.keptAside.isEmpty())
         qCWarning(lcUnion).noquote() << "kept the earlier union store as" << result.keptAside;
-    }
-    if (!file.commit()) {
-        result.error = QStringLiteral("%1 could not be written: %2").arg(url, file.errorString());
-        qCWarning(lcUnion).noquote() << result.error;
-        return result;
-    }
     result.ok = true;
     postUpdated(url);
     return result;

@@ -10,7 +10,7 @@
 // operator. Damaged text is read as far as it goes; the result says when rewriting it
 // would change or drop lines.
 //
-// Every write goes through QSaveFile: a failed write leaves the old file as it was and
+// Every write goes through am::writeFile: a failed write leaves the old file as it was and
 // posts nothing; a successful one posts "LocalUnionDataUpdated" with {"url": the file as
 // a QUrl} on am::NotificationCenter::defaultCenter(), on the writing thread. The writer
 // refuses only unions that would not read back as themselves (a text holding what the

@@ -4,6 +4,8 @@
 
 #include <LineControlTestSupport/LineTestSupport.h>
 
+#include <AmbrelTestSupport/DiskFaults.h>
+
 #include <Ambrel/Environment.h>
 #include <Ambrel/Localized.h>
 #include <Ambrel/Log.h>
@@ -28,6 +30,8 @@ private slots:
     void failingPortReportedOnce();
     void playbackStates();
     void reactionOrder();
+    void saveThatFailsSaysNotSaved_data();
+    void saveThatFailsSaysNotSaved();
     void playingItemAndPauseSignal();
     void tracesAreDebugLogEntries();
 
@@ -406,6 +410,60 @@ void TestSequencing::reactionOrder()
     QCOMPARE(seen, QStringList({"message " + am::localized("kl_operation_failed"), "timer set"}));
     QCOMPARE(vm->playlist(), listOf("1:1"));
     QVERIFY(QFile::exists(m_path + ".unreadable"));
+    line.runTo(line.nowMs() + 1000);
+}
+
+void TestSequencing::saveThatFailsSaysNotSaved_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("listSaved");
+    QTest::addColumn<bool>("timerSaved");
+    QTest::newRow("full disk") << "full" << false << false;
+    QTest::newRow("read-only list folder") << "list folder" << false << true;
+    QTest::newRow("read-only settings folder") << "settings folder" << true << false;
+}
+
+void TestSequencing::saveThatFailsSaysNotSaved()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, listSaved);
+    QFETCH(bool, timerSaved);
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    am::UserDefaults& settings = am::UserDefaults::standard();
+    QVERIFY(linecontrol::savePlaylist(listOf("4:1 5:1 6:1 7:1 8:1"), m_path));
+    QVERIFY(settings.setValue(linecontrol::timerSettingKey(), "08:00:00-09:00:00"));
+    const QByteArray listBefore = bytesOf(m_path);
+    const QByteArray settingsBefore = bytesOf(settings.fileName());
+
+    Line line(m_path);
+    LineControlViewModel* vm = line.vm.get();
+    fill(*vm, listOf("1:1"));
+    vm->setTimer(TimerSetting(QTime(7, 0), QTime(8, 0)));
+    QStringList shown;
+    connect(vm, &LineControlViewModel::message, vm, [&](const QString& text) { shown << text; });
+    {
+        const QString folder = QFileInfo(fault == "settings folder" ? settings.fileName() : m_path).path();
+        DiskFault broken(fault != "full", folder, 16);
+        vm->save();
+    }
+    QCOMPARE(shown.size(), 1);
+    const QString text = shown.first();
+    QVERIFY2(text != am::localized("kl_save_success"), qPrintable(text));
+    const QString listNotSaved = am::localized("kl_list_not_saved").section(QLatin1String("%1"), 0, 0);
+    const QString timerNotSaved = am::localized("kl_timer_not_saved").section(QLatin1String("%1"), 0, 0);
+    QCOMPARE(text.contains(listNotSaved), !listSaved);
+    QCOMPARE(text.contains(timerNotSaved), !timerSaved);
+    if (!listSaved)
+        QCOMPARE(bytesOf(m_path), listBefore);
+    if (!timerSaved) {
+        QCOMPARE(bytesOf(settings.fileName()), settingsBefore);
+        settings.reload(); // what the next start reads
+        QCOMPARE(settings.value(linecontrol::timerSettingKey()).toString(),
+                 QStringLiteral("08:00:00-09:00:00"));
+    }
     line.runTo(line.nowMs() + 1000);
 }
 

@@ -1,0 +1,50 @@
+#include "Ambrel/FileWrite.h"
+
+#include "Ambrel/Environment.h"
+
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+namespace am {
+
+FileWriteResult writeFile(const QString& path, const QByteArray& bytes, const FileWriteOptions& options)
+{
+    FileWriteResult result;
+    if (options.makeFolder && !makeFolderFor(path, &result.error))
+        return result;
+    QSaveFile file(path);
+    const auto fail = [&](const QString& why) {
+        result.error = why.isEmpty() ? QStringLiteral("unknown error") : why;
+        file.cancelWriting();
+        return result;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (options.permissions && !file.setPermissions(*options.permissions))
+        return fail(file.errorString());
+    // write() keeps small contents in a buffer: only the flush reaches the disk, and its
+    // failure is the one a commit may not report. The size on disk is checked as well.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        // The system's reason (a full disk, a size limit), which a failed flush may not keep.
+        const int code = errno;
+        return fail(code ? QString::fromLocal8Bit(std::strerror(code)) : file.errorString());
+    }
+    if (file.size() != bytes.size())
+        return fail(QStringLiteral("only %1 of %2 bytes were written").arg(file.size()).arg(bytes.size()));
+    if (options.beforeReplace) {
+        const QString refusal = options.beforeReplace();
+        if (!refusal.isEmpty())
+            return fail(refusal);
+    }
+    if (!file.commit()) {
+        result.error = file.errorString();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace am
