@@ -27,19 +27,25 @@ cmake --build "$build" -j 8 --target "${names[@]}"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:malloc_context_size=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p "$build/fuzz-artifacts"
-pids=()
+# Each run leaves its exit status in a file of its own: waiting for one process by its pid
+# can fail ("not a child of this shell") once the shell has reaped it along with the others.
 for i in "${!names[@]}"; do
     t=${names[$i]}
     mkdir -p "$build/fuzz-corpus/$t"
-    "${binaries[$i]}" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$build/fuzz-artifacts/$t-" \
-        "$build/fuzz-corpus/$t" "${corpora[$i]}" >"$build/fuzz-$t.log" 2>&1 &
-    pids+=($!)
+    rm -f "$build/fuzz-$t.status"
+    (
+        status=0
+        "${binaries[$i]}" -max_total_time="$seconds" -print_final_stats=1 \
+            -artifact_prefix="$build/fuzz-artifacts/$t-" \
+            "$build/fuzz-corpus/$t" "${corpora[$i]}" >"$build/fuzz-$t.log" 2>&1 || status=$?
+        echo "$status" >"$build/fuzz-$t.status"
+    ) &
 done
+wait
 failed=0
 for i in "${!names[@]}"; do
     t=${names[$i]}
-    if wait "${pids[$i]}"; then
+    if [ "$(cat "$build/fuzz-$t.status" 2>/dev/null)" = 0 ]; then
         echo "$t: no finding ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$build/fuzz-$t.log" || true))"
     else
         echo "$t: FAILED, see $build/fuzz-$t.log and $build/fuzz-artifacts/"
