@@ -16,16 +16,6 @@ using namespace kvtest;
 
 namespace {
 
-// The requests device `index` received (handshakes left out).
-QList<quint16> opsOf(SimHostThread& sim, int index)
-{
-    QList<quint16> ops;
-    for (const SimLogEntry& entry : sim.host()->requestLog())
-        if (entry.device == index && entry.op != kv::wire::op::Handshake)
-            ops << entry.op;
-    return ops;
-}
-
 // The request each kind of socket is tried with.
 quint16 requestOp(bool file)
 {

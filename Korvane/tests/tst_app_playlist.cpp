@@ -24,6 +24,7 @@
 #include <QtTest>
 
 using namespace korvane;
+using kvtest::opsOf;
 using apptest::Answer;
 
 namespace {
@@ -58,16 +59,6 @@ QStringList rowNames(const PlaylistViewController& screen)
     for (const KVQFileInfo& row : screen.rowsModel()->rows())
         names << row.fileName;
     return names;
-}
-
-// The operations device `index` received (handshakes left out).
-QList<quint16> opsOf(SimHostThread& sim, int index)
-{
-    QList<quint16> ops;
-    for (const SimLogEntry& entry : sim.host()->requestLog())
-        if (entry.device == index && entry.op != kv::wire::op::Handshake)
-            ops << entry.op;
-    return ops;
 }
 
 class RecordingDelegate : public QObject, public ContentChildDelegate {

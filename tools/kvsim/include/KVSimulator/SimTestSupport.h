@@ -7,6 +7,7 @@
 #include "KVSocket/KVFileSocket.h"
 #include "KVSocket/KVInsSocket.h"
 #include "KVSocket/KVUdpSocket.h"
+#include "KVSocket/KVWire.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -258,6 +259,16 @@ inline int connectAndWait(KVAsyncSocket& socket, int ms = 5000)
     if (!r.waitCount(1, ms))
         return -1;
     return r.calls().first().code;
+}
+
+// The requests device `index` received, in order (handshakes left out).
+inline QList<quint16> opsOf(SimHostThread& sim, int index)
+{
+    QList<quint16> ops;
+    for (const SimLogEntry& entry : sim.host()->requestLog())
+        if (entry.device == index && entry.op != kv::wire::op::Handshake)
+            ops << entry.op;
+    return ops;
 }
 
 } // namespace kvtest
