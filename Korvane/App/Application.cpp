@@ -30,6 +30,22 @@ am::ApplicationIdentity applicationIdentity()
             QStringLiteral("Korvane")};
 }
 
+void registerApplicationScreens()
+{
+    registerLineControl();
+    registerScreen(HomeViewController::kPlaylistIdentifier, [](ContentChildDelegate* home) {
+        auto* playlist = new PlaylistViewController;
+        playlist->setDelegate(home);
+        return playlist;
+    });
+    registerScreen(HomeViewController::kFunctionConfigIdentifier, [](ContentChildDelegate* home) {
+        auto* screen = new FunctionConfigViewController;
+        screen->functionDelegate = home;
+        return screen;
+    });
+    registerUnionScreens();
+}
+
 int runApplication(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -44,18 +60,7 @@ int runApplication(int argc, char* argv[])
     // The style before the first widget: set later, every widget made by then is polished again.
     QApplication::setStyle(new ToolTipDelayStyle);
 
-    registerLineControl();
-    registerScreen(HomeViewController::kPlaylistIdentifier, [](ContentChildDelegate* home) {
-        auto* playlist = new PlaylistViewController;
-        playlist->setDelegate(home);
-        return playlist;
-    });
-    registerScreen(HomeViewController::kFunctionConfigIdentifier, [](ContentChildDelegate* home) {
-        auto* screen = new FunctionConfigViewController;
-        screen->functionDelegate = home;
-        return screen;
-    });
-    registerUnionScreens();
+    registerApplicationScreens();
     setHomeScreenFactory([] { return makeHomeScreen(mainWindow()); });
     MasterWindowController window;
     setMainWindow(&window);
