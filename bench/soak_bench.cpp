@@ -13,9 +13,12 @@
 //   "soak: screens-kb-per-cycle <x> linecontrol-kb-per-entry <y>".
 //
 //   soak_bench [--cycles 300] [--entries 600] [--seconds 240] [--only screens|linecontrol]
-//              [--trace FILE]
+//              [--trace FILE] [--quick-exit]
 // --seconds bounds each run (the figure is then taken over the rounds made); --trace
-// writes one "run round rss-kB" line per round.
+// writes one line per round: run, round, resident kB, its anonymous and file-backed kB, and
+// the kB the allocator hands out and holds (mallinfo2), and the threads; --quick-exit ends the process at
+// the end of the first run, before anything is freed: under heaptrack what the run holds is
+// then listed as leaked (compare runs of different lengths with heaptrack_print -d).
 
 #include "App/AppSettings.h"
 #include "App/Application.h"
@@ -50,6 +53,8 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <cstring>
+#include <malloc.h>
 #include <cstdlib>
 #include <functional>
 
@@ -62,17 +67,24 @@ constexpr int kDevices = 6;
 constexpr int kStepTimeoutMs = 20000;
 
 FILE* g_trace = nullptr;
+bool g_quickExit = false;
 
-long residentKb()
+// A field of /proc/self/status, in kB.
+long statusKb(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLong();
     }
     return 0;
+}
+
+long residentKb()
+{
+    return statusKb("VmRSS:");
 }
 
 // The least-squares slope of the samples' second half, per round.
@@ -98,8 +110,26 @@ void sample(QList<double>& samples, const char* run)
 {
     const long kb = residentKb();
     samples << double(kb);
+    if (g_trace) {
+        // Beside the resident size: its anonymous and file-backed parts, the bytes the
+        // allocator hands out and the bytes it holds from the system.
+        const struct mallinfo2 heap = mallinfo2();
+        std::fprintf(g_trace, "%s %lld %ld %ld %ld %zu %zu %ld\n", run, static_cast<long long>(samples.size()), kb,
+                     statusKb("RssAnon:"), statusKb("RssFile:"), (heap.uordblks + heap.hblkhd) / 1024,
+                     (heap.arena + heap.hblkhd) / 1024, statusKb("Threads:"));
+    }
     if (g_trace)
-        std::fprintf(g_trace, "%s %lld %ld\n", run, static_cast<long long>(samples.size()), kb);
+        std::fflush(g_trace);
+}
+
+// One turn of the event loop. The objects whose deletion was put off (deleteLater) are
+// deleted too, as the program's own event loop deletes them once an event's work has
+// returned to it; this program waits outside any event loop, where Qt would keep them.
+void turn()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThread::usleep(500);
 }
 
 // Runs the event loop until the condition holds; a step that never ends stops the run.
@@ -112,8 +142,7 @@ void waitFor(const char* what, const std::function<bool()>& condition, int timeo
             std::fprintf(stderr, "soak: timed out waiting for %s\n", what);
             std::exit(1);
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(500);
+        turn();
     }
 }
 
@@ -121,10 +150,8 @@ void runEventsFor(int ms)
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(500);
-    }
+    while (timer.elapsed() < ms)
+        turn();
 }
 
 bool socketIdle()
@@ -177,6 +204,15 @@ struct Figure {
 
 Figure finish(const QList<double>& samples, const QElapsedTimer& clock)
 {
+    if (g_quickExit) {
+        // Everything the run holds is still there: under heaptrack it is listed as leaked.
+        std::printf("soak: %lld rounds, second-half slope %.2f kB\n", static_cast<long long>(samples.size()),
+                    secondHalfSlope(samples));
+        std::fflush(stdout);
+        if (g_trace)
+            std::fflush(g_trace);
+        std::_Exit(0);
+    }
     Figure figure;
     figure.kbPerRound = secondHalfSlope(samples);
     figure.rounds = samples.size();
@@ -344,8 +380,7 @@ Figure soakLineControl(int entries, int seconds)
             // Pictures and the waits between steps run on virtual time; videos play for real.
             const bool picture = screen->preview()->isPictureTimerRunning();
             time->advanceBy(picture ? std::chrono::milliseconds(1000) : std::chrono::milliseconds(50));
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::usleep(500);
+            turn();
             pty.drain(0);
             if (played > sampled) {
                 sampled = played;
@@ -385,13 +420,15 @@ int main(int argc, char* argv[])
                                         QStringLiteral("run"));
     const QCommandLineOption traceOption(QStringLiteral("trace"), QStringLiteral("Every sample to a file."),
                                          QStringLiteral("file"));
+    const QCommandLineOption quickExitOption(QStringLiteral("quick-exit"), QStringLiteral("End without freeing."));
     parser.addHelpOption();
-    parser.addOptions({cyclesOption, entriesOption, secondsOption, onlyOption, traceOption});
+    parser.addOptions({cyclesOption, entriesOption, secondsOption, onlyOption, traceOption, quickExitOption});
     parser.process(app);
     const int cycles = std::max(2, parser.value(cyclesOption).toInt());
     const int entries = std::max(2, parser.value(entriesOption).toInt());
     const int seconds = std::max(1, parser.value(secondsOption).toInt());
     const QString only = parser.value(onlyOption);
+    g_quickExit = parser.isSet(quickExitOption);
     if (parser.isSet(traceOption))
         g_trace = std::fopen(qPrintable(parser.value(traceOption)), "w");
 
