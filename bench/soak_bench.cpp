@@ -1,24 +1,31 @@
 // Soak: does a long session hold its memory? Two runs in one process, offscreen, each
-// sampling the resident size (VmRSS) after every round:
+// sampling the resident size as it goes:
 //   screens      the home screen of the program (its registered screens) against six
 //                in-process simulated devices; one cycle connects (the next device, with its
 //                remembered password), shows the play list and presses Refresh, goes through
 //                Parameters, Sample videos, Unions, Line control and Connect device, then
-//                opens the lists screen from the play list, refreshes it and goes back;
+//                opens the lists screen from the play list, refreshes it and goes back; a
+//                sample after every cycle;
 //   linecontrol  the line-control screen on a pseudo-terminal port playing a list of small
-//                pictures (5 s each, on virtual time) and short videos (real playback).
-// Each figure is the slope of the resident size over the second half of its run (least
-// squares), in kB per cycle or per played entry: the first half warms the caches up.
+//                pictures (5 s each, on virtual time) and short videos (real playback), in
+//                turn; a sample a moment into each picture, the video before it gone.
+// Each figure is the least-squares slope of the resident size over the second half of its
+// run (the first half warms the caches up), in kB per cycle or per played entry. The
+// resident size counted is VmRSS less the pages of mapped files (RssAnon + RssShmem): the
+// system drops and reads back library and font pages as its page cache needs, which moves
+// VmRSS by megabytes whatever the program does. The VmRSS slope is printed beside it.
 // The last line, for scripts:
 //   "soak: screens-kb-per-cycle <x> linecontrol-kb-per-entry <y>".
 //
 //   soak_bench [--cycles 300] [--entries 600] [--seconds 240] [--only screens|linecontrol]
-//              [--trace FILE] [--quick-exit]
-// --seconds bounds each run (the figure is then taken over the rounds made); --trace
-// writes one line per round: run, round, resident kB, its anonymous and file-backed kB, and
-// the kB the allocator hands out and holds (mallinfo2), and the threads; --quick-exit ends the process at
-// the end of the first run, before anything is freed: under heaptrack what the run holds is
-// then listed as leaked (compare runs of different lengths with heaptrack_print -d).
+//              [--search-every N] [--trace FILE] [--quick-exit]
+// --seconds bounds each run (the figure is then taken over the rounds made); --search-every
+// also presses Search (five seconds) on the connect screen every N cycles; --trace
+// writes one line per sample: run, round, VmRSS, RssAnon and RssFile in kB, the kB the
+// allocator hands out and holds (mallinfo2), and the threads; --quick-exit ends the
+// process at the end of the first run, before anything is freed: under heaptrack what the
+// run holds is then listed as leaked (compare runs of different lengths with
+// heaptrack_print -d).
 
 #include "App/AppSettings.h"
 #include "App/Application.h"
@@ -87,8 +94,23 @@ long residentKb()
     return statusKb("VmRSS:");
 }
 
-// The least-squares slope of the samples' second half, per round.
-double secondHalfSlope(const QList<double>& samples)
+// The resident memory the program holds itself: VmRSS less the pages of mapped files
+// (libraries, fonts), which the system drops and reads again as its page cache needs, so
+// that they move VmRSS by megabytes at any moment without the program doing anything.
+long residentHeldKb()
+{
+    return statusKb("RssAnon:") + statusKb("RssShmem:");
+}
+
+// One sample: the round it follows and the resident size then.
+struct Sample {
+    double round = 0;
+    double kb = 0;      // resident, less the pages of files (see residentHeldKb)
+    double totalKb = 0; // VmRSS
+};
+
+// The least-squares slope of the second half of the samples, in kB per round.
+double secondHalfSlope(const QList<Sample>& samples, double Sample::*field = &Sample::kb)
 {
     const qsizetype from = samples.size() / 2;
     const qsizetype n = samples.size() - from;
@@ -96,25 +118,25 @@ double secondHalfSlope(const QList<double>& samples)
         return 0;
     double sx = 0, sy = 0, sxx = 0, sxy = 0;
     for (qsizetype i = from; i < samples.size(); ++i) {
-        const double x = double(i);
-        sx += x;
-        sy += samples.at(i);
-        sxx += x * x;
-        sxy += x * samples.at(i);
+        const Sample& s = samples.at(i);
+        sx += s.round;
+        sy += s.*field;
+        sxx += s.round * s.round;
+        sxy += s.round * (s.*field);
     }
     const double d = double(n) * sxx - sx * sx;
     return d == 0 ? 0 : (double(n) * sxy - sx * sy) / d;
 }
 
-void sample(QList<double>& samples, const char* run)
+void sample(QList<Sample>& samples, const char* run, qint64 round)
 {
     const long kb = residentKb();
-    samples << double(kb);
+    samples << Sample{double(round), double(residentHeldKb()), double(kb)};
     if (g_trace) {
         // Beside the resident size: its anonymous and file-backed parts, the bytes the
         // allocator hands out and the bytes it holds from the system.
         const struct mallinfo2 heap = mallinfo2();
-        std::fprintf(g_trace, "%s %lld %ld %ld %ld %zu %zu %ld\n", run, static_cast<long long>(samples.size()), kb,
+        std::fprintf(g_trace, "%s %lld %ld %ld %ld %zu %zu %ld\n", run, static_cast<long long>(round), kb,
                      statusKb("RssAnon:"), statusKb("RssFile:"), (heap.uordblks + heap.hblkhd) / 1024,
                      (heap.arena + heap.hblkhd) / 1024, statusKb("Threads:"));
     }
@@ -196,17 +218,18 @@ void clickRow(HomeViewController* home, int row)
 
 struct Figure {
     double kbPerRound = 0;
+    double totalKbPerRound = 0;
     qsizetype rounds = 0;
     double seconds = 0;
     long firstKb = 0;
     long lastKb = 0;
 };
 
-Figure finish(const QList<double>& samples, const QElapsedTimer& clock)
+Figure finish(const QList<Sample>& samples, const QElapsedTimer& clock)
 {
     if (g_quickExit) {
         // Everything the run holds is still there: under heaptrack it is listed as leaked.
-        std::printf("soak: %lld rounds, second-half slope %.2f kB\n", static_cast<long long>(samples.size()),
+        std::printf("soak: %lld samples, second-half slope %.2f kB\n", static_cast<long long>(samples.size()),
                     secondHalfSlope(samples));
         std::fflush(stdout);
         if (g_trace)
@@ -215,14 +238,15 @@ Figure finish(const QList<double>& samples, const QElapsedTimer& clock)
     }
     Figure figure;
     figure.kbPerRound = secondHalfSlope(samples);
-    figure.rounds = samples.size();
+    figure.totalKbPerRound = secondHalfSlope(samples, &Sample::totalKb);
+    figure.rounds = samples.isEmpty() ? 0 : qsizetype(samples.last().round);
     figure.seconds = clock.elapsed() / 1000.0;
-    figure.firstKb = samples.isEmpty() ? 0 : long(samples.first());
-    figure.lastKb = samples.isEmpty() ? 0 : long(samples.last());
+    figure.firstKb = samples.isEmpty() ? 0 : long(samples.first().totalKb);
+    figure.lastKb = samples.isEmpty() ? 0 : long(samples.last().totalKb);
     return figure;
 }
 
-Figure soakScreens(int cycles, int seconds)
+Figure soakScreens(int cycles, int seconds, int searchEvery)
 {
     SimHostConfig config;
     config.count = kDevices;
@@ -262,7 +286,7 @@ Figure soakScreens(int cycles, int seconds)
     waitFor("the line-control screen", [home] { return home->toolVC()->viewControllers().size() == 2; });
 
     ConnectViewController* connect = home->connectViewController();
-    QList<double> samples;
+    QList<Sample> samples;
     QElapsedTimer clock;
     clock.start();
     for (int cycle = 0; cycle < cycles && clock.elapsed() < seconds * 1000LL; ++cycle) {
@@ -270,6 +294,11 @@ Figure soakScreens(int cycles, int seconds)
         clickRow(home, homeRowConnect);
         settle();
         connect->modeSelectView()->netBtn()->click();
+        if (searchEvery > 0 && cycle % searchEvery == 0) {
+            // The Search button: the screen's own search (five seconds) against the simulator.
+            connect->btnSearchDevice()->click();
+            waitFor("the search", [connect] { return !connect->circleProgress()->isAnimating(); });
+        }
         waitFor("the device list", [connect] { return connect->deviceList().size() == kDevices; });
         connect->actionForSelectWithIndex(cycle % kDevices);
         connect->clickToConnectDevice();
@@ -304,7 +333,7 @@ Figure soakScreens(int cycles, int seconds)
 
         sim.host()->clearRequestLog(); // the simulator's own record of every request
         runEventsFor(5);               // the screen popped is deleted
-        sample(samples, "screens");
+        sample(samples, "screens", cycle + 1);
     }
     const Figure figure = finish(samples, clock);
     clickRow(home, homeRowConnect);
@@ -360,7 +389,7 @@ Figure soakLineControl(int entries, int seconds)
     spindra::SerialPort::setPortList([listing] { return QList<spindra::SerialPortListing>{listing}; });
 
     auto time = std::make_shared<am::VirtualTimeScheduler>();
-    QList<double> samples;
+    QList<Sample> samples;
     QElapsedTimer clock;
     {
         QWidget window;
@@ -375,16 +404,21 @@ Figure soakLineControl(int entries, int seconds)
         screen->continueBtn()->click();
 
         clock.start();
-        qint64 sampled = 0;
-        while (sampled < entries && clock.elapsed() < seconds * 1000LL) {
+        // A sample a few turns into each picture: the video before it has gone by then, and
+        // every sample is taken at the same point of the list's course.
+        int turnsIntoEntry = 0;
+        qint64 seen = 0;
+        while (played < entries && clock.elapsed() < seconds * 1000LL) {
             // Pictures and the waits between steps run on virtual time; videos play for real.
             const bool picture = screen->preview()->isPictureTimerRunning();
             time->advanceBy(picture ? std::chrono::milliseconds(1000) : std::chrono::milliseconds(50));
             turn();
             pty.drain(0);
-            if (played > sampled) {
-                sampled = played;
-                sample(samples, "linecontrol");
+            if (played != seen) {
+                seen = played;
+                turnsIntoEntry = 0;
+            } else if (++turnsIntoEntry == 3 && screen->preview()->isShowingPicture()) {
+                sample(samples, "linecontrol", played);
             }
             if (played > 0 && screen->viewModel()->playbackState() != LineControlViewModel::PlaybackState::playing) {
                 std::fprintf(stderr, "soak: the list stopped playing\n");
@@ -416,13 +450,16 @@ int main(int argc, char* argv[])
                                            QStringLiteral("n"), QStringLiteral("600"));
     const QCommandLineOption secondsOption(QStringLiteral("seconds"), QStringLiteral("Bound of each run."),
                                            QStringLiteral("s"), QStringLiteral("240"));
+    const QCommandLineOption searchOption(QStringLiteral("search-every"),
+                                          QStringLiteral("A search on the connect screen every n cycles (0: none)."),
+                                          QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("screens or linecontrol."),
                                         QStringLiteral("run"));
     const QCommandLineOption traceOption(QStringLiteral("trace"), QStringLiteral("Every sample to a file."),
                                          QStringLiteral("file"));
     const QCommandLineOption quickExitOption(QStringLiteral("quick-exit"), QStringLiteral("End without freeing."));
     parser.addHelpOption();
-    parser.addOptions({cyclesOption, entriesOption, secondsOption, onlyOption, traceOption, quickExitOption});
+    parser.addOptions({cyclesOption, entriesOption, secondsOption, searchOption, onlyOption, traceOption, quickExitOption});
     parser.process(app);
     const int cycles = std::max(2, parser.value(cyclesOption).toInt());
     const int entries = std::max(2, parser.value(entriesOption).toInt());
@@ -436,14 +473,18 @@ int main(int argc, char* argv[])
     Figure line;
     std::printf("start: %ld kB\n", residentKb());
     if (only.isEmpty() || only == QLatin1String("screens")) {
-        screens = soakScreens(cycles, seconds);
-        std::printf("screens: %lld cycles in %.0f s, %ld kB after the first, %ld kB after the last\n",
-                    static_cast<long long>(screens.rounds), screens.seconds, screens.firstKb, screens.lastKb);
+        screens = soakScreens(cycles, seconds, std::max(0, parser.value(searchOption).toInt()));
+        std::printf("screens: %lld cycles in %.0f s, VmRSS %ld kB after the first, %ld kB after the last,"
+                    " second half %.2f kB per cycle\n",
+                    static_cast<long long>(screens.rounds), screens.seconds, screens.firstKb, screens.lastKb,
+                    screens.totalKbPerRound);
     }
     if (only.isEmpty() || only == QLatin1String("linecontrol")) {
         line = soakLineControl(entries, seconds);
-        std::printf("linecontrol: %lld entries in %.0f s, %ld kB after the first, %ld kB after the last\n",
-                    static_cast<long long>(line.rounds), line.seconds, line.firstKb, line.lastKb);
+        std::printf("linecontrol: %lld entries in %.0f s, VmRSS %ld kB at the first sample, %ld kB at the last,"
+                    " second half %.2f kB per entry\n",
+                    static_cast<long long>(line.rounds), line.seconds, line.firstKb, line.lastKb,
+                    line.totalKbPerRound);
     }
     if (g_trace)
         std::fclose(g_trace);
