@@ -31,6 +31,7 @@
 #include "App/Application.h"
 #include "App/HomeViewController.h"
 #include "App/NavigationController.h"
+#include "Modules/Connect/CircleProgressView.h"
 #include "Modules/Connect/ConnectViewController.h"
 #include "Modules/Connect/DeviceModeSelectView.h"
 #include "Modules/LineControl/LineControlViewController.h"
