@@ -14,13 +14,17 @@
 // resident size counted is VmRSS less the pages of mapped files (RssAnon + RssShmem): the
 // system drops and reads back library and font pages as its page cache needs, which moves
 // VmRSS by megabytes whatever the program does. The VmRSS slope is printed beside it.
+// Before each sample the allocator hands back the memory it keeps free (malloc_trim), so
+// that a sample counts what the program holds, not what glibc keeps for reuse (the video
+// decoder's threads leave megabytes on their arenas that come and go with their timing).
 // The last line, for scripts:
 //   "soak: screens-kb-per-cycle <x> linecontrol-kb-per-entry <y>".
 //
 //   soak_bench [--cycles 300] [--entries 600] [--seconds 240] [--only screens|linecontrol]
-//              [--search-every N] [--trace FILE] [--quick-exit]
+//              [--search-every N] [--trace FILE] [--no-trim] [--quick-exit]
 // --seconds bounds each run (the figure is then taken over the rounds made); --search-every
-// also presses Search (five seconds) on the connect screen every N cycles; --trace
+// also presses Search (five seconds) on the connect screen every N cycles; --no-trim samples
+// without the allocator's hand-back; --trace
 // writes one line per sample: run, round, VmRSS, RssAnon and RssFile in kB, the kB the
 // allocator hands out and holds (mallinfo2), and the threads; --quick-exit ends the
 // process at the end of the first run, before anything is freed: under heaptrack what the
@@ -76,6 +80,7 @@ constexpr int kStepTimeoutMs = 20000;
 
 FILE* g_trace = nullptr;
 bool g_quickExit = false;
+bool g_trim = true;
 
 // A field of /proc/self/status, in kB.
 long statusKb(const char* field)
@@ -131,6 +136,11 @@ double secondHalfSlope(const QList<Sample>& samples, double Sample::*field = &Sa
 
 void sample(QList<Sample>& samples, const char* run, qint64 round)
 {
+    // What the program freed, glibc keeps for reuse, on an arena per thread that allocated
+    // it: the video decoder's threads leave megabytes there that come and go with their
+    // timing. Handed back first, the sample counts what the program still holds.
+    if (g_trim)
+        malloc_trim(0);
     const long kb = residentKb();
     samples << Sample{double(round), double(residentHeldKb()), double(kb)};
     if (g_trace) {
@@ -458,15 +468,18 @@ int main(int argc, char* argv[])
                                         QStringLiteral("run"));
     const QCommandLineOption traceOption(QStringLiteral("trace"), QStringLiteral("Every sample to a file."),
                                          QStringLiteral("file"));
+    const QCommandLineOption noTrimOption(QStringLiteral("no-trim"),
+                                          QStringLiteral("Sample without handing freed memory back first."));
     const QCommandLineOption quickExitOption(QStringLiteral("quick-exit"), QStringLiteral("End without freeing."));
     parser.addHelpOption();
-    parser.addOptions({cyclesOption, entriesOption, secondsOption, searchOption, onlyOption, traceOption, quickExitOption});
+    parser.addOptions({cyclesOption, entriesOption, secondsOption, searchOption, onlyOption, traceOption, noTrimOption, quickExitOption});
     parser.process(app);
     const int cycles = std::max(2, parser.value(cyclesOption).toInt());
     const int entries = std::max(2, parser.value(entriesOption).toInt());
     const int seconds = std::max(1, parser.value(secondsOption).toInt());
     const QString only = parser.value(onlyOption);
     g_quickExit = parser.isSet(quickExitOption);
+    g_trim = !parser.isSet(noTrimOption);
     if (parser.isSet(traceOption))
         g_trace = std::fopen(qPrintable(parser.value(traceOption)), "w");
 

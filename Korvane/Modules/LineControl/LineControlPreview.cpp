@@ -13,31 +13,9 @@
 #include <QMediaPlayer>
 #include <QMovie>
 #include <QStackedLayout>
-#include <QTimer>
 #include <QWheelEvent>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace korvane {
-
-namespace {
-
-// Hands the memory a player freed back to the system, once the player is gone. Its decoder
-// threads allocate on allocator arenas of their own; glibc keeps what they freed for later
-// use, and a list that plays video after video would add to it with every entry.
-void releaseFreedMemoryAfter(QObject* player)
-{
-#if defined(__GLIBC__)
-    QObject::connect(player, &QObject::destroyed, QCoreApplication::instance(),
-                     [] { QTimer::singleShot(0, QCoreApplication::instance(), [] { malloc_trim(0); }); });
-#else
-    Q_UNUSED(player)
-#endif
-}
-
-} // namespace
 
 void NoMousePlayView::wheelEvent(QWheelEvent* event)
 {
@@ -95,7 +73,6 @@ void LineControlPreview::clearMedia()
     if (m_player) {
         m_player->disconnect(this);
         m_player->stop();
-        releaseFreedMemoryAfter(m_player);
         m_player->deleteLater();
     }
     if (m_audio)

@@ -28,6 +28,7 @@ struct SimHostConfig {
     QString dataDir;              // empty: uploaded content is thrown away
     QString token;                // model token of the names; empty: the type's token
     SimDeviceFaults faults;       // for every device at start
+    bool keepRequestLog = true;   // false: no request is kept (a program left running)
 };
 
 // One entry of the request log; JSON details have their secrets masked.
@@ -65,6 +66,8 @@ public:
     void resetCounters();
     QList<SimLogEntry> requestLog() const;
     void clearRequestLog();
+    // The requests kept since the last call, which keeps them no longer.
+    QList<SimLogEntry> takeRequestLog();
 
     // Device name "Korvane_<token>_SIM000k" (k from 1).
     static QString deviceName(const QString& token, int number);
