@@ -419,6 +419,8 @@ Figure soakLineControl(int entries, int seconds)
         // every sample is taken at the same point of the list's course.
         int turnsIntoEntry = 0;
         qint64 seen = 0;
+        QElapsedTimer entryClock; // a preview that never ends stops the run
+        entryClock.start();
         while (played < entries && clock.elapsed() < seconds * 1000LL) {
             // Pictures and the waits between steps run on virtual time; videos play for real.
             const bool picture = screen->preview()->isPictureTimerRunning();
@@ -428,6 +430,11 @@ Figure soakLineControl(int entries, int seconds)
             if (played != seen) {
                 seen = played;
                 turnsIntoEntry = 0;
+                entryClock.restart();
+            } else if (entryClock.elapsed() > kStepTimeoutMs) {
+                std::fprintf(stderr, "soak: entry %lld (row %lld) did not end\n", static_cast<long long>(played),
+                             static_cast<long long>(screen->viewModel()->playingRow()));
+                std::exit(1);
             } else if (++turnsIntoEntry == 3 && screen->preview()->isShowingPicture()) {
                 sample(samples, "linecontrol", played);
             }
