@@ -20,7 +20,7 @@
 // The last line, for scripts:
 //   "soak: screens-kb-per-cycle <x> linecontrol-kb-per-entry <y>".
 //
-//   soak_bench [--cycles 300] [--entries 600] [--seconds 240] [--only screens|linecontrol]
+//   soak_bench [--cycles 300] [--entries 1000] [--seconds 240] [--only screens|linecontrol]
 //              [--search-every N] [--trace FILE] [--no-trim] [--quick-exit]
 // --seconds bounds each run (the figure is then taken over the rounds made); --search-every
 // also presses Search (five seconds) on the connect screen every N cycles; --no-trim samples
@@ -465,7 +465,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption cyclesOption(QStringLiteral("cycles"), QStringLiteral("Screen cycles."),
                                           QStringLiteral("n"), QStringLiteral("300"));
     const QCommandLineOption entriesOption(QStringLiteral("entries"), QStringLiteral("Line-control entries played."),
-                                           QStringLiteral("n"), QStringLiteral("600"));
+                                           QStringLiteral("n"), QStringLiteral("1000"));
     const QCommandLineOption secondsOption(QStringLiteral("seconds"), QStringLiteral("Bound of each run."),
                                            QStringLiteral("s"), QStringLiteral("240"));
     const QCommandLineOption searchOption(QStringLiteral("search-every"),
