@@ -262,6 +262,7 @@ Figure soakScreens(int cycles, int seconds, int searchEvery)
     SimHostConfig config;
     config.count = kDevices;
     config.password = kPassword;
+    config.keepRequestLog = false; // nobody reads it here
     SimHostThread sim(config);
     QString error;
     if (!sim.startOnFreeLoopback(&error)) {
@@ -342,8 +343,7 @@ Figure soakScreens(int cycles, int seconds, int searchEvery)
         waitFor("the way back", [navi] { return !navi->isTransitioning() && navi->viewControllers().size() == 1; });
         settle();
 
-        sim.host()->clearRequestLog(); // the simulator's own record of every request
-        runEventsFor(5);               // the screen popped is deleted
+        runEventsFor(5);
         sample(samples, "screens", cycle + 1);
     }
     const Figure figure = finish(samples, clock);
