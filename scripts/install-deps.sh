@@ -18,6 +18,7 @@ packages=(
   tzdata
   fonts-noto-cjk fonts-noto-core
   xvfb xauth imagemagick xdotool openbox
+  heaptrack
 )
 
 missing=()

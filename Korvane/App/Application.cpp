@@ -33,6 +33,22 @@ am::ApplicationIdentity applicationIdentity()
             QStringLiteral("Korvane")};
 }
 
+void registerApplicationScreens()
+{
+    registerLineControl();
+    registerScreen(HomeViewController::kPlaylistIdentifier, [](ContentChildDelegate* home) {
+        auto* playlist = new PlaylistViewController;
+        playlist->setDelegate(home);
+        return playlist;
+    });
+    registerScreen(HomeViewController::kFunctionConfigIdentifier, [](ContentChildDelegate* home) {
+        auto* screen = new FunctionConfigViewController;
+        screen->functionDelegate = home;
+        return screen;
+    });
+    registerUnionScreens();
+}
+
 int runApplication(int argc, char* argv[], const std::function<void()>& beforeEarlyEnd)
 {
     QApplication app(argc, argv);
@@ -57,18 +73,7 @@ int runApplication(int argc, char* argv[], const std::function<void()>& beforeEa
     // The style before the first widget: set later, every widget made by then is polished again.
     QApplication::setStyle(new ToolTipDelayStyle);
 
-    registerLineControl();
-    registerScreen(HomeViewController::kPlaylistIdentifier, [](ContentChildDelegate* home) {
-        auto* playlist = new PlaylistViewController;
-        playlist->setDelegate(home);
-        return playlist;
-    });
-    registerScreen(HomeViewController::kFunctionConfigIdentifier, [](ContentChildDelegate* home) {
-        auto* screen = new FunctionConfigViewController;
-        screen->functionDelegate = home;
-        return screen;
-    });
-    registerUnionScreens();
+    registerApplicationScreens();
     setHomeScreenFactory([] { return makeHomeScreen(mainWindow()); });
     MasterWindowController window;
     setMainWindow(&window);

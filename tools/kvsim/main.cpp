@@ -168,6 +168,9 @@ int main(int argc, char* argv[])
     c.discoveryPort = quint16(number(discoveryPort, 0, 65535));
     c.dataDir = parser.value(dataDir);
     c.token = parser.value(token);
+    // Requests are kept only to be printed, and then no longer: left running for days, the
+    // program would otherwise hold every request it ever answered.
+    c.keepRequestLog = parser.isSet(verbose);
     if (!ok)
         return 2;
 
@@ -190,17 +193,14 @@ int main(int argc, char* argv[])
 
     if (parser.isSet(verbose)) {
         auto* timer = new QTimer(&app);
-        // Outlive this block: the timer keeps reading them.
-        auto printed = std::make_shared<qsizetype>(0);
+        // Outlives this block: the timer keeps reading it.
         auto peakBusy = std::make_shared<int>(0);
-        QObject::connect(timer, &QTimer::timeout, &app, [&host, &out, printed, peakBusy] {
+        QObject::connect(timer, &QTimer::timeout, &app, [&host, &out, peakBusy] {
             if (host.peakBusyDevices() != *peakBusy) {
                 *peakBusy = host.peakBusyDevices();
                 out << "busy devices: now " << host.busyDevices() << ", peak " << *peakBusy << Qt::endl;
             }
-            const QList<SimLogEntry> log = host.requestLog();
-            for (; *printed < log.size(); ++*printed) {
-                const SimLogEntry& e = log.at(*printed);
+            for (const SimLogEntry& e : host.takeRequestLog()) {
                 out << "device " << e.device + 1 << " op 0x" << QString::number(e.op, 16) << " value "
                     << e.value << (e.detail.isEmpty() ? QString() : QStringLiteral(" ") + e.detail)
                     << Qt::endl;

@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QUdpSocket>
 
+#include <utility>
+
 SimHost::SimHost(SimHostConfig config, QObject* parent) : QObject(parent), m_config(std::move(config)) {}
 
 SimHost::~SimHost()
@@ -167,8 +169,16 @@ void SimHost::clearRequestLog()
     m_log.clear();
 }
 
+QList<SimLogEntry> SimHost::takeRequestLog()
+{
+    QMutexLocker lock(&m_logMutex);
+    return std::exchange(m_log, {});
+}
+
 void SimHost::log(const SimLogEntry& entry)
 {
+    if (!m_config.keepRequestLog)
+        return;
     QMutexLocker lock(&m_logMutex);
     m_log.append(entry);
 }

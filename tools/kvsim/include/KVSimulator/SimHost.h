@@ -28,6 +28,7 @@ struct SimHostConfig {
     QString dataDir;              // empty: uploaded content is thrown away
     QString token;                // model token of the names; empty: the type's token
     SimDeviceFaults faults;       // for every device at start
+    bool keepRequestLog = true;   // false: no request is kept (a program left running)
 };
 
 // One entry of the request log; JSON details have their secrets masked.
@@ -65,6 +66,8 @@ public:
     void resetCounters();
     QList<SimLogEntry> requestLog() const;
     void clearRequestLog();
+    // The requests kept since the last call, which keeps them no longer.
+    QList<SimLogEntry> takeRequestLog();
     // Devices a and b take each other's addresses, as when the network hands addresses out
     // anew: each keeps its name, password, lists, files and faults and answers at the
     // other's address from now on (the request log's device number is the address's).
