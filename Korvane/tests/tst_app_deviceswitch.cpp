@@ -19,6 +19,7 @@
 #include "Modules/Union/Controller/UnionConfigViewController.h"
 #include "Modules/Union/Model/UnionData.h"
 #include "Modules/Union/Model/UnionFanOut.h"
+#include "Util/FailureText.h"
 
 #include <Ambrel/Localized.h>
 #include <KVSocket/KVWire.h>
@@ -268,6 +269,31 @@ private slots:
         }
         QCOMPARE(devicesReached(*m_sim), QSet<int>{1});
         QVERIFY(Held::of(first) == before);
+    }
+
+    // One play-list screen, as its tab keeps it across a switch: the second device's list
+    // is read while the first's rows are shown, and the read fails (refused here; a late
+    // answer ends the same way). The first device's rows are not shown under the second's
+    // name, neither while the list is read nor after, and none of them can be acted on.
+    void aFailedListReadAfterASwitchShowsNoRowsOfTheFirst()
+    {
+        SimDevice* second = m_sim->device(1);
+        apptest::DialogAnswerer answerer;
+        QVERIFY(connectTo(*m_sim, 0));
+        auto* screen = new PlaylistViewController;
+        Shown shown(screen);
+        QVERIFY(waitRefreshed(*screen));
+        QCOMPARE(rowNames(*screen), QStringList({"a0.mp4", "b0.mp4"}));
+
+        second->setOpFault(kv::wire::op::ListCurrent, SimOpFault{.forceCode = 300});
+        QVERIFY(connectTo(*m_sim, 1));
+        m_sim->host()->clearRequestLog();
+        screen->refreshList();
+        QCOMPARE(rowNames(*screen), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.texts().contains(requestFailureText(300)), kvtest::scaled(10000));
+        QCOMPARE(rowNames(*screen), QStringList());
+        QVERIFY(!screen->btnSave()->isEnabled());
+        QCOMPARE(devicesReached(*m_sim), QSet<int>{1});
     }
 
     // The switch comes while the first device is still taking an upload.
