@@ -271,11 +271,12 @@ private slots:
         QVERIFY(Held::of(first) == before);
     }
 
-    // One play-list screen, as its tab keeps it across a switch: the second device's list
-    // is read while the first's rows are shown, and the read fails (refused here; a late
-    // answer ends the same way). The first device's rows are not shown under the second's
-    // name, neither while the list is read nor after, and none of them can be acted on.
-    void aFailedListReadAfterASwitchShowsNoRowsOfTheFirst()
+    // The play-list screen and the lists screen, as their tab keeps them across a switch:
+    // the second device's list and list names are read while the first's are shown, and the
+    // reads fail (refused here; a late answer ends the same way). The first device's rows
+    // are not shown for the second, neither while they are read nor after, and none of them
+    // can be acted on.
+    void aFailedReadAfterASwitchShowsNothingOfTheFirst()
     {
         SimDevice* second = m_sim->device(1);
         apptest::DialogAnswerer answerer;
@@ -284,15 +285,30 @@ private slots:
         Shown shown(screen);
         QVERIFY(waitRefreshed(*screen));
         QCOMPARE(rowNames(*screen), QStringList({"a0.mp4", "b0.mp4"}));
+        auto* lists = new MultyListViewController;
+        QSignalSpy refreshed(lists, &MultyListViewController::listsRefreshed);
+        Shown listsShown(lists);
+        QTRY_VERIFY(refreshed.size() >= 1);
+        QCOMPARE(lists->lists(), QStringList({"playlist.txt", "other0.txt"}));
 
         second->setOpFault(kv::wire::op::ListCurrent, SimOpFault{.forceCode = 300});
+        second->setOpFault(kv::wire::op::ListNames, SimOpFault{.forceCode = 300});
         QVERIFY(connectTo(*m_sim, 1));
         m_sim->host()->clearRequestLog();
         screen->refreshList();
         QCOMPARE(rowNames(*screen), QStringList());
-        QTRY_VERIFY_WITH_TIMEOUT(answerer.texts().contains(requestFailureText(300)), kvtest::scaled(10000));
+        const QString refused = requestFailureText(300);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.texts().count(refused) == 1, kvtest::scaled(10000));
         QCOMPARE(rowNames(*screen), QStringList());
         QVERIFY(!screen->btnSave()->isEnabled());
+
+        refreshed.clear();
+        lists->refreshLists();
+        QCOMPARE(lists->listTable()->count(), 0);
+        QTRY_VERIFY(refreshed.size() >= 1);
+        QCOMPARE(lists->lists(), QStringList());
+        QCOMPARE(lists->listTable()->count(), 0);
+        QTRY_COMPARE(answerer.texts().count(refused), 2);
         QCOMPARE(devicesReached(*m_sim), QSet<int>{1});
     }
 
