@@ -271,11 +271,11 @@ private slots:
         QVERIFY(Held::of(first) == before);
     }
 
-    // The play-list screen and the lists screen, as their tab keeps them across a switch:
-    // the second device's list and list names are read while the first's are shown, and the
-    // reads fail (refused here; a late answer ends the same way). The first device's rows
-    // are not shown for the second, neither while they are read nor after, and none of them
-    // can be acted on.
+    // The play-list, lists and video-list screens, as their tab keeps them across a switch:
+    // the second device's list, list names and files are read while the first's are shown,
+    // and the reads fail (refused here; a late answer ends the same way). The first device's
+    // rows are not shown for the second, neither while they are read nor after, and none of
+    // them can be acted on.
     void aFailedReadAfterASwitchShowsNothingOfTheFirst()
     {
         SimDevice* second = m_sim->device(1);
@@ -290,9 +290,14 @@ private slots:
         Shown listsShown(lists);
         QTRY_VERIFY(refreshed.size() >= 1);
         QCOMPARE(lists->lists(), QStringList({"playlist.txt", "other0.txt"}));
+        auto* videos = new VideoListViewController;
+        QSignalSpy fetched(videos, &VideoListViewController::fetched);
+        Shown videosShown(videos);
+        QTRY_VERIFY(fetched.size() >= 1);
+        QCOMPARE(videos->videoLists().size(), 2);
 
-        second->setOpFault(kv::wire::op::ListCurrent, SimOpFault{.forceCode = 300});
-        second->setOpFault(kv::wire::op::ListNames, SimOpFault{.forceCode = 300});
+        for (quint16 op : {kv::wire::op::ListCurrent, kv::wire::op::ListNames, kv::wire::op::VideoList})
+            second->setOpFault(op, SimOpFault{.forceCode = 300});
         QVERIFY(connectTo(*m_sim, 1));
         m_sim->host()->clearRequestLog();
         screen->refreshList();
@@ -309,6 +314,14 @@ private slots:
         QCOMPARE(lists->lists(), QStringList());
         QCOMPARE(lists->listTable()->count(), 0);
         QTRY_COMPARE(answerer.texts().count(refused), 2);
+
+        fetched.clear();
+        videos->fetchVideoList();
+        QCOMPARE(videos->listTable()->count(), 0);
+        QTRY_VERIFY(fetched.size() >= 1);
+        QVERIFY(videos->videoLists().isEmpty());
+        QCOMPARE(videos->listTable()->count(), 0);
+        QTRY_COMPARE(answerer.texts().count(refused), 3);
         QCOMPARE(devicesReached(*m_sim), QSet<int>{1});
     }
 
