@@ -230,6 +230,12 @@ public:
         }
         answer(completion, found);
     }
+    // What the searches started after this find.
+    void setAnswer(QList<KVDeviceEntry> answer)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_answer = std::move(answer);
+    }
     // While held, a search ends only at release(): one that outlasts what the operator
     // does meanwhile.
     void hold()

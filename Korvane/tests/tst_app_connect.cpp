@@ -658,6 +658,8 @@ private slots:
         ConnectViewController& screen = fixture.screen;
         searchAndPick(screen, 2);
 
+        // B, busy with the connect, is not found again.
+        m_discovery->setAnswer(apptest::entriesOf(sim).mid(0, 1));
         m_discovery->hold();
         screen.btnSearchDevice()->click();
         QVERIFY(screen.circleProgress()->isAnimating());
@@ -689,6 +691,32 @@ private slots:
         QCOMPARE(manager()->pwdOfDevice(b).value(), kPassword);
         QVERIFY(manager()->pwdOfDevice(a).value().isNull());
         QCOMPARE(sim.device(0)->connectionCount(), 0);
+        nextRequestReachesOnly(sim, 1);
+    }
+
+    // The operator picks B while a search runs, and the search ends before Connect: B,
+    // found again, stays chosen, and Connect connects B.
+    void pickMadeDuringASearchOutlastsItsEnd()
+    {
+        SimHostThread& sim = startSim(QStringLiteral("pickkept"), 2);
+        const QString b = simName(sim, 1);
+        ScreenUnderTest fixture;
+        ConnectViewController& screen = fixture.screen;
+        searchAndPick(screen, 2);
+
+        m_discovery->hold();
+        screen.btnSearchDevice()->click();
+        pick(screen, 1);
+        m_discovery->release();
+        QTRY_VERIFY(!screen.circleProgress()->isAnimating());
+        QCOMPARE(screen.selectedDevice()->name(), b);
+        QCOMPARE(screen.searchComboBoxView()->getSelectedString(), b);
+
+        m_answerer->answers = {apptest::Answer::typed(kPassword)};
+        screen.btnConnectDevice()->click();
+        QTRY_COMPARE(fixture.delegate.reports.size(), 1);
+        QVERIFY(fixture.delegate.reports.first().succeeded);
+        QCOMPARE(manager()->currentDeviceName(), b);
         nextRequestReachesOnly(sim, 1);
     }
 

@@ -19,6 +19,7 @@
 #include "Modules/Union/Controller/UnionConfigViewController.h"
 #include "Modules/Union/Model/UnionData.h"
 #include "Modules/Union/Model/UnionFanOut.h"
+#include "Util/FailureText.h"
 
 #include <Ambrel/Localized.h>
 #include <KVSocket/KVWire.h>
@@ -268,6 +269,60 @@ private slots:
         }
         QCOMPARE(devicesReached(*m_sim), QSet<int>{1});
         QVERIFY(Held::of(first) == before);
+    }
+
+    // The play-list, lists and video-list screens, as their tab keeps them across a switch:
+    // the second device's list, list names and files are read while the first's are shown,
+    // and the reads fail (refused here; a late answer ends the same way). The first device's
+    // rows are not shown for the second, neither while they are read nor after, and none of
+    // them can be acted on.
+    void aFailedReadAfterASwitchShowsNothingOfTheFirst()
+    {
+        SimDevice* second = m_sim->device(1);
+        apptest::DialogAnswerer answerer;
+        QVERIFY(connectTo(*m_sim, 0));
+        auto* screen = new PlaylistViewController;
+        Shown shown(screen);
+        QVERIFY(waitRefreshed(*screen));
+        QCOMPARE(rowNames(*screen), QStringList({"a0.mp4", "b0.mp4"}));
+        auto* lists = new MultyListViewController;
+        QSignalSpy refreshed(lists, &MultyListViewController::listsRefreshed);
+        Shown listsShown(lists);
+        QTRY_VERIFY(refreshed.size() >= 1);
+        QCOMPARE(lists->lists(), QStringList({"playlist.txt", "other0.txt"}));
+        auto* videos = new VideoListViewController;
+        QSignalSpy fetched(videos, &VideoListViewController::fetched);
+        Shown videosShown(videos);
+        QTRY_VERIFY(fetched.size() >= 1);
+        QCOMPARE(videos->videoLists().size(), 2);
+
+        for (quint16 op : {kv::wire::op::ListCurrent, kv::wire::op::ListNames, kv::wire::op::VideoList})
+            second->setOpFault(op, SimOpFault{.forceCode = 300});
+        QVERIFY(connectTo(*m_sim, 1));
+        m_sim->host()->clearRequestLog();
+        screen->refreshList();
+        QCOMPARE(rowNames(*screen), QStringList());
+        const QString refused = requestFailureText(300);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.texts().count(refused) == 1, kvtest::scaled(10000));
+        QCOMPARE(rowNames(*screen), QStringList());
+        QVERIFY(!screen->btnSave()->isEnabled());
+
+        refreshed.clear();
+        lists->refreshLists();
+        QCOMPARE(lists->listTable()->count(), 0);
+        QTRY_VERIFY(refreshed.size() >= 1);
+        QCOMPARE(lists->lists(), QStringList());
+        QCOMPARE(lists->listTable()->count(), 0);
+        QTRY_COMPARE(answerer.texts().count(refused), 2);
+
+        fetched.clear();
+        videos->fetchVideoList();
+        QCOMPARE(videos->listTable()->count(), 0);
+        QTRY_VERIFY(fetched.size() >= 1);
+        QVERIFY(videos->videoLists().isEmpty());
+        QCOMPARE(videos->listTable()->count(), 0);
+        QTRY_COMPARE(answerer.texts().count(refused), 3);
+        QCOMPARE(devicesReached(*m_sim), QSet<int>{1});
     }
 
     // The switch comes while the first device is still taking an upload.

@@ -361,11 +361,21 @@ void ConnectViewController::clickToSearchDevice()
 void ConnectViewController::searchFinished(const QList<KVDeviceEntry>& results)
 {
     stopSearchAnimation();
+    // A device the operator chose while the search ran stays chosen when the search found
+    // it again; otherwise the first one found is.
+    const std::shared_ptr<NetworkingDevice> chosen = m_IsReadyForNetworkConnect ? m_selectedDevice : nullptr;
     m_deviceList = devicesFromResults(results);
     AM_LOG_INFO(QStringLiteral("search found %1 devices").arg(m_deviceList.size()));
     if (!m_deviceList.isEmpty()) {
-        m_searchComboBoxView->setStringOfIndex(0);
-        actionForSelectWithIndex(0);
+        qsizetype row = 0;
+        for (qsizetype i = 0; chosen && i < m_deviceList.size(); ++i) {
+            if (m_deviceList.at(i)->name() == chosen->name() && m_deviceList.at(i)->ip() == chosen->ip()) {
+                row = i;
+                break;
+            }
+        }
+        m_searchComboBoxView->setStringOfIndex(row);
+        actionForSelectWithIndex(row);
     }
 }
 

@@ -88,6 +88,13 @@ void MultyListViewController::refreshLists()
 {
     m_refreshBtn->setEnabled(false);
     const std::shared_ptr<KVInsSocket> ins = insSocket();
+    const std::shared_ptr<KVDevice> record = currentDevice();
+    // Names read from another device are never shown, nor used or deleted, for this one.
+    if (m_listsDevice.lock() != record && !m_lists.isEmpty()) {
+        m_lists.clear();
+        m_markedIndex = kNoListIndex;
+        reloadData();
+    }
     QPointer<MultyListViewController> self(this);
     ins->fetchCurrentPlayListIndexWithSuccess(
         [self](const KVOperation&, int, const KVResult& result) {
@@ -105,17 +112,18 @@ void MultyListViewController::refreshLists()
             });
         });
     ins->fetchPlaylistsWithSuccess(
-        [self](const KVOperation&, int, const KVResult& result) {
+        [self, record](const KVOperation&, int, const KVResult& result) {
             const auto* text = std::get_if<QString>(&result);
             std::optional<QStringList> names;
             if (text)
                 names = readListNames(*text);
-            am::MainAsync([self, names] {
+            am::MainAsync([self, names, record] {
                 if (!self)
                     return;
                 self->m_refreshBtn->setEnabled(true);
                 if (names) {
                     self->m_lists = *names;
+                    self->m_listsDevice = record;
                     // Without an index reply the device's last status says which list it plays.
                     std::optional<qint64> index = self->m_pendingIndex;
                     const bool fromStatus = !index;
@@ -142,7 +150,8 @@ void MultyListViewController::refreshLists()
                     return;
                 self->m_refreshBtn->setEnabled(true);
                 self->m_pendingIndex.reset();
-                // The rows stay as they were; the operator learns they may be out of date.
+                // This device's rows stay as they were; the operator learns they may be out
+                // of date.
                 emit self->listsRefreshed();
                 self->showInformation(requestFailureText(code));
             });

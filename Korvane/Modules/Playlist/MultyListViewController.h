@@ -2,7 +2,8 @@
 // The device's play lists: their names, the one the device plays marked (by the index reply,
 // else by the device's last status), and the ways to use, delete, open or add a list and to
 // open the device's video list. Every time it appears it fetches the current index and the
-// names again; a failed fetch keeps the rows and says so.
+// names again; a failed fetch keeps the rows and says so (another device's rows go as soon
+// as the fetch for the device on screen begins).
 
 #include "Modules/Playlist/Model/ListDelete.h"
 #include "Widget/TableCell/MultyListCell.h"
@@ -58,6 +59,8 @@ private:
 
     std::shared_ptr<NetworkingDevice> m_device;
     QStringList m_lists;
+    // The device record whose names m_lists holds (the last successful fetch's).
+    std::weak_ptr<KVDevice> m_listsDevice;
     qint64 m_markedIndex;
     std::optional<qint64> m_pendingIndex;
     // Lists whose delete waits for the device.

@@ -299,6 +299,10 @@ void PlaylistViewController::refreshList()
     AM_LOG_INFO(QStringLiteral("发送指令：下载文件列表"));
     const std::shared_ptr<KVInsSocket> ins = insSocket();
     const std::shared_ptr<KVDevice> record = currentDevice();
+    // Rows read from another device never stand under this device's name: not while its
+    // list is read, and not after that read failed or was answered too late.
+    if (m_rowsDevice.lock() != record)
+        m_rows->clearRows();
     QPointer<PlaylistViewController> self(this);
     ins->downloadListWithSuccess(
         [self, record](const KVOperation&, int, const KVResult& result) {
@@ -329,7 +333,8 @@ void PlaylistViewController::refreshList()
                 self->m_btnSave->setEnabled(false);
                 self->setRefreshButtonsEnabled(true);
                 self->setPlayImage(self->shownStatus().playing);
-                // The rows stay as they were; the operator learns they may be out of date.
+                // This device's rows stay as they were (another's are gone); the operator
+                // learns they may be out of date.
                 self->showInformation(requestFailureText(code));
             });
         });

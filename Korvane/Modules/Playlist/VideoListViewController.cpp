@@ -138,18 +138,24 @@ void VideoListViewController::fetchVideoList()
 {
     m_refreshBtn->setEnabled(false);
     m_selection.clear();
+    const std::shared_ptr<KVDevice> record = currentDevice();
+    // Files read from another device are never shown, ticked or deleted for this one.
+    if (m_rowsDevice.lock() != record && !m_videoLists.isEmpty())
+        showRows({});
     QPointer<VideoListViewController> self(this);
     insSocket()->fetchVideoListWithSuccess(
-        [self](const KVOperation&, int, const KVResult& result) {
+        [self, record](const KVOperation&, int, const KVResult& result) {
             const auto* text = std::get_if<QString>(&result);
             const std::optional<QList<KVQFileInfo>> rows =
                 text ? std::optional<QList<KVQFileInfo>>(readVideoList(*text)) : std::nullopt;
-            am::MainAsync([self, rows] {
+            am::MainAsync([self, rows, record] {
                 if (!self)
                     return;
                 self->m_refreshBtn->setEnabled(true);
-                if (rows)
+                if (rows) {
+                    self->m_rowsDevice = record;
                     self->showRows(*rows);
+                }
                 emit self->fetched();
             });
         },
@@ -159,7 +165,8 @@ void VideoListViewController::fetchVideoList()
                 if (!self)
                     return;
                 self->m_refreshBtn->setEnabled(true);
-                // The rows stay as they were; the operator learns they may be out of date.
+                // This device's rows stay as they were; the operator learns they may be out
+                // of date.
                 emit self->fetched();
                 self->showInformation(requestFailureText(code));
             });

@@ -72,6 +72,8 @@ private:
 
     std::shared_ptr<NetworkingDevice> m_device;
     QList<KVQFileInfo> m_videoLists;
+    // The device record whose files m_videoLists holds (the last successful fetch's).
+    std::weak_ptr<KVDevice> m_rowsDevice;
     VideoSelection m_selection;
     // Files whose delete waits for the device: a second delete of one would hit its successor.
     QStringList m_pendingDeletes;
