@@ -624,15 +624,15 @@ private slots:
     {
         QTest::addColumn<int>("cores");
         QTest::addColumn<QString>("grouping");
-        QTest::newRow("none counts as one") << 0 << "9x3";
-        QTest::newRow("one core") << 1 << "9x3";
-        QTest::newRow("4") << 4 << "9x3";
-        QTest::newRow("5") << 5 << "9x3";
+        QTest::newRow("none counts as one") << 0 << "9x4";
+        QTest::newRow("one core") << 1 << "9x4";
+        QTest::newRow("4") << 4 << "9x4";
+        QTest::newRow("5") << 5 << "9x4";
         QTest::newRow("6") << 6 << "3x4";
         QTest::newRow("8") << 8 << "3x4";
-        QTest::newRow("16") << 16 << "3x2";
-        QTest::newRow("32") << 32 << "3x3";
-        QTest::newRow("128") << 128 << "3x3";
+        QTest::newRow("16") << 16 << "3x4";
+        QTest::newRow("32") << 32 << "3x4";
+        QTest::newRow("128") << 128 << "3x4";
     }
 
     void groupingFollowsTheCores()

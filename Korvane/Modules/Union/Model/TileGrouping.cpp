@@ -10,25 +10,20 @@
 
 TileGrouping TileGrouping::forCores(int cores)
 {
-    // Measured with tiling_bench --rounds 3 under taskset (median wall x the fastest of every
-    // grouping tried / CPU x one process scaling each tile on its own; "9x3" is one process
-    // for all nine tiles with three encoder threads each, "3x4" one process per row with four):
-    //    4 cores: 9x3 1.09 / 0.75 (9x4 1.07 / 0.80, 3x4 1.00 / 0.95, 3x2 1.08 / 1.01)
-    //    8 cores: 3x4 1.00 / 1.07 (3x2 1.08 / 1.09, 3x3 1.08 / 1.13, 9x4 1.34 / 0.82)
-    //   16 cores: 3x2 1.09 / 1.10 (3x3 1.02 / 1.15, 3x4 1.02 / 1.18, one process per tile
-    //             1.00 / 1.64, 9x4 1.71 / 0.88)
-    //   32 cores: 3x3 1.03 / 1.12 (3x4 1.00 / 1.12, one process per tile 1.04 / 1.62,
-    //             9x4 1.80 / 0.75)
-    // The groupings of a process per row differ by a few hundredths in CPU, about what one
-    // run differs from the next. Each step starts halfway (geometrically) between two
-    // measured counts; below four cores the processor time alone counts.
-    if (cores < 6)
-        return {false, 9, 3};
-    if (cores < 12)
-        return {false, 3, 4};
-    if (cores < 24)
-        return {false, 3, 2};
-    return {false, 3, 3};
+    // Measured with tiling_bench --rounds 3 under taskset, two runs pooled (median wall x the
+    // fastest of every grouping tried / CPU x one process scaling each tile on its own; "9x4"
+    // is one process for all nine tiles with four encoder threads each, "3x4" one process per
+    // row with four):
+    //    4 cores: 9x4 1.00 / 0.82 (9x3 1.01 / 0.83, 3x4 1.00 / 1.08)
+    //    8 cores: 3x4 1.00 / 1.14 (3x2 1.06 / 1.16, 3x3 1.04 / 1.19, 9x4 1.32 / 0.90)
+    //   16 cores: 3x4 1.00 / 1.14 (3x3 1.02 / 1.17, 3x2 1.17 / 1.10, one process per tile
+    //             1.02 / 1.60, 9x4 1.68 / 0.85)
+    //   32 cores: 3x4 1.00 / 1.12 (3x3 1.03 / 1.12, one process per tile 1.04 / 1.62,
+    //             9x4 1.80 / 0.75; one run)
+    // A process per row is the least CPU within 1.1 times the fastest wall from 8 cores up;
+    // fewer cores than that are busy with any grouping, and the least CPU finishes first.
+    // The switch lies halfway (geometrically) between 4 and 8 cores.
+    return cores < 6 ? TileGrouping{false, 9, 4} : TileGrouping{false, 3, 4};
 }
 
 int TileGrouping::usableCores()
