@@ -2,8 +2,9 @@
 // How a cut's tiles are shared among ffmpeg processes: the tiles one process makes (in row
 // order), the encoder threads of each tile, and whether a process scales the picture once
 // for all its tiles (TilingPlan::scaledFilter) or pads the source and crops and scales each
-// tile on its own (TilingPlan::tileFilter). Either way the tiles are the same files: size,
-// profile, frame rate, bit rate and audio come from the shared encoder options.
+// tile on its own (TilingPlan::tileFilter). Either way the tiles have the same names, size,
+// profile, frame rate, bit rate and audio (the shared encoder options); only the rounding of
+// the scale differs.
 //
 // The grouping follows the cores the process may run on (its CPU affinity, which taskset and
 // containers narrow), not the machine's: on few cores every process competes for them and
