@@ -10,19 +10,21 @@
 
 TileGrouping TileGrouping::forCores(int cores)
 {
-    // Measured with tiling_bench --rounds 3 under taskset, two runs pooled (median wall x the
-    // fastest of every grouping tried / CPU x one process scaling each tile on its own; "9x4"
-    // is one process for all nine tiles with four encoder threads each, "3x4" one process per
-    // row with four):
-    //    4 cores: 9x4 1.00 / 0.82 (9x3 1.01 / 0.83, 3x4 1.00 / 1.08)
-    //    8 cores: 3x4 1.00 / 1.14 (3x2 1.06 / 1.16, 3x3 1.04 / 1.19, 9x4 1.32 / 0.90)
-    //   16 cores: 3x4 1.00 / 1.14 (3x3 1.02 / 1.17, 3x2 1.17 / 1.10, one process per tile
-    //             1.02 / 1.60, 9x4 1.68 / 0.85)
-    //   32 cores: 3x4 1.00 / 1.12 (3x3 1.03 / 1.12, one process per tile 1.04 / 1.62,
-    //             9x4 1.80 / 0.75; one run)
-    // A process per row is the least CPU within 1.1 times the fastest wall from 8 cores up;
-    // fewer cores than that are busy with any grouping, and the least CPU finishes first.
-    // The switch lies halfway (geometrically) between 4 and 8 cores.
+    // Measured with tiling_bench --rounds 3 under taskset, three runs pooled (two on 32 cores;
+    // median wall x the fastest of every grouping tried / CPU x one process scaling each tile
+    // on its own; "9x4" is one process for all nine tiles with four encoder threads each,
+    // "3x4" one process per row with four):
+    //    4 cores: 9x4 1.03 / 0.84 (9x3 1.07 / 0.85, 3x4 1.00 / 1.07)
+    //    8 cores: 3x4 1.00 / 1.13 (3x2 1.05 / 1.10, 3x3 1.03 / 1.14, 9x4 1.34 / 0.90)
+    //   16 cores: 3x4 1.00 / 1.13 (3x3 1.01 / 1.16, 3x2 1.11 / 1.08, one process per tile
+    //             1.02 / 1.63, 9x4 1.67 / 0.87)
+    //   32 cores: 3x4 1.00 / 1.12 (3x3 1.08 / 1.12, 3x6 1.02 / 1.19, one process per tile
+    //             1.12 / 1.63, 9x4 1.53 / 0.77)
+    // From 8 cores up a process per row is the least CPU within 1.1 times the fastest wall;
+    // its thread counts differ by a few hundredths in CPU, less than one run differs from the
+    // next, and four threads stayed within 1.1 in every run where two did not. On fewer cores
+    // any grouping keeps them busy and the least CPU finishes first. The switch lies halfway
+    // (geometrically) between 4 and 8 cores.
     return cores < 6 ? TileGrouping{false, 9, 4} : TileGrouping{false, 3, 4};
 }
 
