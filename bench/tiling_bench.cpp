@@ -5,9 +5,10 @@
 //   (C) one process that decodes once and splits to all nine tiles (tile:9x2),
 //   and the plan the application uses (TranscodeManager, grouped by TileGrouping for the
 //   cores this process may run on: run it under taskset to see another core count),
-// interleaved over the rounds. Prints the medians of wall seconds and of the children's CPU
-// seconds (getrusage), each also as a multiple of the fastest wall of every variant and of
-// C's CPU, checks that each variant wrote nine 720 x 720 tiles, and ends with
+// interleaved over the rounds in a shuffled order. Prints the medians of wall seconds and
+// of the children's CPU seconds (getrusage), each also as a multiple of the fastest wall of
+// every variant and of C's CPU, checks that each variant wrote nine 720 x 720 tiles, and
+// ends with
 // "tiling: wall-ratio <chosen / best of A, B, C> cpu-ratio <chosen / C>".
 // B and C pad the source and crop and scale each tile on its own, as every plan did before
 // the source was scaled once. --groupings tries further groupings, each
@@ -41,6 +42,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <numeric>
+#include <random>
 
 namespace {
 
@@ -169,8 +172,15 @@ int main(int argc, char* argv[])
     QList<QList<double>> wall(variants);
     QList<QList<double>> cpu(variants);
 
+    // Each round runs the variants in another order (the same orders every time the program
+    // runs), so that none always follows the same one: a variant right after a long
+    // single-process one measured up to a tenth slower on four cores.
+    std::mt19937 shuffler(1);
+    QList<int> order(variants);
+    std::iota(order.begin(), order.end(), 0);
     for (int round = 0; round < rounds; ++round) {
-        for (int v = 0; v < variants; ++v) {
+        std::shuffle(order.begin(), order.end(), shuffler);
+        for (const int v : order) {
             const QString folder = dir.filePath(QStringLiteral("r%1v%2").arg(round).arg(v));
             QDir().mkpath(folder);
             auto tile = [&](int r, int c) { return TranscodeManager::tileFile(folder, "clip", r, c); };
