@@ -1,17 +1,21 @@
 // Cutting a video for a 3 x 3 union of d 720 (a timed program, not a test): a 10 s 1080p30
 // clip with sound, made from ffmpeg's test sources, cut with
 //   (A) a pad run, then per tile a crop run and a transcode run (9 tiles at once),
-//   (B) one process per tile (pad, crop and scale in one filter),
-//   (C) one process that decodes once and splits to all nine tiles,
-//   and the plan the application uses (TranscodeManager: the source scaled once per process),
-// interleaved over the rounds. Prints the medians of wall seconds and of the children's CPU
-// seconds (getrusage), checks that each variant wrote nine 720 x 720 tiles, and ends with
+//   (B) one process per tile (pad, crop and scale in one filter; the grouping tile:1x2),
+//   (C) one process that decodes once and splits to all nine tiles (tile:9x2),
+//   and the plan the application uses (TranscodeManager, grouped by TileGrouping for the
+//   cores this process may run on: run it under taskset to see another core count),
+// interleaved over the rounds in a shuffled order. Prints the medians of wall seconds and
+// of the children's CPU seconds (getrusage), each also as a multiple of the fastest wall of
+// every variant and of C's CPU, checks that each variant wrote nine 720 x 720 tiles, and
+// ends with
 // "tiling: wall-ratio <chosen / best of A, B, C> cpu-ratio <chosen / C>".
 // B and C pad the source and crop and scale each tile on its own, as every plan did before
-// the source was scaled once. --groupings tries further groupings of the plan in use, each
-// "<tiles per process>x<encoder threads per tile>" (e.g. 3x2,9x1), printed beside the others;
-// with "tile:" before it, the same grouping with every tile scaled on its own (tile:2x2 was
-// the plan in use before).
+// the source was scaled once. --groupings tries further groupings, each
+// "<tiles per process>x<encoder threads per tile>" (e.g. 3x2,9x1) with the picture scaled
+// once per process, printed beside the others; with "tile:" before it, the same grouping
+// with every tile scaled on its own (tile:2x2 was the plan in use before the picture was
+// scaled once).
 //
 //   tiling_bench [--rounds 3] [--seconds 10] [--groupings 3x2,9x1] [--ffmpeg /usr/bin/ffmpeg]
 //                [--ffprobe /usr/bin/ffprobe]
@@ -38,6 +42,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <numeric>
+#include <random>
 
 namespace {
 
@@ -45,6 +51,9 @@ using bench::median;
 
 QString ffmpeg;
 QString ffprobe;
+
+// B and C: each tile padded, cropped and scaled on its own, two encoder threads per tile.
+const TileGrouping kEachTileOnTwoThreads{true, 1, 2};
 
 double childrenCpu()
 {
@@ -93,34 +102,6 @@ bool runChains(const QList<QList<QStringList>>& chains, int parallel)
     if (!QTest::qWaitFor([&] { return running == 0; }, 3600000))
         return false;
     return ok;
-}
-
-// One process for `tiles`: the source decoded once, padded once and split, each tile cropped
-// and scaled on its own into the encoder's pixel format, two encoder threads per tile.
-QStringList perTileArguments(const QString& source, const TilingPlan& plan, const QList<TilingPlan::Tile>& tiles,
-                             const QStringList& outputs, const QString& rate, int threads = 2)
-{
-    const QStringList shared = kv::transcodeArguments(source, QStringLiteral("-"), int(plan.d), int(plan.d), rate);
-    const qsizetype in = shared.indexOf(source);
-    const QStringList input = shared.mid(0, in + 1);
-    const QStringList output = shared.mid(in + 1, shared.size() - in - 2);
-    QString padded = plan.tileFilter(tiles.first());
-    padded = padded.left(padded.indexOf(QStringLiteral("crop=")));
-    QString graph = QStringLiteral("[0:v]fps=%1,").arg(output.at(output.indexOf("-r") + 1)) + padded +
-                    QStringLiteral("split=%1").arg(tiles.size());
-    for (int i = 0; i < tiles.size(); ++i)
-        graph += QStringLiteral("[s%1]").arg(i);
-    for (int i = 0; i < tiles.size(); ++i) {
-        const QString tile = plan.tileFilter(tiles.at(i));
-        graph += QStringLiteral(";[s%1]").arg(i) + tile.mid(tile.indexOf(QStringLiteral("crop="))) +
-                 QStringLiteral(",format=%1[o%2]").arg(output.at(output.indexOf("-pix_fmt") + 1)).arg(i);
-    }
-    QStringList args{"-nostats", "-progress", "pipe:1"};
-    args << input << QStringLiteral("-filter_complex") << graph;
-    for (int i = 0; i < tiles.size(); ++i)
-        args << "-map" << QStringLiteral("[o%1]").arg(i) << "-map" << "0:a?" << output << "-threads"
-             << QString::number(threads)              << "-f" << "mp4" << outputs.at(i);
-    return args;
 }
 
 bool nineTiles(const QString& folder)
@@ -175,27 +156,31 @@ int main(int argc, char* argv[])
     auto data = UnionData::create("bench", 3, 3, false, QString());
     const auto plan = *TilingPlan::make(QSize(1920, 1080), 3, 3, 720);
     const QString rate = QStringLiteral("1M");
-    QStringList names{"A chain", "B per tile", "C one split", "chosen"};
-    struct Grouping {
-        bool perTile = false;
-        int tiles = 1; // per process
-        int threads = 1; // encoder threads per tile
-    };
-    QList<Grouping> groupings;
-    for (QString g : parser.value(groupingsOption).split(',', Qt::SkipEmptyParts)) {
-        const bool perTile = g.startsWith(QLatin1String("tile:"));
-        const QStringList parts = g.mid(perTile ? 5 : 0).split('x');
-        if (parts.size() != 2 || parts.at(0).toInt() < 1 || parts.at(1).toInt() < 1)
+    // The plan in use groups its tiles as the application does for the cores this process
+    // may run on (taskset narrows them).
+    QStringList names{"A chain", "B per tile", "C one split",
+                      "chosen " + TileGrouping::forCores(TileGrouping::usableCores()).text()};
+    QList<TileGrouping> groupings;
+    for (const QString& g : parser.value(groupingsOption).split(',', Qt::SkipEmptyParts)) {
+        const std::optional<TileGrouping> grouping = TileGrouping::fromText(g);
+        if (!grouping)
             qFatal("a grouping is [tile:]<tiles per process>x<encoder threads>: %s", qPrintable(g));
-        groupings.append({perTile, parts.at(0).toInt(), parts.at(1).toInt()});
-        names << (perTile ? g : QStringLiteral("once ") + g);
+        groupings.append(*grouping);
+        names << (grouping->scaleEachTile ? g : QStringLiteral("once ") + g);
     }
     const int variants = int(names.size());
     QList<QList<double>> wall(variants);
     QList<QList<double>> cpu(variants);
 
+    // Each round runs the variants in another order (the same orders every time the program
+    // runs), so that none always follows the same one: a variant right after a long
+    // single-process one measured up to a tenth slower on four cores.
+    std::mt19937 shuffler(1);
+    QList<int> order(variants);
+    std::iota(order.begin(), order.end(), 0);
     for (int round = 0; round < rounds; ++round) {
-        for (int v = 0; v < variants; ++v) {
+        std::shuffle(order.begin(), order.end(), shuffler);
+        for (const int v : order) {
             const QString folder = dir.filePath(QStringLiteral("r%1v%2").arg(round).arg(v));
             QDir().mkpath(folder);
             auto tile = [&](int r, int c) { return TranscodeManager::tileFile(folder, "clip", r, c); };
@@ -222,13 +207,16 @@ int main(int argc, char* argv[])
             } else if (v == 1) {
                 QList<QList<QStringList>> chains;
                 for (const auto& t : plan.tiles)
-                    chains << QList<QStringList>{perTileArguments(clip, plan, {t}, {tile(t.row, t.colomn)}, rate)};
+                    chains << QList<QStringList>{TranscodeManager::tileArguments(
+                        clip, plan, {t}, {tile(t.row, t.colomn)}, rate, kEachTileOnTwoThreads)};
                 ok = runChains(chains, 9);
             } else if (v == 2) {
                 QStringList outputs;
                 for (const auto& t : plan.tiles)
                     outputs << tile(t.row, t.colomn);
-                ok = runChains({{perTileArguments(clip, plan, plan.tiles, outputs, rate)}}, 1);
+                ok = runChains({{TranscodeManager::tileArguments(clip, plan, plan.tiles, outputs, rate,
+                                                                 kEachTileOnTwoThreads)}},
+                               1);
             } else if (v == 3) {
                 TranscodeManager manager({ffmpeg, ffprobe, folder});
                 std::optional<TranscodeManager::Outcome> outcome;
@@ -240,16 +228,15 @@ int main(int argc, char* argv[])
                 for (const QString& f : QDir(work).entryList(QDir::Files))
                     QFile::rename(QDir(work).filePath(f), QDir(folder).filePath(f));
             } else {
-                const Grouping g = groupings.at(v - 4);
+                const TileGrouping g = groupings.at(v - 4);
                 QList<QList<QStringList>> chains;
-                for (qsizetype first = 0; first < plan.tiles.size(); first += g.tiles) {
-                    const QList<TilingPlan::Tile> tiles = plan.tiles.mid(first, g.tiles);
+                for (qsizetype first = 0; first < plan.tiles.size(); first += g.tilesPerProcess) {
+                    const QList<TilingPlan::Tile> tiles = plan.tiles.mid(first, g.tilesPerProcess);
                     QStringList outputs;
                     for (const auto& t : tiles)
                         outputs << tile(t.row, t.colomn);
                     chains << QList<QStringList>{
-                        g.perTile ? perTileArguments(clip, plan, tiles, outputs, rate, g.threads)
-                                  : TranscodeManager::tileArguments(clip, plan, tiles, outputs, rate, g.threads)};
+                        TranscodeManager::tileArguments(clip, plan, tiles, outputs, rate, g)};
                 }
                 ok = runChains(chains, TranscodeManager::kMaxProcesses);
             }
@@ -265,9 +252,13 @@ int main(int argc, char* argv[])
             QDir(folder).removeRecursively();
         }
     }
+    double fastest = median(wall[0]);
+    for (int v = 1; v < variants; ++v)
+        fastest = std::min(fastest, median(wall[v]));
     for (int v = 0; v < variants; ++v)
-        std::printf("median %-15s wall %6.2f s  cpu %7.2f s\n", qPrintable(names.at(v)), median(wall[v]),
-                    median(cpu[v]));
+        std::printf("median %-15s wall %6.2f s  cpu %7.2f s  wall x fastest %.2f  cpu x C %.2f\n",
+                    qPrintable(names.at(v)), median(wall[v]), median(cpu[v]), median(wall[v]) / fastest,
+                    median(cpu[v]) / median(cpu[2]));
     const double best = std::min({median(wall[0]), median(wall[1]), median(wall[2])});
     std::printf("tiling: wall-ratio %.2f cpu-ratio %.2f\n", median(wall[3]) / best,
                 median(cpu[3]) / median(cpu[2]));

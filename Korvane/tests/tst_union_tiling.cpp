@@ -2,7 +2,8 @@
 // size read by ffprobe, and real cuts with the system's ffmpeg on small generated clips
 // (a 1080p clip with sound, a GIF, a PNG, an RMVB file, an odd-sized JPEG, an upper-case
 // .MOV, a name with "%" and a leading "-"), a re-cut that fails, is cancelled or whose
-// manager goes, the whole-file encoding, and the command lines' log.
+// manager goes, the whole-file encoding, the command lines' log, and the grouping of tiles
+// into processes for the cores a cut may use.
 
 #include "FileTestSupport.h"
 #include "Modules/Union/Model/TranscodeManager.h"
@@ -17,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +26,7 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -118,6 +121,26 @@ double psnr(const QByteArray& a, const QByteArray& b)
     return sum == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / (sum / double(a.size())));
 }
 
+// A tile as every device plays it: 720 x 720 H.264 Constrained Baseline at 24 frames a
+// second, with the source's sound as 22050 Hz stereo MP3 when it has sound.
+void checkTile(const QString& path, bool audio)
+{
+    const QJsonObject probed = probe(path);
+    const QJsonObject video = stream(probed, "video");
+    QCOMPARE(video.value("width").toInt(), 720);
+    QCOMPARE(video.value("height").toInt(), 720);
+    QCOMPARE(video.value("codec_name").toString(), QStringLiteral("h264"));
+    QCOMPARE(video.value("profile").toString(), QStringLiteral("Constrained Baseline"));
+    QCOMPARE(video.value("r_frame_rate").toString(), QStringLiteral("24/1"));
+    const QJsonObject sound = stream(probed, "audio");
+    QCOMPARE(sound.isEmpty(), !audio);
+    if (audio) {
+        QCOMPARE(sound.value("codec_name").toString(), QStringLiteral("mp3"));
+        QCOMPARE(sound.value("sample_rate").toString(), QStringLiteral("22050"));
+        QCOMPARE(sound.value("channels").toInt(), 2);
+    }
+}
+
 QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -186,10 +209,11 @@ private:
     QTemporaryDir m_dir;
     QString m_clip; // 1080p, 1 s, with sound
     QString m_long; // 720p, 8 s
+    int m_cores = 0; // the cores a cut is given; 0: those of this process
 
     TranscodeManager::Tools tools() const
     {
-        return {kFfmpeg, kFfprobe, m_dir.filePath(QStringLiteral("Transcoded"))};
+        return {kFfmpeg, kFfprobe, m_dir.filePath(QStringLiteral("Transcoded")), m_cores};
     }
 
     // Runs a cut to its end.
@@ -376,8 +400,8 @@ private slots:
         QFETCH(QStringList, present);
         QFETCH(QStringList, absent);
         const auto plan = TilingPlan::make(QSize(1920, 1080), 1, 2, 720);
-        const QStringList args =
-            TranscodeManager::tileArguments(source, *plan, plan->tiles, {"/o/1", "/o/2"}, "2M");
+        const QStringList args = TranscodeManager::tileArguments(source, *plan, plan->tiles, {"/o/1", "/o/2"},
+                                                                 "2M", {false, 9, 3});
         for (const QString& arg : present)
             QVERIFY2(args.contains(arg), qPrintable(arg));
         for (const QString& arg : absent)
@@ -396,6 +420,21 @@ private slots:
                     "[0:v]fps=24,scale=1232:692,format=yuvj420p,pad=1232:720:0:14:black,split=2[s0][s1];"
                     "[s0]crop=720:720:0:0:exact=1[o0];[s1]crop=720:720:511:0:exact=1[o1]"));
         QCOMPARE(args.count(QStringLiteral("-threads")), 2);
+        QCOMPARE(args.at(args.lastIndexOf("-threads") + 1), QStringLiteral("3"));
+        // Each tile on its own: the same options, the source padded once, each tile cropped
+        // and scaled by itself.
+        const QStringList eachTile =
+            TranscodeManager::tileArguments(source, *plan, plan->tiles, {"/o/1", "/o/2"}, "2M", {true, 1, 2});
+        const qsizetype graph = args.indexOf("-filter_complex") + 1;
+        QCOMPARE(eachTile.mid(0, graph), args.mid(0, graph));
+        QCOMPARE(eachTile.at(graph).left(eachTile.at(graph).indexOf("[o1]") + 4),
+                 QString("[0:v]fps=24,pad=1920:1124:0:21:black,split=2[s0][s1];"
+                         "[s0]crop=1123:1123:0:0,scale=720:720,format=yuvj420p[o0];"
+                         "[s1]crop=1123:1123:796:0,scale=720:720,format=yuvj420p[o1]"));
+        QStringList rest = eachTile.mid(graph + 1);
+        rest.replace(rest.indexOf("-threads") + 1, "3");
+        rest.replace(rest.lastIndexOf("-threads") + 1, "3");
+        QCOMPARE(rest, args.mid(graph + 1));
     }
 
     void probeTurnsRotatedVideos()
@@ -461,20 +500,9 @@ private slots:
         QCOMPARE(outcome.path, TranscodeManager::workFolder(tools().transcodedDirectory, source, 1, 2));
         QCOMPARE(filesIn(outcome.path), (QStringList{base + "_result_1_1.mp4", base + "_result_1_2.mp4"}));
         for (const QString& tile : filesIn(outcome.path)) {
-            const QJsonObject probed = probe(QDir(outcome.path).filePath(tile));
-            const QJsonObject video = stream(probed, "video");
-            QCOMPARE(video.value("width").toInt(), 720);
-            QCOMPARE(video.value("height").toInt(), 720);
-            QCOMPARE(video.value("codec_name").toString(), QStringLiteral("h264"));
-            QCOMPARE(video.value("profile").toString(), QStringLiteral("Constrained Baseline"));
-            QCOMPARE(video.value("r_frame_rate").toString(), QStringLiteral("24/1"));
-            const QJsonObject sound = stream(probed, "audio");
-            QCOMPARE(sound.isEmpty(), !audio);
-            if (audio) {
-                QCOMPARE(sound.value("codec_name").toString(), QStringLiteral("mp3"));
-                QCOMPARE(sound.value("sample_rate").toString(), QStringLiteral("22050"));
-                QCOMPARE(sound.value("channels").toInt(), 2);
-            }
+            checkTile(QDir(outcome.path).filePath(tile), audio);
+            if (QTest::currentTestFailed())
+                return;
         }
         // 0.05 first, never backwards, 1.0 last.
         QCOMPARE(seen.first(), 0.05);
@@ -707,6 +735,97 @@ private slots:
         QVERIFY(cut(m_clip, *data).ok());
         QVERIFY(QFileInfo::exists(target + "/precious"));
         QVERIFY(!QFileInfo(folder).isSymLink());
+    }
+
+    // The grouping a cut takes for the cores it may use: the least processor time among the
+    // groupings within 1.1 times the fastest wall time measured on that many cores.
+    void groupingFollowsTheCores_data()
+    {
+        QTest::addColumn<int>("cores");
+        QTest::addColumn<QString>("grouping");
+        QTest::newRow("none counts as one") << 0 << "9x4";
+        QTest::newRow("one core") << 1 << "9x4";
+        QTest::newRow("4") << 4 << "9x4";
+        QTest::newRow("5") << 5 << "9x4";
+        QTest::newRow("6") << 6 << "3x4";
+        QTest::newRow("8") << 8 << "3x4";
+        QTest::newRow("16") << 16 << "3x4";
+        QTest::newRow("32") << 32 << "3x4";
+        QTest::newRow("128") << 128 << "3x4";
+    }
+
+    void groupingFollowsTheCores()
+    {
+        QFETCH(int, cores);
+        QFETCH(QString, grouping);
+        QCOMPARE(TileGrouping::forCores(cores).text(), grouping);
+        QCOMPARE(TileGrouping::fromText(grouping), std::optional(TileGrouping::forCores(cores)));
+    }
+
+    // The cores counted are those this process may run on (what taskset or a container
+    // leaves it), not the machine's.
+    void usableCoresAreTheAffinity()
+    {
+        cpu_set_t all;
+        CPU_ZERO(&all);
+        QCOMPARE(sched_getaffinity(0, sizeof(all), &all), 0);
+        QCOMPARE(TileGrouping::usableCores(), CPU_COUNT(&all));
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &all)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        }
+        QCOMPARE(sched_setaffinity(0, sizeof(one), &one), 0);
+        const int narrowed = TileGrouping::usableCores();
+        QCOMPARE(sched_setaffinity(0, sizeof(all), &all), 0);
+        QCOMPARE(narrowed, 1);
+    }
+
+    // A cut given a core count groups its nine tiles as the rule says for it (processes,
+    // encoder threads, the picture scaled once or each tile on its own); the tiles are the same
+    // files either way.
+    void cutGroupsForItsCores_data()
+    {
+        QTest::addColumn<int>("cores");
+        QTest::newRow("one core") << 1;
+        QTest::newRow("many cores") << 64;
+    }
+
+    void cutGroupsForItsCores()
+    {
+        QFETCH(int, cores);
+        const TileGrouping grouping = TileGrouping::forCores(cores);
+        QStringList logged;
+        g_logSink = &logged;
+        g_previousHandler = qInstallMessageHandler(recordLog);
+        QLoggingCategory::setFilterRules(QStringLiteral("korvane.union.warning=false\n"
+                                                        "korvane.union.ffmpeg.debug=true"));
+        m_cores = cores;
+        const auto outcome = cut(m_clip, *unionOf(3, 3));
+        m_cores = 0;
+        QLoggingCategory::setFilterRules(QStringLiteral("korvane.union.warning=false"));
+        qInstallMessageHandler(g_previousHandler);
+        g_logSink = nullptr;
+        QVERIFY2(outcome.ok(), qPrintable(outcome.message));
+        const QStringList runs =
+            logged.filter(QRegularExpression("^korvane.union.ffmpeg ffmpeg .*-filter_complex"));
+        QCOMPARE(runs.size(), (9 + grouping.tilesPerProcess - 1) / grouping.tilesPerProcess);
+        const QString threads = QStringLiteral(" -threads %1 ").arg(grouping.encoderThreads);
+        for (const QString& run : runs) {
+            QCOMPARE(run.count(threads), std::min(9, grouping.tilesPerProcess));
+            QCOMPARE(run.count(QStringLiteral("scale=720:720")),
+                     grouping.scaleEachTile ? run.count(threads) : 0);
+        }
+        QCOMPARE(filesIn(outcome.path).size(), 9);
+        for (const QString& tile : filesIn(outcome.path)) {
+            QVERIFY(tile.startsWith(QStringLiteral("clip_result_")));
+            checkTile(QDir(outcome.path).filePath(tile), true);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     void wholeFileTranscode()

@@ -144,11 +144,20 @@ QString TilingPlan::padFilter() const
 
 QString TilingPlan::tileFilter(const Tile& tile) const
 {
-    QString filter;
-    if (pad || padWidth != sourceWidth || padHeight != sourceHeight)
-        filter = QStringLiteral("pad=%1:%2:%3:%4:black,").arg(padWidth).arg(padHeight).arg(padX).arg(padY);
-    return filter +
-           QStringLiteral("crop=%1:%2:%3:%4,scale=%5:%5").arg(T).arg(T).arg(tile.x).arg(tile.y).arg(d);
+    const QString padded = paddedFilter();
+    return padded.isEmpty() ? croppedTileFilter(tile) : padded + QLatin1Char(',') + croppedTileFilter(tile);
+}
+
+QString TilingPlan::paddedFilter() const
+{
+    if (!pad && padWidth == sourceWidth && padHeight == sourceHeight)
+        return {};
+    return QStringLiteral("pad=%1:%2:%3:%4:black").arg(padWidth).arg(padHeight).arg(padX).arg(padY);
+}
+
+QString TilingPlan::croppedTileFilter(const Tile& tile) const
+{
+    return QStringLiteral("crop=%1:%2:%3:%4,scale=%5:%5").arg(T).arg(T).arg(tile.x).arg(tile.y).arg(d);
 }
 
 QString TilingPlan::scaledFilter(const QString& pixelFormat) const

@@ -58,8 +58,13 @@ struct TilingPlan {
     // The padding as the source's geometry gives it ("pad=1920:1920:0:420:black"), before
     // the sides are made even; empty when the aspect already matches.
     QString padFilter() const;
-    // The filter of one tile from the source: pad (when needed), crop, scale to d x d.
+    // The filter of one tile from the source: pad (when needed), crop, scale to d x d; the
+    // same as `paddedFilter` and `croppedTileFilter` one after the other.
     QString tileFilter(const Tile& tile) const;
+    // The source padded to even sides ("pad=1920:1920:0:420:black"); empty when it needs none.
+    QString paddedFilter() const;
+    // One tile of the padded source: "crop=794:794:562:0,scale=720:720".
+    QString croppedTileFilter(const Tile& tile) const;
     // The source scaled once into `pixelFormat` (the range conversion in the same pass) and
     // padded: "scale=1742:980,format=yuvj420p,pad=1742:1742:0:382:black" (no pad when none is needed).
     QString scaledFilter(const QString& pixelFormat) const;

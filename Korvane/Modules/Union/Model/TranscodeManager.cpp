@@ -245,35 +245,44 @@ bool TranscodeManager::folderInUse(const QString& folder)
 
 QStringList TranscodeManager::tileArguments(const QString& source, const TilingPlan& plan,
                                             const QList<TilingPlan::Tile>& tiles, const QStringList& outputs,
-                                            const QString& rate, int encoderThreads)
+                                            const QString& rate, const TileGrouping& grouping)
 {
     const QStringList shared =
         kv::transcodeArguments(source, QStringLiteral("-"), int(plan.d), int(plan.d), rate);
     const auto [input, output] = splitArguments(shared, source);
     if (input.isEmpty() || tiles.isEmpty() || tiles.size() != outputs.size())
         return {};
-    // One decode, scaled once into the encoder's pixel format (the range conversion in the
-    // same pass) to the size at which every tile is d x d, padded once and split; each tile
-    // is a crop, which copies nothing. Frames the output rate drops are dropped before the
-    // filters (fps).
     const qsizetype rateAt = output.indexOf(QStringLiteral("-r"));
     const qsizetype formatAt = output.indexOf(QStringLiteral("-pix_fmt"));
     if (rateAt < 0 || rateAt + 1 >= output.size() || formatAt < 0 || formatAt + 1 >= output.size())
         return {};
-    QString graph = QStringLiteral("[0:v]fps=%1,%2,split=%3")
-                        .arg(output.at(rateAt + 1), plan.scaledFilter(output.at(formatAt + 1)))
-                        .arg(tiles.size());
+    const QString pixelFormat = output.at(formatAt + 1);
+    // One decode; frames the output rate drops are dropped before the filters (fps). Scaled
+    // once: into the encoder's pixel format (the range conversion in the same pass) at the
+    // size where every tile is d x d, padded once and split, each tile a crop, which copies
+    // nothing. Each tile on its own: padded once and split, each tile cropped, scaled and
+    // converted by itself.
+    QString graph = QStringLiteral("[0:v]fps=") + output.at(rateAt + 1) + QLatin1Char(',');
+    if (!grouping.scaleEachTile)
+        graph += plan.scaledFilter(pixelFormat) + QLatin1Char(',');
+    else if (const QString padded = plan.paddedFilter(); !padded.isEmpty())
+        graph += padded + QLatin1Char(',');
+    graph += QStringLiteral("split=%1").arg(tiles.size());
     for (int i = 0; i < tiles.size(); ++i)
         graph += QStringLiteral("[s%1]").arg(i);
-    for (int i = 0; i < tiles.size(); ++i)
-        graph += QStringLiteral(";[s%1]%2[o%1]").arg(i).arg(plan.scaledTileFilter(tiles.at(i)));
+    for (int i = 0; i < tiles.size(); ++i) {
+        const QString tile = grouping.scaleEachTile ? plan.croppedTileFilter(tiles.at(i)) +
+                                                          QStringLiteral(",format=") + pixelFormat
+                                                    : plan.scaledTileFilter(tiles.at(i));
+        graph += QStringLiteral(";[s%1]%2[o%1]").arg(i).arg(tile);
+    }
     QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-nostats"),  QStringLiteral("-loglevel"),
                      QStringLiteral("error"),        QStringLiteral("-progress"), QStringLiteral("pipe:1")};
     args << input << QStringLiteral("-filter_complex") << graph;
     for (int i = 0; i < tiles.size(); ++i) {
         args << QStringLiteral("-map") << QStringLiteral("[o%1]").arg(i) << QStringLiteral("-map")
              << QStringLiteral("0:a?") << output;
-        args << QStringLiteral("-threads") << QString::number(encoderThreads);
+        args << QStringLiteral("-threads") << QString::number(grouping.encoderThreads);
         args << QStringLiteral("-f") << QStringLiteral("mp4") << outputs.at(i);
     }
     return args;
@@ -421,15 +430,17 @@ void TranscodeManager::startCut(const QString& source, const UnionData& data, co
         m_progress(m_shown);
     const QString base = QFileInfo(source).completeBaseName();
     const QString rate = rateOf(data);
-    // Tiles in row order, kTilesPerProcess to a process.
-    for (qsizetype first = 0; first < plan->tiles.size(); first += kTilesPerProcess) {
+    // Tiles in row order, as many to a process as the cores the cut may use suggest.
+    const TileGrouping grouping =
+        TileGrouping::forCores(m_tools.cores > 0 ? m_tools.cores : TileGrouping::usableCores());
+    for (qsizetype first = 0; first < plan->tiles.size(); first += grouping.tilesPerProcess) {
         auto* group = new Group;
-        const QList<TilingPlan::Tile> tiles = plan->tiles.mid(first, kTilesPerProcess);
+        const QList<TilingPlan::Tile> tiles = plan->tiles.mid(first, grouping.tilesPerProcess);
         for (const TilingPlan::Tile& tile : tiles) {
             group->results << tileFile(m_newTiles, base, tile.row, tile.colomn);
             group->temporaries << group->results.last() + QStringLiteral(".part");
         }
-        group->arguments = tileArguments(source, *plan, tiles, group->temporaries, rate);
+        group->arguments = tileArguments(source, *plan, tiles, group->temporaries, rate, grouping);
         m_groups << group;
     }
     startNext();

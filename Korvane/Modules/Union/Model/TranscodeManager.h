@@ -4,16 +4,12 @@
 // H.264 file that one device plays (TilingPlan gives the geometry). Also encodes one whole
 // file for all members alike.
 //
-// Tiles are made kTilesPerProcess at a time (in row order) by ffmpeg processes that decode
-// the source once, drop the frames the output rate does not keep, scale the whole picture
-// once into the encoder's pixel format (TilingPlan::scaledFilter), pad it and split it into
-// their tiles, each a crop of d x d, encoded with kEncoderThreads threads (at most
-// kMaxProcesses processes at once): one pass, one encoding generation, no intermediate
-// files. The grouping was chosen by measurement (tiling_bench, 3 x 3 tiles of a 1080p clip:
-// one process for all nine tiles with three encoder threads each took about 0.8 times the
-// wall time of one process per tile and 0.8 times the processor time of one process
-// scaling each tile on its own; a process per row was as fast but took about 1.1 times that
-// processor time, and one encoder thread per tile twice the wall time). Each tile is
+// Tiles are made by ffmpeg processes that each decode the source once, drop the frames the
+// output rate does not keep and make a few tiles (in row order) as TileGrouping says for the
+// cores the process may use: either the whole picture scaled once into the encoder's pixel
+// format (TilingPlan::scaledFilter), padded and split into crops of d x d, or the source
+// padded, split and each tile cropped and scaled on its own (at most kMaxProcesses
+// processes at once): one pass, one encoding generation, no intermediate files. Each tile is
 // written under a temporary name and takes its result name only after its process
 // succeeded, so a half-written tile never carries a result name. A cut writes into a new
 // folder beside the work folder and puts it in the work folder's place only when every
@@ -28,6 +24,7 @@
 // are called on that thread; the completion exactly once per cut or transcode.
 
 #include "Modules/Union/Model/FFmpegJob.h"
+#include "Modules/Union/Model/TileGrouping.h"
 #include "Modules/Union/Model/TilingPlan.h"
 #include "Modules/Union/Model/UnionData.h"
 
@@ -68,14 +65,12 @@ public:
         QString ffmpeg; // absolute paths
         QString ffprobe;
         QString transcodedDirectory; // the "Transcoded" folder
+        // Cores a cut may use, which choose its grouping; 0: those this process may run on.
+        int cores = 0;
     };
 
     // Processes of one cut at once.
     static constexpr int kMaxProcesses = 9;
-    // Tiles made by one process (each decodes and pads the source once), and the encoder
-    // threads of each tile.
-    static constexpr int kTilesPerProcess = 9;
-    static constexpr int kEncoderThreads = 3;
     // Seconds a picture's clip lasts.
     static constexpr double kPictureSeconds = 5.0;
 
@@ -117,10 +112,11 @@ public:
     static void releaseFolder(const QString& folder);
     static bool folderInUse(const QString& folder);
 
-    // The arguments of one process making the tiles of `tiles` (written to `outputs`).
+    // The arguments of one process making the tiles of `tiles` (written to `outputs`), scaled
+    // and encoded as `grouping` says (its count of tiles per process plays no part here).
     static QStringList tileArguments(const QString& source, const TilingPlan& plan,
                                      const QList<TilingPlan::Tile>& tiles, const QStringList& outputs,
-                                     const QString& rate, int encoderThreads = kEncoderThreads);
+                                     const QString& rate, const TileGrouping& grouping);
     // Size (rotation applied) and duration from ffprobe's JSON answer.
     struct Probe {
         QSize size;
