@@ -44,6 +44,7 @@ LineControlPreview::~LineControlPreview()
 {
     ++m_generation;
     m_pictureWait.dispose();
+    m_videoWatch.dispose();
     clearMedia();
 }
 
@@ -91,6 +92,7 @@ void LineControlPreview::showItem(const QUrl& url)
 {
     const quint64 generation = ++m_generation;
     m_pictureWait.dispose();
+    m_videoWatch.dispose();
     m_picturePaused = false;
     const QString path = url.toLocalFile();
     if (isPicture(url)) {
@@ -162,6 +164,7 @@ void LineControlPreview::startPictureTimer(am::DispatchTimeInterval duration)
 void LineControlPreview::stopPictureTimer()
 {
     m_pictureWait.dispose();
+    m_videoWatch.dispose();
     m_picturePaused = false;
     ++m_generation; // nothing shown now reports an end any more
 }
@@ -242,6 +245,51 @@ void LineControlPreview::startVideo(const QUrl& url)
             });
     m_player->setSource(url);
     m_player->play();
+    m_videoGeneration = generation;
+    m_videoPosition = m_player->position();
+    m_videoStill = m_videoPlayed = am::DispatchTimeInterval::zero();
+    startVideoWatch();
+}
+
+void LineControlPreview::startVideoWatch()
+{
+    m_videoWatch.dispose();
+    const quint64 generation = m_generation;
+    QPointer<LineControlPreview> self(this);
+    m_videoWatch = m_scheduler->schedulePeriodic(videoCheckPeriod, [self, generation] {
+        if (self)
+            self->checkVideoProgress(generation);
+    });
+}
+
+void LineControlPreview::checkVideoProgress(quint64 generation)
+{
+    if (generation != m_generation || m_endedGeneration == generation || !m_player) {
+        m_videoWatch.dispose();
+        return;
+    }
+    m_videoPlayed += videoCheckPeriod;
+    const qint64 position = m_player->position();
+    const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
+    const bool busy = m_player->playbackState() == QMediaPlayer::PlayingState ||
+                      status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::BufferingMedia ||
+                      status == QMediaPlayer::StalledMedia;
+    if (position != m_videoPosition || !busy) {
+        m_videoPosition = position;
+        m_videoStill = am::DispatchTimeInterval::zero();
+    } else {
+        m_videoStill += videoCheckPeriod;
+    }
+    const qint64 duration = m_player->duration();
+    const bool overdue = duration > 0 && m_videoPlayed >= std::chrono::milliseconds(duration) + videoEndMargin;
+    if (m_videoStill < videoStallLimit && !overdue)
+        return;
+    const qint64 seconds = std::chrono::duration_cast<std::chrono::seconds>(overdue ? m_videoPlayed : m_videoStill).count();
+    AM_LOG_AT(am::LogLevel::Warning,
+              (overdue ? QStringLiteral("Line-control preview: the video did not end %1 s after it started; taken as ended")
+                       : QStringLiteral("Line-control preview: the video made no progress for %1 s; taken as ended"))
+                  .arg(seconds));
+    finish(generation);
 }
 
 void LineControlPreview::finish(quint64 generation)
@@ -249,6 +297,7 @@ void LineControlPreview::finish(quint64 generation)
     if (generation != m_generation || m_endedGeneration == generation)
         return;
     m_endedGeneration = generation;
+    m_videoWatch.dispose();
     emit ended();
 }
 
@@ -257,6 +306,7 @@ void LineControlPreview::fail(quint64 generation, Failure failure)
     if (generation != m_generation || m_endedGeneration == generation)
         return;
     m_endedGeneration = generation;
+    m_videoWatch.dispose();
     if (m_player)
         m_player->stop();
     emit failed(failure);
@@ -267,6 +317,7 @@ void LineControlPreview::pausePreview()
 {
     if (m_player)
         m_player->pause();
+    m_videoWatch.dispose(); // a paused video never counts as stalled
     if (m_movie)
         m_movie->setPaused(true);
     if (!m_pictureWait.isDisposed()) {
@@ -289,8 +340,11 @@ void LineControlPreview::resumePreview()
         }
         return;
     }
-    if (m_player)
+    if (m_player) {
         m_player->play();
+        if (m_videoGeneration == m_generation && m_endedGeneration != m_generation)
+            startVideoWatch();
+    }
 }
 
 } // namespace korvane
