@@ -66,6 +66,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMainWindow>
+#include <QMediaPlayer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -475,8 +476,15 @@ Figure soakLineControl(int entries, int seconds)
                 turnsIntoEntry = 0;
                 entryClock.restart();
             } else if (entryClock.elapsed() > kStepTimeoutMs) {
-                std::fprintf(stderr, "soak: entry %lld (row %lld) did not end\n", static_cast<long long>(played),
-                             static_cast<long long>(screen->viewModel()->playingRow()));
+                const QMediaPlayer* player = screen->preview()->player();
+                std::fprintf(stderr,
+                             "soak: entry %lld (row %lld) did not end (player state %d, media status %d,"
+                             " position %lld of %lld ms, progress check %s)\n",
+                             static_cast<long long>(played), static_cast<long long>(screen->viewModel()->playingRow()),
+                             player ? int(player->playbackState()) : -1, player ? int(player->mediaStatus()) : -1,
+                             player ? static_cast<long long>(player->position()) : -1LL,
+                             player ? static_cast<long long>(player->duration()) : -1LL,
+                             screen->preview()->isVideoWatchRunning() ? "running" : "off");
                 std::exit(1);
             } else if (++turnsIntoEntry == 3 && screen->preview()->isShowingPicture()) {
                 sample(samples, "linecontrol", played);

@@ -248,7 +248,8 @@ void LineControlPreview::startVideo(const QUrl& url)
     m_videoGeneration = generation;
     m_videoPosition = m_player->position();
     m_videoStill = m_videoPlayed = am::DispatchTimeInterval::zero();
-    startVideoWatch();
+    if (m_endedGeneration != generation) // a source that failed at once has ended already
+        startVideoWatch();
 }
 
 void LineControlPreview::startVideoWatch()
@@ -268,13 +269,12 @@ void LineControlPreview::checkVideoProgress(quint64 generation)
         m_videoWatch.dispose();
         return;
     }
+    // The check runs only while the video is meant to play: a position that stands still is
+    // no progress, whatever state the player says it is in (playing, loading, or stopped
+    // without reporting an end).
     m_videoPlayed += videoCheckPeriod;
     const qint64 position = m_player->position();
-    const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
-    const bool busy = m_player->playbackState() == QMediaPlayer::PlayingState ||
-                      status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::BufferingMedia ||
-                      status == QMediaPlayer::StalledMedia;
-    if (position != m_videoPosition || !busy) {
+    if (position != m_videoPosition) {
         m_videoPosition = position;
         m_videoStill = am::DispatchTimeInterval::zero();
     } else {
@@ -286,9 +286,14 @@ void LineControlPreview::checkVideoProgress(quint64 generation)
         return;
     const qint64 seconds = std::chrono::duration_cast<std::chrono::seconds>(overdue ? m_videoPlayed : m_videoStill).count();
     AM_LOG_AT(am::LogLevel::Warning,
-              (overdue ? QStringLiteral("Line-control preview: the video did not end %1 s after it started; taken as ended")
-                       : QStringLiteral("Line-control preview: the video made no progress for %1 s; taken as ended"))
-                  .arg(seconds));
+              (overdue ? QStringLiteral("Line-control preview: the video did not end %1 s after it started")
+                       : QStringLiteral("Line-control preview: the video made no progress for %1 s"))
+                      .arg(seconds) +
+                  QStringLiteral(" (player state %1, media status %2, at %3 of %4 ms); taken as ended")
+                      .arg(int(m_player->playbackState()))
+                      .arg(int(m_player->mediaStatus()))
+                      .arg(position)
+                      .arg(duration));
     finish(generation);
 }
 

@@ -9,8 +9,8 @@
 //
 // A video that stops making progress while it plays ends all the same, with a warning in the
 // log, so that a display left running never hangs on one entry: its position unchanged for
-// videoStallLimit while the player plays or loads, or no end videoEndMargin after its
-// duration. Both count on the same scheduler, only while the video is not paused; an end the
+// videoStallLimit while it is meant to play (the player playing, loading, or stopped without
+// reporting its end), or no end videoEndMargin after its duration. Both count on the same scheduler, only while the video is not paused; an end the
 // player reports after that is not reported again.
 //
 // The video view is made when the first video starts, and a player with its audio output
