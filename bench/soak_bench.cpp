@@ -8,12 +8,20 @@
 //                sample after every cycle;
 //   linecontrol  the line-control screen on a pseudo-terminal port playing a list of small
 //                pictures (5 s each, on virtual time) and short videos (real playback), in
-//                turn; a sample a moment into each picture, the video before it gone.
-// Each figure is the least-squares slope of the resident size over the second half of its
-// run (the first half warms the caches up), in kB per cycle or per played entry. The
-// resident size counted is VmRSS less the pages of mapped files (RssAnon + RssShmem): the
-// system drops and reads back library and font pages as its page cache needs, which moves
-// VmRSS by megabytes whatever the program does. The VmRSS slope is printed beside it.
+//                turn; a sample a moment into each picture, the video before it gone. While a
+//                video plays the virtual clock keeps to real time, as the preview's check
+//                for a stalled video counts on it.
+// Each figure is what a cycle or a played entry retains: the slope of the resident size over
+// the second half of its run (the first half warms the caches up), in kB per cycle or per
+// entry, taken as the Theil-Sen slope, the median of the slopes between every two samples.
+// Memory that grows by a little with every round moves every pairwise slope, so the median
+// with it; a one-off step (Qt growing a queue once at a burst, then staying flat) moves only
+// the pairs that straddle it, and leaves the median where the rounds put it, where it would
+// tilt a least-squares line by its whole height over the half's length. The least-squares
+// slope is printed beside it, on the line before the last. The resident size counted is VmRSS
+// less the pages of mapped files (RssAnon + RssShmem): the system drops and reads back library
+// and font pages as its page cache needs, which moves VmRSS by megabytes whatever the program
+// does. The VmRSS slope (least squares) is printed with each run.
 // Before each sample the allocator hands back the memory it keeps free (malloc_trim), so
 // that a sample counts what the program holds, not what glibc keeps for reuse (the video
 // decoder's threads leave megabytes on their arenas that come and go with their timing).
@@ -58,17 +66,20 @@
 #include <QFile>
 #include <QImage>
 #include <QMainWindow>
+#include <QMediaPlayer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <malloc.h>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 using namespace korvane;
 
@@ -114,6 +125,28 @@ struct Sample {
     double kb = 0;      // resident, less the pages of files (see residentHeldKb)
     double totalKb = 0; // VmRSS
 };
+
+// The Theil-Sen slope of the second half of the samples, in kB per round: the median of the
+// slopes between every two of them.
+double secondHalfMedianSlope(const QList<Sample>& samples, double Sample::*field = &Sample::kb)
+{
+    const qsizetype from = samples.size() / 2;
+    std::vector<double> slopes;
+    for (qsizetype i = from; i < samples.size(); ++i)
+        for (qsizetype j = i + 1; j < samples.size(); ++j) {
+            const double dx = samples.at(j).round - samples.at(i).round;
+            if (dx != 0)
+                slopes.push_back((samples.at(j).*field - samples.at(i).*field) / dx);
+        }
+    if (slopes.empty())
+        return 0;
+    const std::size_t mid = slopes.size() / 2;
+    std::nth_element(slopes.begin(), slopes.begin() + mid, slopes.end());
+    if (slopes.size() % 2)
+        return slopes[mid];
+    const double upper = slopes[mid];
+    return (*std::max_element(slopes.begin(), slopes.begin() + mid) + upper) / 2;
+}
 
 // The least-squares slope of the second half of the samples, in kB per round.
 double secondHalfSlope(const QList<Sample>& samples, double Sample::*field = &Sample::kb)
@@ -228,7 +261,8 @@ void clickRow(HomeViewController* home, int row)
 }
 
 struct Figure {
-    double kbPerRound = 0;
+    double kbPerRound = 0;      // Theil-Sen
+    double leastSquaresKbPerRound = 0;
     double totalKbPerRound = 0;
     qsizetype rounds = 0;
     double seconds = 0;
@@ -240,15 +274,16 @@ Figure finish(const QList<Sample>& samples, const QElapsedTimer& clock)
 {
     if (g_quickExit) {
         // Everything the run holds is still there: under heaptrack it is listed as leaked.
-        std::printf("soak: %lld samples, second-half slope %.2f kB\n", static_cast<long long>(samples.size()),
-                    secondHalfSlope(samples));
+        std::printf("soak: %lld samples, second-half slope %.2f kB (least squares %.2f kB)\n",
+                    static_cast<long long>(samples.size()), secondHalfMedianSlope(samples), secondHalfSlope(samples));
         std::fflush(stdout);
         if (g_trace)
             std::fflush(g_trace);
         std::_Exit(0);
     }
     Figure figure;
-    figure.kbPerRound = secondHalfSlope(samples);
+    figure.kbPerRound = secondHalfMedianSlope(samples);
+    figure.leastSquaresKbPerRound = secondHalfSlope(samples);
     figure.totalKbPerRound = secondHalfSlope(samples, &Sample::totalKb);
     figure.rounds = samples.isEmpty() ? 0 : qsizetype(samples.last().round);
     figure.seconds = clock.elapsed() / 1000.0;
@@ -421,10 +456,19 @@ Figure soakLineControl(int entries, int seconds)
         qint64 seen = 0;
         QElapsedTimer entryClock; // a preview that never ends stops the run
         entryClock.start();
+        QElapsedTimer turnClock;
+        turnClock.start();
         while (played < entries && clock.elapsed() < seconds * 1000LL) {
-            // Pictures and the waits between steps run on virtual time; videos play for real.
-            const bool picture = screen->preview()->isPictureTimerRunning();
-            time->advanceBy(picture ? std::chrono::milliseconds(1000) : std::chrono::milliseconds(50));
+            // Pictures and the waits between steps run on virtual time; videos play for real,
+            // and while one plays the virtual clock keeps to real time: the preview's check for
+            // a stalled video counts on it.
+            const qint64 realMs = turnClock.restart();
+            if (screen->preview()->isPictureTimerRunning())
+                time->advanceBy(std::chrono::milliseconds(1000));
+            else if (screen->preview()->isVideoWatchRunning())
+                time->advanceBy(std::chrono::milliseconds(realMs));
+            else
+                time->advanceBy(std::chrono::milliseconds(50));
             turn();
             pty.drain(0);
             if (played != seen) {
@@ -432,8 +476,15 @@ Figure soakLineControl(int entries, int seconds)
                 turnsIntoEntry = 0;
                 entryClock.restart();
             } else if (entryClock.elapsed() > kStepTimeoutMs) {
-                std::fprintf(stderr, "soak: entry %lld (row %lld) did not end\n", static_cast<long long>(played),
-                             static_cast<long long>(screen->viewModel()->playingRow()));
+                const QMediaPlayer* player = screen->preview()->player();
+                std::fprintf(stderr,
+                             "soak: entry %lld (row %lld) did not end (player state %d, media status %d,"
+                             " position %lld of %lld ms, progress check %s)\n",
+                             static_cast<long long>(played), static_cast<long long>(screen->viewModel()->playingRow()),
+                             player ? int(player->playbackState()) : -1, player ? int(player->mediaStatus()) : -1,
+                             player ? static_cast<long long>(player->position()) : -1LL,
+                             player ? static_cast<long long>(player->duration()) : -1LL,
+                             screen->preview()->isVideoWatchRunning() ? "running" : "off");
                 std::exit(1);
             } else if (++turnsIntoEntry == 3 && screen->preview()->isShowingPicture()) {
                 sample(samples, "linecontrol", played);
@@ -509,6 +560,9 @@ int main(int argc, char* argv[])
     }
     if (g_trace)
         std::fclose(g_trace);
+    std::printf("soak: least squares beside the median slopes: screens %.2f kB per cycle (%.2f),"
+                " linecontrol %.2f kB per entry (%.2f)\n",
+                screens.leastSquaresKbPerRound, screens.kbPerRound, line.leastSquaresKbPerRound, line.kbPerRound);
     std::printf("soak: screens-kb-per-cycle %.2f linecontrol-kb-per-entry %.2f\n", screens.kbPerRound,
                 line.kbPerRound);
     std::fflush(stdout);

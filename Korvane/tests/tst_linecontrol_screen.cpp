@@ -22,6 +22,7 @@
 
 #include <Ambrel/Environment.h>
 #include <Ambrel/Localized.h>
+#include <Ambrel/Log.h>
 #include <Ambrel/Strings.h>
 #include <Ambrel/UserDefaults.h>
 
@@ -132,6 +133,7 @@ private slots:
     void missingAndUnplayableVideos();
     void realClipsEndOnce_data();
     void realClipsEndOnce();
+    void stalledVideoEndsOnce();
     void gifEndsAfterOnePass();
     void wheelOverThePlayerReachesTheParent();
     void timerButtonOpensTheSheet();
@@ -676,6 +678,51 @@ void TestLineControlScreen::realClipsEndOnce()
     QTest::qWait(500);
     QCOMPARE(ends.count(), 1);
     QCOMPARE(failures.count(), 0);
+}
+
+// A player that stops making progress while it says it plays: here no event reaches it while
+// the preview's clock moves, so its position stands still. The entry ends after the stall
+// limit, counted only while the video is not paused, with a warning; the player's own end,
+// arriving later, is not reported again.
+void TestLineControlScreen::stalledVideoEndsOnce()
+{
+    const QString clip = makeClip("silent.mp4", false);
+    QVERIFY2(!clip.isEmpty(), "ffmpeg made no clip");
+    QStringList warnings;
+    const int destination = am::log().addDestination([&](const am::LogRecord& r) {
+        if (r.level == am::LogLevel::Warning)
+            warnings << r.message;
+    });
+    const auto removeDestination = qScopeGuard([destination] { am::log().removeDestination(destination); });
+    auto time = std::make_shared<am::VirtualTimeScheduler>();
+    {
+        LineControlPreview preview(time);
+        QSignalSpy ends(&preview, &LineControlPreview::ended);
+        QSignalSpy failures(&preview, &LineControlPreview::failed);
+        preview.showItem(QUrl::fromLocalFile(clip));
+        QVERIFY(preview.player());
+        time->advanceBy(LineControlPreview::videoStallLimit - LineControlPreview::videoCheckPeriod);
+        QCOMPARE(ends.count(), 0);
+        // Paused, it never times out, and the time it stood still before is kept.
+        preview.pausePreview();
+        time->advanceBy(std::chrono::minutes(10));
+        QCOMPARE(ends.count(), 0);
+        preview.resumePreview();
+        time->advanceBy(LineControlPreview::videoCheckPeriod - std::chrono::milliseconds(1));
+        QCOMPARE(ends.count(), 0);
+        time->advanceBy(std::chrono::milliseconds(1));
+        QCOMPARE(ends.count(), 1);
+        QCOMPARE(failures.count(), 0);
+        QVERIFY(!preview.isVideoWatchRunning());
+        QVERIFY2(warnings.size() == 1 && warnings.first().contains(QLatin1String("no progress")),
+                 qPrintable(warnings.join('\n')));
+
+        // The player's own end, late.
+        QTRY_COMPARE_WITH_TIMEOUT(preview.player()->mediaStatus(), QMediaPlayer::EndOfMedia, 15000);
+        QTest::qWait(100);
+        time->advanceBy(std::chrono::minutes(1));
+        QCOMPARE(ends.count(), 1);
+    }
 }
 
 void TestLineControlScreen::gifEndsAfterOnePass()

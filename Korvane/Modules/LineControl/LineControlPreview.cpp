@@ -44,6 +44,7 @@ LineControlPreview::~LineControlPreview()
 {
     ++m_generation;
     m_pictureWait.dispose();
+    m_videoWatch.dispose();
     clearMedia();
 }
 
@@ -91,6 +92,7 @@ void LineControlPreview::showItem(const QUrl& url)
 {
     const quint64 generation = ++m_generation;
     m_pictureWait.dispose();
+    m_videoWatch.dispose();
     m_picturePaused = false;
     const QString path = url.toLocalFile();
     if (isPicture(url)) {
@@ -162,6 +164,7 @@ void LineControlPreview::startPictureTimer(am::DispatchTimeInterval duration)
 void LineControlPreview::stopPictureTimer()
 {
     m_pictureWait.dispose();
+    m_videoWatch.dispose();
     m_picturePaused = false;
     ++m_generation; // nothing shown now reports an end any more
 }
@@ -242,6 +245,56 @@ void LineControlPreview::startVideo(const QUrl& url)
             });
     m_player->setSource(url);
     m_player->play();
+    m_videoGeneration = generation;
+    m_videoPosition = m_player->position();
+    m_videoStill = m_videoPlayed = am::DispatchTimeInterval::zero();
+    if (m_endedGeneration != generation) // a source that failed at once has ended already
+        startVideoWatch();
+}
+
+void LineControlPreview::startVideoWatch()
+{
+    m_videoWatch.dispose();
+    const quint64 generation = m_generation;
+    QPointer<LineControlPreview> self(this);
+    m_videoWatch = m_scheduler->schedulePeriodic(videoCheckPeriod, [self, generation] {
+        if (self)
+            self->checkVideoProgress(generation);
+    });
+}
+
+void LineControlPreview::checkVideoProgress(quint64 generation)
+{
+    if (generation != m_generation || m_endedGeneration == generation || !m_player) {
+        m_videoWatch.dispose();
+        return;
+    }
+    // The check runs only while the video is meant to play: a position that stands still is
+    // no progress, whatever state the player says it is in (playing, loading, or stopped
+    // without reporting an end).
+    m_videoPlayed += videoCheckPeriod;
+    const qint64 position = m_player->position();
+    if (position != m_videoPosition) {
+        m_videoPosition = position;
+        m_videoStill = am::DispatchTimeInterval::zero();
+    } else {
+        m_videoStill += videoCheckPeriod;
+    }
+    const qint64 duration = m_player->duration();
+    const bool overdue = duration > 0 && m_videoPlayed >= std::chrono::milliseconds(duration) + videoEndMargin;
+    if (m_videoStill < videoStallLimit && !overdue)
+        return;
+    const qint64 seconds = std::chrono::duration_cast<std::chrono::seconds>(overdue ? m_videoPlayed : m_videoStill).count();
+    AM_LOG_AT(am::LogLevel::Warning,
+              (overdue ? QStringLiteral("Line-control preview: the video did not end %1 s after it started")
+                       : QStringLiteral("Line-control preview: the video made no progress for %1 s"))
+                      .arg(seconds) +
+                  QStringLiteral(" (player state %1, media status %2, at %3 of %4 ms); taken as ended")
+                      .arg(int(m_player->playbackState()))
+                      .arg(int(m_player->mediaStatus()))
+                      .arg(position)
+                      .arg(duration));
+    finish(generation);
 }
 
 void LineControlPreview::finish(quint64 generation)
@@ -249,6 +302,7 @@ void LineControlPreview::finish(quint64 generation)
     if (generation != m_generation || m_endedGeneration == generation)
         return;
     m_endedGeneration = generation;
+    m_videoWatch.dispose();
     emit ended();
 }
 
@@ -257,6 +311,7 @@ void LineControlPreview::fail(quint64 generation, Failure failure)
     if (generation != m_generation || m_endedGeneration == generation)
         return;
     m_endedGeneration = generation;
+    m_videoWatch.dispose();
     if (m_player)
         m_player->stop();
     emit failed(failure);
@@ -267,6 +322,7 @@ void LineControlPreview::pausePreview()
 {
     if (m_player)
         m_player->pause();
+    m_videoWatch.dispose(); // a paused video never counts as stalled
     if (m_movie)
         m_movie->setPaused(true);
     if (!m_pictureWait.isDisposed()) {
@@ -289,8 +345,11 @@ void LineControlPreview::resumePreview()
         }
         return;
     }
-    if (m_player)
+    if (m_player) {
         m_player->play();
+        if (m_videoGeneration == m_generation && m_endedGeneration != m_generation)
+            startVideoWatch();
+    }
 }
 
 } // namespace korvane

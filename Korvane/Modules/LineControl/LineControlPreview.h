@@ -7,6 +7,12 @@
 //
 // The picture timer runs on the scheduler handed in; pause keeps its remaining time.
 //
+// A video that stops making progress while it plays ends all the same, with a warning in the
+// log, so that a display left running never hangs on one entry: its position unchanged for
+// videoStallLimit while it is meant to play (the player playing, loading, or stopped without
+// reporting its end), or no end videoEndMargin after its duration. Both count on the same scheduler, only while the video is not paused; an end the
+// player reports after that is not reported again.
+//
 // The video view is made when the first video starts, and a player with its audio output
 // for each video: until then no media backend is loaded, whatever pictures and GIFs show.
 
@@ -46,6 +52,10 @@ class LineControlPreview : public QWidget {
 public:
     enum class Failure { missing, unplayable };
     static constexpr am::DispatchTimeInterval pictureDuration = std::chrono::seconds(5);
+    static constexpr am::DispatchTimeInterval videoStallLimit = std::chrono::seconds(5);
+    static constexpr am::DispatchTimeInterval videoEndMargin = std::chrono::seconds(5);
+    // How often a playing video's progress is looked at.
+    static constexpr am::DispatchTimeInterval videoCheckPeriod = std::chrono::milliseconds(500);
 
     explicit LineControlPreview(am::SchedulerPtr scheduler, QWidget* parent = nullptr);
     ~LineControlPreview() override;
@@ -71,6 +81,7 @@ public:
     QMovie* movie() const { return m_movie; }
     bool isShowingPicture() const;
     bool isPictureTimerRunning() const { return !m_pictureWait.isDisposed(); }
+    bool isVideoWatchRunning() const { return !m_videoWatch.isDisposed(); }
 
 signals:
     void failed(korvane::LineControlPreview::Failure failure);
@@ -86,6 +97,8 @@ private:
     void startGif(const QString& path);
     void startVideo(const QUrl& url);
     void showPlayView();
+    void startVideoWatch();
+    void checkVideoProgress(quint64 generation);
     void finish(quint64 generation);
     void fail(quint64 generation, Failure failure);
     void rescale();
@@ -106,6 +119,13 @@ private:
     am::DispatchTimeInterval m_pictureStarted{0};
     bool m_picturePaused = false;
     int m_lastGifFrame = -1;
+    // The video's progress check: the position last seen, how long it has stood still, and
+    // how long the video has been let play.
+    am::Disposable m_videoWatch;
+    quint64 m_videoGeneration = 0; // the preview the player was made for
+    qint64 m_videoPosition = -1;
+    am::DispatchTimeInterval m_videoStill{0};
+    am::DispatchTimeInterval m_videoPlayed{0};
 };
 
 } // namespace korvane
