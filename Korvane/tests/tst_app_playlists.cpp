@@ -128,6 +128,16 @@ private:
         return kvtest::waitFor([&] { return refreshed.size() >= 1; });
     }
 
+    // The lists screen, then its video list as the video button pushes it; null when either
+    // does not open.
+    VideoListViewController* openVideoList()
+    {
+        if (!openLists())
+            return nullptr;
+        m_lists->videoBtn()->click();
+        return top<VideoListViewController>(*m_navi);
+    }
+
     bool refreshLists()
     {
         QSignalSpy refreshed(m_lists.data(), &MultyListViewController::listsRefreshed);
@@ -645,9 +655,7 @@ private slots:
         SimDevice* device = m_sim->device(0);
         setFiles(device, 300);
         apptest::DialogAnswerer answerer;
-        QVERIFY(openLists());
-        m_lists->videoBtn()->click();
-        auto* videos = top<VideoListViewController>(*m_navi);
+        auto* videos = openVideoList();
         QVERIFY(videos);
         QVERIFY(videos->sureBtn()->isHidden());
         QTRY_COMPARE(videos->videoLists().size(), 300);
@@ -680,9 +688,7 @@ private slots:
         // Right after the screen reads the files, the last one moves to the front.
         device->updateFaults([](SimDeviceFaults& f) { f.reorderFilesAfterListing = 1; });
         apptest::DialogAnswerer answerer;
-        QVERIFY(openLists());
-        m_lists->videoBtn()->click();
-        auto* videos = top<VideoListViewController>(*m_navi);
+        auto* videos = openVideoList();
         QVERIFY(videos);
         QTRY_COMPARE(videos->videoLists().size(), 3);
         const QStringList stale{"file000.mp4", "file001.mp4", "file002.mp4"};
@@ -723,9 +729,7 @@ private slots:
         SimDevice* device = m_sim->device(0);
         setFiles(device, 3);
         apptest::DialogAnswerer answerer;
-        QVERIFY(openLists());
-        m_lists->videoBtn()->click();
-        auto* videos = top<VideoListViewController>(*m_navi);
+        auto* videos = openVideoList();
         QVERIFY(videos);
         QTRY_COMPARE(videos->videoLists().size(), 3);
         // Right after the next file-list reply (the delete's check), the last file moves to the front.
@@ -743,9 +747,8 @@ private slots:
         SimDevice* device = m_sim->device(0);
         setFiles(device, 3);
         apptest::DialogAnswerer answerer;
-        QVERIFY(openLists());
-        m_lists->videoBtn()->click();
-        auto* videos = top<VideoListViewController>(*m_navi);
+        auto* videos = openVideoList();
+        QVERIFY(videos);
         QTRY_COMPARE(videos->videoLists().size(), 3);
         device->setOpFault(kv::wire::op::TwoByteBase + insClearVideos, SimOpFault{.delayMs = 6000});
         videos->clearBtn()->click();
@@ -784,9 +787,8 @@ private slots:
             return QStringList{clip, picture, refused};
         });
         apptest::DialogAnswerer answerer;
-        QVERIFY(openLists());
-        m_lists->videoBtn()->click();
-        auto* videos = top<VideoListViewController>(*m_navi);
+        auto* videos = openVideoList();
+        QVERIFY(videos);
         QTRY_COMPARE(videos->videoLists().size(), 1);
         videos->addBtn()->click();
         QCOMPARE(filter, supportedFileTypes());
