@@ -745,10 +745,11 @@ private slots:
         QTest::addColumn<QString>("grouping");
         QTest::newRow("none counts as one") << 0 << "9x4";
         QTest::newRow("one core") << 1 << "9x4";
-        QTest::newRow("4") << 4 << "9x4";
-        QTest::newRow("5") << 5 << "9x4";
-        QTest::newRow("6") << 6 << "3x4";
-        QTest::newRow("8") << 8 << "3x4";
+        QTest::newRow("3") << 3 << "9x4";
+        QTest::newRow("4") << 4 << "3x3";
+        QTest::newRow("8") << 8 << "3x3";
+        QTest::newRow("11") << 11 << "3x3";
+        QTest::newRow("12") << 12 << "3x4";
         QTest::newRow("16") << 16 << "3x4";
         QTest::newRow("32") << 32 << "3x4";
         QTest::newRow("128") << 128 << "3x4";

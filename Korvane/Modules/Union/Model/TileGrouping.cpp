@@ -10,22 +10,26 @@
 
 TileGrouping TileGrouping::forCores(int cores)
 {
-    // Measured with tiling_bench --rounds 3 under taskset, three runs pooled (two on 32 cores;
-    // median wall x the fastest of every grouping tried / CPU x one process scaling each tile
-    // on its own; "9x4" is one process for all nine tiles with four encoder threads each,
-    // "3x4" one process per row with four):
-    //    4 cores: 9x4 1.03 / 0.84 (9x3 1.07 / 0.85, 3x4 1.00 / 1.07)
-    //    8 cores: 3x4 1.00 / 1.13 (3x2 1.05 / 1.10, 3x3 1.03 / 1.14, 9x4 1.34 / 0.90)
-    //   16 cores: 3x4 1.00 / 1.13 (3x3 1.01 / 1.16, 3x2 1.11 / 1.08, one process per tile
-    //             1.02 / 1.63, 9x4 1.67 / 0.87)
-    //   32 cores: 3x4 1.00 / 1.12 (3x3 1.08 / 1.12, 3x6 1.02 / 1.19, one process per tile
-    //             1.12 / 1.63, 9x4 1.53 / 0.77)
-    // From 8 cores up a process per row is the least CPU within 1.1 times the fastest wall;
-    // its thread counts differ by a few hundredths in CPU, less than one run differs from the
-    // next, and four threads stayed within 1.1 in every run where two did not. On fewer cores
-    // any grouping keeps them busy and the least CPU finishes first. The switch lies halfway
-    // (geometrically) between 4 and 8 cores.
-    return cores < 6 ? TileGrouping{false, 9, 4} : TileGrouping{false, 3, 4};
+    // Measured with tiling_bench --rounds 3 under taskset, each round running the variants in
+    // a shuffled order (median wall x the fastest of every grouping tried / CPU x one process
+    // scaling each tile on its own; "3x3" is one process per row with three encoder threads
+    // per tile, "9x4" one process for all nine tiles with four), two runs:
+    //    4 cores: 3x3 1.00 / 0.96 and 1.16 / 1.04; 3x2 1.16 / 1.09 and 1.00 / 0.88;
+    //             9x4 1.27 / 0.93 and 1.22 / 0.81
+    //    8 cores: 3x3 1.00 / 0.99 and 1.08 / 1.04; 3x4 1.10 / 1.11 and 1.05 / 1.01;
+    //             3x2 1.38 / 1.36 and 1.10 / 1.01
+    //   16 cores: 3x4 1.00 / 1.08 and 1.00 / 1.10; 3x3 1.01 / 1.09 and 1.03 / 1.10;
+    //             3x2 1.12 / 1.07 and 1.08 / 1.07
+    //   32 cores: 3x4 1.08 / 1.01 and 1.14 / 1.14 (3x3 1.15 / 1.04 and 1.18 / 1.12; one process
+    //             per tile, three threads, 1.00 / 1.56 and 1.00 / 1.68)
+    // A process per row keeps the cores busy from four cores up; three threads a tile finish
+    // first below a dozen cores, four from there (the switch lies halfway, geometrically,
+    // between 8 and 16). One process per tile is as fast on 32 cores only with half as much
+    // CPU again. Below four cores, where any grouping keeps them busy, the one process for all
+    // tiles spends the least.
+    if (cores < 4)
+        return TileGrouping{false, 9, 4};
+    return cores < 12 ? TileGrouping{false, 3, 3} : TileGrouping{false, 3, 4};
 }
 
 int TileGrouping::usableCores()
