@@ -365,10 +365,10 @@ void Link::handleHandshakeFrame(const wire::Frame& frame)
             return;
         }
         const QString& expected = m_connectSettings.deviceName;
-        // (the same name in another letter case is the same device, as its Wi-Fi name reads)
         if (!expected.isEmpty() && hello->name.compare(expected, Qt::CaseInsensitive) != 0) {
             // Another device has the address now (addresses handed out anew): nothing meant
-            // for one device, its password included, may reach the other.
+            // for one device, its password included, may reach the other. A Wi-Fi name reads
+            // the same in any letter case, so case alone names no other device.
             qCWarning(lcSocket).noquote()
                 << roleName(m_shared->role) << "link:" << hello->name << "answers at" << m_connectSettings.ip
                 << "in place of" << expected;
