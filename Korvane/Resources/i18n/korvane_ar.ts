@@ -351,6 +351,26 @@
         <source>Size</source>
         <translation>الحجم</translation>
     </message>
+    <message id="kl_file_write_disk_error">
+        <source>the disk reported an error while %1 was being written</source>
+        <translation>أبلغ القرص عن خطأ أثناء كتابة %1</translation>
+    </message>
+    <message id="kl_file_write_failed">
+        <source>%1 could not be written</source>
+        <translation>تعذّرت كتابة %1</translation>
+    </message>
+    <message id="kl_file_write_failed_code">
+        <source>%1 could not be written (system error %2)</source>
+        <translation>تعذّرت كتابة %1 (خطأ النظام %2)</translation>
+    </message>
+    <message id="kl_file_write_no_room">
+        <source>there is no room left on the disk for %1</source>
+        <translation>لا توجد مساحة كافية على القرص للملف %1</translation>
+    </message>
+    <message id="kl_file_write_refused">
+        <source>%1 cannot be written: its folder is read-only or Korvane may not write there</source>
+        <translation>لا يمكن كتابة %1: المجلد للقراءة فقط أو لا يُسمح لـ Korvane بالكتابة فيه</translation>
+    </message>
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>لم تُرسل (اختيرت بعد حزمة البرنامج الثابت): %1</translation>
@@ -882,6 +902,10 @@
     <message id="kl_set_timer">
         <source>Daily timer</source>
         <translation>المؤقت اليومي</translation>
+    </message>
+    <message id="kl_settings_damaged_kept">
+        <source>The settings file could not be read, so Korvane started with its default settings (language, remembered line-control password). The damaged file was kept as %1.</source>
+        <translation>تعذّرت قراءة ملف الإعدادات، لذا بدأ Korvane بإعداداته الافتراضية (اللغة، وكلمة مرور التحكم السلكي المحفوظة). تم الاحتفاظ بالملف التالف باسم %1.</translation>
     </message>
     <message id="kl_settings_not_saved">
         <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>
