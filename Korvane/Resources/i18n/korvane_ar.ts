@@ -432,8 +432,8 @@
         <translation>ملف غير مدعوم</translation>
     </message>
     <message id="kl_language_switch_busy">
-        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
-        <translation>لا يزال هناك عمل قيد التنفيذ (رفع أو تحويل ترميز أو تحكم سلكي). تغيير اللغة الآن سيوقفه. هل تريد تغيير اللغة على أي حال؟</translation>
+        <source>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</source>
+        <translation>لا يزال هناك عمل قيد التنفيذ (رفع أو تحويل ترميز أو تحكم سلكي)، أو توجد تغييرات غير محفوظة في التحكم السلكي. تغيير اللغة الآن سيوقف العمل ويتجاهل التغييرات غير المحفوظة. هل تريد تغيير اللغة على أي حال؟</translation>
     </message>
     <message id="kl_left_mask_angle">
         <source>Left mask angle</source>

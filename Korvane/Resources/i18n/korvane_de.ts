@@ -432,8 +432,8 @@
         <translation>Nicht unterstützte Datei</translation>
     </message>
     <message id="kl_language_switch_busy">
-        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
-        <translation>Es läuft noch ein Vorgang (ein Upload, eine Umwandlung oder die Kabelsteuerung). Ein Sprachwechsel bricht ihn jetzt ab. Sprache trotzdem wechseln?</translation>
+        <source>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</source>
+        <translation>Es läuft noch ein Vorgang (ein Upload, eine Umwandlung oder die Kabelsteuerung), oder Änderungen der Kabelsteuerung sind nicht gespeichert. Ein Sprachwechsel bricht den Vorgang jetzt ab und verwirft die nicht gespeicherten Änderungen. Sprache trotzdem wechseln?</translation>
     </message>
     <message id="kl_left_mask_angle">
         <source>Left mask angle</source>

@@ -432,8 +432,8 @@
         <translation>Unsupported file</translation>
     </message>
     <message id="kl_language_switch_busy">
-        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
-        <translation>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</translation>
+        <source>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</source>
+        <translation>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</translation>
     </message>
     <message id="kl_left_mask_angle">
         <source>Left mask angle</source>

@@ -432,8 +432,8 @@
         <translation>Archivo no compatible</translation>
     </message>
     <message id="kl_language_switch_busy">
-        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
-        <translation>Todavía hay un trabajo en curso (una subida, una conversión o el control por cable). Cambiar el idioma ahora lo detendrá. ¿Cambiar el idioma de todos modos?</translation>
+        <source>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</source>
+        <translation>Todavía hay un trabajo en curso (una subida, una conversión o el control por cable) o hay cambios del control por cable sin guardar. Cambiar el idioma ahora detendrá el trabajo y descartará los cambios sin guardar. ¿Cambiar el idioma de todos modos?</translation>
     </message>
     <message id="kl_left_mask_angle">
         <source>Left mask angle</source>

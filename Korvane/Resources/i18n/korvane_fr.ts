@@ -432,8 +432,8 @@
         <translation>Fichier non pris en charge</translation>
     </message>
     <message id="kl_language_switch_busy">
-        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
-        <translation>Une tâche est encore en cours (un envoi, un transcodage ou le contrôle filaire). Changer de langue maintenant l'arrêtera. Changer de langue quand même ?</translation>
+        <source>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</source>
+        <translation>Une tâche est encore en cours (un envoi, un transcodage ou le contrôle filaire), ou des modifications du contrôle filaire ne sont pas enregistrées. Changer de langue maintenant arrêtera la tâche et abandonnera les modifications non enregistrées. Changer de langue quand même ?</translation>
     </message>
     <message id="kl_left_mask_angle">
         <source>Left mask angle</source>

@@ -432,8 +432,8 @@
         <translation>対応していないファイル</translation>
     </message>
     <message id="kl_language_switch_busy">
-        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
-        <translation>処理を実行中です（アップロード、変換、または有線制御）。今言語を切り替えると処理は停止します。それでも言語を切り替えますか？</translation>
+        <source>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</source>
+        <translation>処理を実行中（アップロード、変換、または有線制御）か、有線制御の変更が保存されていません。今言語を切り替えると処理は停止し、保存されていない変更は破棄されます。それでも言語を切り替えますか？</translation>
     </message>
     <message id="kl_left_mask_angle">
         <source>Left mask angle</source>

@@ -432,8 +432,8 @@
         <translation>Ficheiro não suportado</translation>
     </message>
     <message id="kl_language_switch_busy">
-        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
-        <translation>Ainda há trabalho em curso (um envio, uma conversão ou o controlo por cabo). Mudar de idioma agora interrompe-o. Mudar de idioma mesmo assim?</translation>
+        <source>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</source>
+        <translation>Ainda há trabalho em curso (um envio, uma conversão ou o controlo por cabo) ou há alterações do controlo por cabo por guardar. Mudar de idioma agora interrompe o trabalho e descarta as alterações não guardadas. Mudar de idioma mesmo assim?</translation>
     </message>
     <message id="kl_left_mask_angle">
         <source>Left mask angle</source>

@@ -432,8 +432,8 @@
         <translation>不支持的文件</translation>
     </message>
     <message id="kl_language_switch_busy">
-        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
-        <translation>仍有任务正在进行（上传、转码或有线控制）。现在切换语言会中断它。仍要切换语言吗？</translation>
+        <source>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</source>
+        <translation>仍有任务正在进行（上传、转码或有线控制），或有线控制的更改尚未保存。现在切换语言会中断任务并丢弃未保存的更改。仍要切换语言吗？</translation>
     </message>
     <message id="kl_left_mask_angle">
         <source>Left mask angle</source>

@@ -432,8 +432,8 @@
         <translation>不支援的檔案</translation>
     </message>
     <message id="kl_language_switch_busy">
-        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
-        <translation>仍有工作正在進行（上傳、轉檔或有線控制）。現在切換語言會中斷它。仍要切換語言嗎？</translation>
+        <source>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</source>
+        <translation>仍有工作正在進行（上傳、轉檔或有線控制），或有線控制的變更尚未儲存。現在切換語言會中斷工作並捨棄未儲存的變更。仍要切換語言嗎？</translation>
     </message>
     <message id="kl_left_mask_angle">
         <source>Left mask angle</source>
