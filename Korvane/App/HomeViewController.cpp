@@ -206,7 +206,7 @@ HomeViewController::HomeViewController(QWidget* parent) : QWidget(parent)
     connect(KVConnectManager::sharedManager(), &KVConnectManager::currentDeviceReplaced, this, [this] {
         if (m_playlistNavi)
             m_playlistNavi->popToRootViewControllerAnimated(false);
-    });
+    }, Qt::QueuedConnection);
 }
 
 HomeViewController::~HomeViewController() = default;

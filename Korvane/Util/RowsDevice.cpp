@@ -6,8 +6,11 @@ namespace korvane {
 
 RowsDevice::RowsDevice(const KVConnect* screen, QObject* parent) : QObject(parent), m_screen(screen)
 {
-    // From the moment another device is connected, not only when the screen shows again.
-    connect(KVConnect::connectManager(), &KVConnectManager::currentDeviceReplaced, this, [this] { check(); });
+    // From the moment another device is connected, not only when the screen shows again;
+    // once the connect under way has configured it (a write asked before that turn checks
+    // for itself).
+    connect(KVConnect::connectManager(), &KVConnectManager::currentDeviceReplaced, this, [this] { check(); },
+            Qt::QueuedConnection);
 }
 
 std::shared_ptr<KVDevice> RowsDevice::reading()
