@@ -343,9 +343,15 @@ void VideoListViewController::clearAction()
                 self->reloadData();
             });
         },
-        [ins](const KVOperation&, int code, const KVResult&) {
+        [self, ins](const KVOperation&, int code, const KVResult&) {
             ins->setReadTimeout(kv::kInsReadTimeoutSec);
             AM_LOG_INFO(QStringLiteral("clear videos failed: %1").arg(code));
+            if (classifySocketCode(code) != KVFailureKind::deviceChanged)
+                return;
+            am::MainAsync([self, code] {
+                if (self)
+                    self->showInformation(requestFailureText(code));
+            });
         });
 }
 
