@@ -3,6 +3,7 @@
 #include "Modules/Playlist/Model/PlayListTableModel.h"
 #include "Widget/Basic/Colors.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDrag>
 #include <QHeaderView>
@@ -66,7 +67,12 @@ void PlayListTableView::setRowsModel(PlayListTableModel* model)
     connect(model, &QAbstractItemModel::modelReset, this, dirty);
     connect(model, &QAbstractItemModel::rowsInserted, this, dirty);
     connect(model, &QAbstractItemModel::rowsRemoved, this, dirty);
-    connect(model, &QAbstractItemModel::rowsMoved, this, dirty);
+    connect(model, &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int start, int, const QModelIndex&, int destination) {
+                m_dirty = true;
+                layoutCells();
+                selectMovedRow(destination > start ? destination - 1 : destination);
+            });
     connect(model, &QAbstractItemModel::dataChanged, this, dirty);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { layoutCells(); });
 }
@@ -143,6 +149,29 @@ void PlayListTableView::startDrag(Qt::DropActions supportedActions)
 
 void PlayListTableView::layoutCells()
 {
+    if (m_layingOut) {
+        m_layoutAgain = true;
+        return;
+    }
+    // Hiding the controls of a reused row view that holds the focus would pass the focus on
+    // along the chain, and the table would move its current row to the next one; the table
+    // takes the focus itself first.
+    QWidget* focus = QApplication::focusWidget();
+    for (PlayListCell* cell : std::as_const(m_cells))
+        if (focus && cell->isAncestorOf(focus)) {
+            setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    m_layingOut = true;
+    do {
+        m_layoutAgain = false;
+        placeCells();
+    } while (m_layoutAgain);
+    m_layingOut = false;
+}
+
+void PlayListTableView::placeCells()
+{
     // Every row is kRowHeight tall: the rows in view follow from the scroll offset alone,
     // also while the header is still catching up with a change of rows.
     const int count = m_model ? m_model->count() : 0;
@@ -187,6 +216,16 @@ void PlayListTableView::layoutCells()
     }
     for (PlayListCell* cell : std::as_const(freeCells))
         cell->hide();
+}
+
+void PlayListTableView::selectMovedRow(int to)
+{
+    if (!m_model || !m_model->isValidRow(to))
+        return;
+    // Cleared first: the selection model may have moved the selected row along already,
+    // without a word to those who follow the selection.
+    clearSelection();
+    selectRow(to);
 }
 
 } // namespace korvane
