@@ -153,15 +153,6 @@ void PlayListTableView::layoutCells()
         m_layoutAgain = true;
         return;
     }
-    // Hiding the controls of a reused row view that holds the focus would pass the focus on
-    // along the chain, and the table would move its current row to the next one; the table
-    // takes the focus itself first.
-    QWidget* focus = QApplication::focusWidget();
-    for (PlayListCell* cell : std::as_const(m_cells))
-        if (focus && cell->isAncestorOf(focus)) {
-            setFocus(Qt::OtherFocusReason);
-            break;
-        }
     m_layingOut = true;
     do {
         m_layoutAgain = false;
@@ -205,6 +196,7 @@ void PlayListTableView::placeCells()
                     cell = new PlayListCell(viewport());
                     m_cells.append(cell);
                 }
+                takeFocusFrom(cell);
                 cell->prepareForReuse();
                 if (m_configurator)
                     m_configurator(cell, row);
@@ -214,8 +206,19 @@ void PlayListTableView::placeCells()
             cell->show();
         }
     }
-    for (PlayListCell* cell : std::as_const(freeCells))
+    for (PlayListCell* cell : std::as_const(freeCells)) {
+        takeFocusFrom(cell);
         cell->hide();
+    }
+}
+
+void PlayListTableView::takeFocusFrom(PlayListCell* cell)
+{
+    // Hiding a control that holds the focus (the pressed button, the play-count box) passes
+    // the focus on along the chain, and the table would move its current row to the next
+    // one: the table takes the focus itself first.
+    if (QWidget* focus = QApplication::focusWidget(); focus && cell->isAncestorOf(focus))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void PlayListTableView::selectMovedRow(int to)

@@ -58,6 +58,7 @@ protected:
 private:
     void layoutCells();
     void placeCells();
+    void takeFocusFrom(PlayListCell* cell);
     void selectMovedRow(int to);
 
     PlayListTableModel* m_model = nullptr;
