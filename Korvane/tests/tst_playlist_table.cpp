@@ -72,14 +72,20 @@ private slots:
         QTest::addColumn<QString>("presses"); // u (up) and d (down), each on the moved row
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<int>("movedTo"); // -1: nothing moved
-        QTest::newRow("top row up") << 0 << "u" << QStringList{"A", "B", "C", "D"} << -1;
-        QTest::newRow("top row down twice") << 0 << "dd" << QStringList{"B", "C", "A", "D"} << 2;
-        QTest::newRow("middle row up") << 2 << "u" << QStringList{"A", "C", "B", "D"} << 1;
-        QTest::newRow("middle row down, then up") << 1 << "du" << QStringList{"A", "B", "C", "D"} << 1;
-        QTest::newRow("bottom row up twice") << 3 << "uu" << QStringList{"A", "D", "B", "C"} << 1;
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("top row up") << 0 << "u" << QStringList{"A", "B", "C", "D"} << -1 << false;
+        QTest::newRow("top row down twice") << 0 << "dd" << QStringList{"B", "C", "A", "D"} << 2 << false;
+        QTest::newRow("middle row up") << 2 << "u" << QStringList{"A", "C", "B", "D"} << 1 << false;
+        QTest::newRow("middle row down, then up")
+            << 1 << "du" << QStringList{"A", "B", "C", "D"} << 1 << false;
+        QTest::newRow("bottom row up twice") << 3 << "uu" << QStringList{"A", "D", "B", "C"} << 1 << false;
         QTest::newRow("bottom row up to the top, and once more")
-            << 3 << "uuuu" << QStringList{"D", "A", "B", "C"} << 0;
-        QTest::newRow("bottom row down") << 3 << "d" << QStringList{"A", "B", "C", "D"} << -1;
+            << 3 << "uuuu" << QStringList{"D", "A", "B", "C"} << 0 << false;
+        QTest::newRow("bottom row down") << 3 << "d" << QStringList{"A", "B", "C", "D"} << -1 << false;
+        QTest::newRow("right to left: bottom row up twice")
+            << 3 << "uu" << QStringList{"A", "D", "B", "C"} << 1 << true;
+        QTest::newRow("right to left: top row down")
+            << 0 << "d" << QStringList{"B", "A", "C", "D"} << 1 << true;
     }
 
     void movesKeepEveryRowDrawn()
@@ -88,6 +94,7 @@ private slots:
         QFETCH(QString, presses);
         QFETCH(QStringList, after);
         QFETCH(int, movedTo);
+        QFETCH(bool, rightToLeft);
         QVERIFY(apptest::disconnectMainSocket());
         std::unique_ptr<SimHostThread> sim = kvtest::startSim(1);
         QVERIFY(sim);
@@ -99,6 +106,7 @@ private slots:
         });
         auto* screen = new PlaylistViewController;
         NSNavigationController navi(screen);
+        navi.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         navi.resize(900, 640);
         navi.show();
         navi.activateWindow();
@@ -118,7 +126,8 @@ private slots:
             // A click on the row's name selects it; the pointer over the row shows its
             // controls (reported here as the tracking area reports it: the offscreen platform
             // sends no enter events); then a click on its button.
-            const QPoint onName = inWindow(viewport, QPoint(120, at * PlayListCell::kRowHeight + 20));
+            const int nameX = rightToLeft ? viewport->width() - 120 : 120;
+            const QPoint onName = inWindow(viewport, QPoint(nameX, at * PlayListCell::kRowHeight + 20));
             QTest::mouseMove(window, onName);
             QTest::mouseClick(window, Qt::LeftButton, {}, onName);
             QTRY_COMPARE(screen->selectedRow(), at);

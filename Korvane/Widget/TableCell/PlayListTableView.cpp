@@ -104,9 +104,13 @@ int PlayListTableView::selectedRow() const
 
 void PlayListTableView::selectRow(int row)
 {
-    if (!m_model || !m_model->isValidRow(row))
+    if (!m_model || !m_model->isValidRow(row) || !selectionModel())
         return;
-    QTableView::selectRow(row);
+    // Not QTableView::selectRow: right to left, it looks for the column at the viewport's
+    // width, one past the last pixel of the one column, and selects nothing.
+    const QModelIndex index = m_model->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void PlayListTableView::updateGeometries()
