@@ -138,6 +138,8 @@ private slots:
     void realClipsEndOnce_data();
     void realClipsEndOnce();
     void stalledVideoEndsOnce();
+    void onlyLoadedMediaPlaying_data();
+    void onlyLoadedMediaPlaying();
     void gifEndsAfterOnePass();
     void wheelOverThePlayerReachesTheParent();
     void timerButtonOpensTheSheet();
@@ -728,6 +730,33 @@ void TestLineControlScreen::stalledVideoEndsOnce()
         time->advanceBy(std::chrono::minutes(1));
         QCOMPARE(ends.count(), 1);
     }
+}
+
+// The stall bound counts only while the player says it plays loaded media; loading,
+// buffering and every other state count toward the loading bound.
+void TestLineControlScreen::onlyLoadedMediaPlaying_data()
+{
+    QTest::addColumn<QMediaPlayer::PlaybackState>("state");
+    QTest::addColumn<QMediaPlayer::MediaStatus>("status");
+    QTest::addColumn<bool>("playing");
+    QTest::newRow("playing, loaded") << QMediaPlayer::PlayingState << QMediaPlayer::LoadedMedia << true;
+    QTest::newRow("playing, buffered") << QMediaPlayer::PlayingState << QMediaPlayer::BufferedMedia << true;
+    QTest::newRow("playing, loading") << QMediaPlayer::PlayingState << QMediaPlayer::LoadingMedia << false;
+    QTest::newRow("playing, buffering")
+        << QMediaPlayer::PlayingState << QMediaPlayer::BufferingMedia << false;
+    QTest::newRow("playing, stalled") << QMediaPlayer::PlayingState << QMediaPlayer::StalledMedia << false;
+    QTest::newRow("playing, no media") << QMediaPlayer::PlayingState << QMediaPlayer::NoMedia << false;
+    QTest::newRow("stopped, loaded") << QMediaPlayer::StoppedState << QMediaPlayer::LoadedMedia << false;
+    QTest::newRow("paused, buffered") << QMediaPlayer::PausedState << QMediaPlayer::BufferedMedia << false;
+}
+
+void TestLineControlScreen::onlyLoadedMediaPlaying()
+{
+    QFETCH(QMediaPlayer::PlaybackState, state);
+    QFETCH(QMediaPlayer::MediaStatus, status);
+    QFETCH(bool, playing);
+    QCOMPARE(LineControlPreview::videoPhase(state, status) == linecontrol::VideoProgressWatch::Phase::playing,
+             playing);
 }
 
 void TestLineControlScreen::gifEndsAfterOnePass()

@@ -27,7 +27,7 @@ void NoMousePlayView::wheelEvent(QWheelEvent* event)
 }
 
 LineControlPreview::LineControlPreview(am::SchedulerPtr scheduler, QWidget* parent)
-    : QWidget(parent), m_scheduler(std::move(scheduler))
+    : QWidget(parent), m_scheduler(std::move(scheduler)), m_videoWatch(m_scheduler)
 {
     selectMediaBackend();
     m_imageView = new QLabel;
@@ -44,7 +44,7 @@ LineControlPreview::~LineControlPreview()
 {
     ++m_generation;
     m_pictureWait.dispose();
-    m_videoWatch.dispose();
+    m_videoWatch.forget();
     clearMedia();
 }
 
@@ -92,7 +92,7 @@ void LineControlPreview::showItem(const QUrl& url)
 {
     const quint64 generation = ++m_generation;
     m_pictureWait.dispose();
-    m_videoWatch.dispose();
+    m_videoWatch.forget();
     m_picturePaused = false;
     const QString path = url.toLocalFile();
     if (isPicture(url)) {
@@ -164,7 +164,7 @@ void LineControlPreview::startPictureTimer(am::DispatchTimeInterval duration)
 void LineControlPreview::stopPictureTimer()
 {
     m_pictureWait.dispose();
-    m_videoWatch.dispose();
+    m_videoWatch.forget();
     m_picturePaused = false;
     ++m_generation; // nothing shown now reports an end any more
 }
@@ -246,54 +246,61 @@ void LineControlPreview::startVideo(const QUrl& url)
     m_player->setSource(url);
     m_player->play();
     m_videoGeneration = generation;
-    m_videoPosition = m_player->position();
-    m_videoStill = m_videoPlayed = am::DispatchTimeInterval::zero();
-    if (m_endedGeneration != generation) // a source that failed at once has ended already
-        startVideoWatch();
+    if (m_endedGeneration == generation) // a source that failed at once has ended already
+        return;
+    QPointer<QMediaPlayer> player(m_player);
+    m_videoWatch.start(
+        [player] {
+            if (!player)
+                return linecontrol::VideoProgressWatch::Sample{};
+            return linecontrol::VideoProgressWatch::Sample{
+                videoPhase(player->playbackState(), player->mediaStatus()), player->position(),
+                player->duration()};
+        },
+        [this, generation](linecontrol::VideoProgressWatch::Verdict verdict) {
+            videoExpired(generation, verdict);
+        });
 }
 
-void LineControlPreview::startVideoWatch()
+linecontrol::VideoProgressWatch::Phase LineControlPreview::videoPhase(QMediaPlayer::PlaybackState state,
+                                                                      QMediaPlayer::MediaStatus status)
 {
-    m_videoWatch.dispose();
-    const quint64 generation = m_generation;
-    QPointer<LineControlPreview> self(this);
-    m_videoWatch = m_scheduler->schedulePeriodic(videoCheckPeriod, [self, generation] {
-        if (self)
-            self->checkVideoProgress(generation);
-    });
+    const bool loaded = status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia;
+    return state == QMediaPlayer::PlayingState && loaded ? linecontrol::VideoProgressWatch::Phase::playing
+                                                         : linecontrol::VideoProgressWatch::Phase::waiting;
 }
 
-void LineControlPreview::checkVideoProgress(quint64 generation)
+void LineControlPreview::videoExpired(quint64 generation, linecontrol::VideoProgressWatch::Verdict verdict)
 {
-    if (generation != m_generation || m_endedGeneration == generation || !m_player) {
-        m_videoWatch.dispose();
+    if (generation != m_generation || m_endedGeneration == generation)
         return;
+    using Verdict = linecontrol::VideoProgressWatch::Verdict;
+    const auto seconds = [](am::DispatchTimeInterval time) {
+        return qint64(std::chrono::duration_cast<std::chrono::seconds>(time).count());
+    };
+    QString what;
+    switch (verdict) {
+    case Verdict::stalled:
+        what = QStringLiteral("the video made no progress for %1 s while playing")
+                   .arg(seconds(m_videoWatch.still()));
+        break;
+    case Verdict::waitedTooLong:
+        what = QStringLiteral("the video did not load or play for %1 s").arg(seconds(m_videoWatch.waited()));
+        break;
+    case Verdict::overdue:
+        what = QStringLiteral("the video did not end after playing for %1 s")
+                   .arg(seconds(m_videoWatch.played()));
+        break;
     }
-    // The check runs only while the video is meant to play: a position that stands still is
-    // no progress, whatever state the player says it is in (playing, loading, or stopped
-    // without reporting an end).
-    m_videoPlayed += videoCheckPeriod;
-    const qint64 position = m_player->position();
-    if (position != m_videoPosition) {
-        m_videoPosition = position;
-        m_videoStill = am::DispatchTimeInterval::zero();
-    } else {
-        m_videoStill += videoCheckPeriod;
-    }
-    const qint64 duration = m_player->duration();
-    const bool overdue = duration > 0 && m_videoPlayed >= std::chrono::milliseconds(duration) + videoEndMargin;
-    if (m_videoStill < videoStallLimit && !overdue)
-        return;
-    const qint64 seconds = std::chrono::duration_cast<std::chrono::seconds>(overdue ? m_videoPlayed : m_videoStill).count();
+    const linecontrol::VideoProgressWatch::Sample& seen = m_videoWatch.lastSample();
     AM_LOG_AT(am::LogLevel::Warning,
-              (overdue ? QStringLiteral("Line-control preview: the video did not end %1 s after it started")
-                       : QStringLiteral("Line-control preview: the video made no progress for %1 s"))
-                      .arg(seconds) +
-                  QStringLiteral(" (player state %1, media status %2, at %3 of %4 ms); taken as ended")
-                      .arg(int(m_player->playbackState()))
-                      .arg(int(m_player->mediaStatus()))
-                      .arg(position)
-                      .arg(duration));
+              QStringLiteral("Line-control preview: %1 (player state %2, media status %3, at "
+                             "%4 of %5 ms); taken as ended")
+                  .arg(what)
+                  .arg(m_player ? int(m_player->playbackState()) : -1)
+                  .arg(m_player ? int(m_player->mediaStatus()) : -1)
+                  .arg(seen.positionMs)
+                  .arg(seen.durationMs));
     finish(generation);
 }
 
@@ -302,7 +309,7 @@ void LineControlPreview::finish(quint64 generation)
     if (generation != m_generation || m_endedGeneration == generation)
         return;
     m_endedGeneration = generation;
-    m_videoWatch.dispose();
+    m_videoWatch.forget();
     emit ended();
 }
 
@@ -311,7 +318,7 @@ void LineControlPreview::fail(quint64 generation, Failure failure)
     if (generation != m_generation || m_endedGeneration == generation)
         return;
     m_endedGeneration = generation;
-    m_videoWatch.dispose();
+    m_videoWatch.forget();
     if (m_player)
         m_player->stop();
     emit failed(failure);
@@ -322,7 +329,7 @@ void LineControlPreview::pausePreview()
 {
     if (m_player)
         m_player->pause();
-    m_videoWatch.dispose(); // a paused video never counts as stalled
+    m_videoWatch.stop(); // time paused counts toward no bound
     if (m_movie)
         m_movie->setPaused(true);
     if (!m_pictureWait.isDisposed()) {
@@ -348,7 +355,7 @@ void LineControlPreview::resumePreview()
     if (m_player) {
         m_player->play();
         if (m_videoGeneration == m_generation && m_endedGeneration != m_generation)
-            startVideoWatch();
+            m_videoWatch.resume();
     }
 }
 

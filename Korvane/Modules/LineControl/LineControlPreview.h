@@ -7,17 +7,20 @@
 //
 // The picture timer runs on the scheduler handed in; pause keeps its remaining time.
 //
-// A video that stops making progress while it plays ends all the same, with a warning in the
-// log, so that a display left running never hangs on one entry: its position unchanged for
-// videoStallLimit while it is meant to play (the player playing, loading, or stopped without
-// reporting its end), or no end videoEndMargin after its duration. Both count on the same scheduler, only while the video is not paused; an end the
-// player reports after that is not reported again.
+// A video that makes no progress ends all the same, with a warning in the log, so that a
+// display left running never hangs on one entry (linecontrol::VideoProgressWatch): its
+// position unchanged for videoStallLimit while the player plays loaded media, no playing for
+// videoWaitLimit (loading, buffering), or no end videoEndMargin of playing after its duration.
+// Only time the video is not paused counts; an end the player reports after that is not
+// reported again.
 //
 // The video view is made when the first video starts, and a player with its audio output
 // for each video: until then no media backend is loaded, whatever pictures and GIFs show.
 
 #include <Ambrel/Disposable.h>
 #include <Ambrel/Schedulers.h>
+
+#include "VideoProgressWatch.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -52,10 +55,11 @@ class LineControlPreview : public QWidget {
 public:
     enum class Failure { missing, unplayable };
     static constexpr am::DispatchTimeInterval pictureDuration = std::chrono::seconds(5);
-    static constexpr am::DispatchTimeInterval videoStallLimit = std::chrono::seconds(5);
-    static constexpr am::DispatchTimeInterval videoEndMargin = std::chrono::seconds(5);
+    static constexpr am::DispatchTimeInterval videoStallLimit = linecontrol::VideoProgressWatch::stallLimit;
+    static constexpr am::DispatchTimeInterval videoWaitLimit = linecontrol::VideoProgressWatch::waitLimit;
+    static constexpr am::DispatchTimeInterval videoEndMargin = linecontrol::VideoProgressWatch::endMargin;
     // How often a playing video's progress is looked at.
-    static constexpr am::DispatchTimeInterval videoCheckPeriod = std::chrono::milliseconds(500);
+    static constexpr am::DispatchTimeInterval videoCheckPeriod = linecontrol::VideoProgressWatch::checkPeriod;
 
     explicit LineControlPreview(am::SchedulerPtr scheduler, QWidget* parent = nullptr);
     ~LineControlPreview() override;
@@ -81,7 +85,10 @@ public:
     QMovie* movie() const { return m_movie; }
     bool isShowingPicture() const;
     bool isPictureTimerRunning() const { return !m_pictureWait.isDisposed(); }
-    bool isVideoWatchRunning() const { return !m_videoWatch.isDisposed(); }
+    bool isVideoWatchRunning() const { return m_videoWatch.isRunning(); }
+    // What the watch makes of the player's state: playing only while it plays loaded media.
+    static linecontrol::VideoProgressWatch::Phase videoPhase(QMediaPlayer::PlaybackState state,
+                                                             QMediaPlayer::MediaStatus status);
 
 signals:
     void failed(korvane::LineControlPreview::Failure failure);
@@ -97,8 +104,7 @@ private:
     void startGif(const QString& path);
     void startVideo(const QUrl& url);
     void showPlayView();
-    void startVideoWatch();
-    void checkVideoProgress(quint64 generation);
+    void videoExpired(quint64 generation, linecontrol::VideoProgressWatch::Verdict verdict);
     void finish(quint64 generation);
     void fail(quint64 generation, Failure failure);
     void rescale();
@@ -119,13 +125,9 @@ private:
     am::DispatchTimeInterval m_pictureStarted{0};
     bool m_picturePaused = false;
     int m_lastGifFrame = -1;
-    // The video's progress check: the position last seen, how long it has stood still, and
-    // how long the video has been let play.
-    am::Disposable m_videoWatch;
-    quint64 m_videoGeneration = 0; // the preview the player was made for
-    qint64 m_videoPosition = -1;
-    am::DispatchTimeInterval m_videoStill{0};
-    am::DispatchTimeInterval m_videoPlayed{0};
+    // The playing video's progress, and the preview the player was made for.
+    linecontrol::VideoProgressWatch m_videoWatch;
+    quint64 m_videoGeneration = 0;
 };
 
 } // namespace korvane

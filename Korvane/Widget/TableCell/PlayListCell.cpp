@@ -136,31 +136,31 @@ void PlayListCell::setIsPlaying(bool playing)
 void PlayListCell::setSelected(bool selected)
 {
     m_selected = selected;
-    m_coverView->setVisible(selected);
+    m_coverView->setVisible(selected || m_hovered);
+    setHoverControlsVisible(selected || m_hovered);
 }
 
 void PlayListCell::prepareForReuse()
 {
     m_isPlaying = false;
     m_selected = false;
+    m_hovered = false;
     m_coverView->hide();
     setHoverControlsVisible(false);
 }
 
 void PlayListCell::mouseEntered(const QPointF&)
 {
+    m_hovered = true;
     m_coverView->show();
-    m_stepper->show();
-    m_btnUpItem->show();
-    m_btnDownItem->show();
-    m_btnPlayItem->setVisible(!m_forbidPlay);
+    setHoverControlsVisible(true);
 }
 
 void PlayListCell::mouseExited(const QPointF&)
 {
-    if (!m_selected)
-        m_coverView->hide();
-    setHoverControlsVisible(false);
+    m_hovered = false;
+    m_coverView->setVisible(m_selected);
+    setHoverControlsVisible(m_selected);
 }
 
 void PlayListCell::setHoverControlsVisible(bool visible)

@@ -3,6 +3,7 @@
 #include "Modules/Playlist/Model/PlayListTableModel.h"
 #include "Widget/Basic/Colors.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDrag>
 #include <QHeaderView>
@@ -66,7 +67,12 @@ void PlayListTableView::setRowsModel(PlayListTableModel* model)
     connect(model, &QAbstractItemModel::modelReset, this, dirty);
     connect(model, &QAbstractItemModel::rowsInserted, this, dirty);
     connect(model, &QAbstractItemModel::rowsRemoved, this, dirty);
-    connect(model, &QAbstractItemModel::rowsMoved, this, dirty);
+    connect(model, &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int start, int, const QModelIndex&, int destination) {
+                m_dirty = true;
+                layoutCells();
+                selectMovedRow(destination > start ? destination - 1 : destination);
+            });
     connect(model, &QAbstractItemModel::dataChanged, this, dirty);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { layoutCells(); });
 }
@@ -98,9 +104,13 @@ int PlayListTableView::selectedRow() const
 
 void PlayListTableView::selectRow(int row)
 {
-    if (!m_model || !m_model->isValidRow(row))
+    if (!m_model || !m_model->isValidRow(row) || !selectionModel())
         return;
-    QTableView::selectRow(row);
+    // Not QTableView::selectRow: right to left, it looks for the column at the viewport's
+    // width, one past the last pixel of the one column, and selects nothing.
+    const QModelIndex index = m_model->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void PlayListTableView::updateGeometries()
@@ -143,6 +153,20 @@ void PlayListTableView::startDrag(Qt::DropActions supportedActions)
 
 void PlayListTableView::layoutCells()
 {
+    if (m_layingOut) {
+        m_layoutAgain = true;
+        return;
+    }
+    m_layingOut = true;
+    do {
+        m_layoutAgain = false;
+        placeCells();
+    } while (m_layoutAgain);
+    m_layingOut = false;
+}
+
+void PlayListTableView::placeCells()
+{
     // Every row is kRowHeight tall: the rows in view follow from the scroll offset alone,
     // also while the header is still catching up with a change of rows.
     const int count = m_model ? m_model->count() : 0;
@@ -176,6 +200,7 @@ void PlayListTableView::layoutCells()
                     cell = new PlayListCell(viewport());
                     m_cells.append(cell);
                 }
+                takeFocusFrom(cell);
                 cell->prepareForReuse();
                 if (m_configurator)
                     m_configurator(cell, row);
@@ -185,8 +210,29 @@ void PlayListTableView::layoutCells()
             cell->show();
         }
     }
-    for (PlayListCell* cell : std::as_const(freeCells))
+    for (PlayListCell* cell : std::as_const(freeCells)) {
+        takeFocusFrom(cell);
         cell->hide();
+    }
+}
+
+void PlayListTableView::takeFocusFrom(PlayListCell* cell)
+{
+    // Hiding a control that holds the focus (the pressed button, the play-count box) passes
+    // the focus on along the chain, and the table would move its current row to the next
+    // one: the table takes the focus itself first.
+    if (QWidget* focus = QApplication::focusWidget(); focus && cell->isAncestorOf(focus))
+        setFocus(Qt::OtherFocusReason);
+}
+
+void PlayListTableView::selectMovedRow(int to)
+{
+    if (!m_model || !m_model->isValidRow(to))
+        return;
+    // Cleared first: the selection model may have moved the selected row along already,
+    // without a word to those who follow the selection.
+    clearSelection();
+    selectRow(to);
 }
 
 } // namespace korvane

@@ -3,6 +3,9 @@
 // selection without highlight, internal drags of one row. Only the rows in view have a
 // row view (PlayListCell): the table keeps a few and reuses them as it scrolls, asking its
 // owner to configure each one for its row.
+//
+// A row moved in the model (its up or down button, a drop) becomes the selected row, whose
+// row view shows the controls to go on moving it.
 
 #include "Widget/TableCell/PlayListCell.h"
 
@@ -54,12 +57,19 @@ protected:
 
 private:
     void layoutCells();
+    void placeCells();
+    void takeFocusFrom(PlayListCell* cell);
+    void selectMovedRow(int to);
 
     PlayListTableModel* m_model = nullptr;
     CellConfigurator m_configurator;
     QList<PlayListCell*> m_cells;
     QHash<int, PlayListCell*> m_byRow;
     bool m_dirty = true;
+    // A layout asked for while one runs (configuring or hiding a row view can lead back to
+    // it) runs after it.
+    bool m_layingOut = false;
+    bool m_layoutAgain = false;
 };
 
 } // namespace korvane

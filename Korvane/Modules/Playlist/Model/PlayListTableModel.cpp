@@ -52,6 +52,11 @@ void PlayListTableModel::swapRows(int a, int b)
 {
     if (!isValidRow(a) || !isValidRow(b) || a == b)
         return;
+    // Neighbours change places as a move of the row at a, which views follow.
+    if (qAbs(a - b) == 1) {
+        moveRowTo(a, b);
+        return;
+    }
     m_rows.swapItemsAt(a, b);
     emit dataChanged(index(qMin(a, b)), index(qMax(a, b)));
 }

@@ -34,6 +34,7 @@ public:
     bool moveRowTo(int from, int to);
     // Sets a row's play count (decimal text).
     void setTimes(int row, qint64 times);
+    // Swaps two rows; neighbours by moving the row at a to b (views follow the moved row).
     void swapRows(int a, int b);
 
     // QAbstractItemModel
