@@ -118,6 +118,15 @@ private:
         return *m_sim;
     }
 
+    // Two simulated devices; the first one's password is remembered, so that a connect of it
+    // asks nothing.
+    SimHostThread& startTwoWithFirstRemembered(const QString& token)
+    {
+        SimHostThread& sim = startSim(token, 2);
+        manager()->addDevice(simName(sim, 0), kPassword);
+        return sim;
+    }
+
     // The screen shown, on the network view with the first device of a search picked.
     static void searchAndPick(ConnectViewController& screen, int expected = 3)
     {
@@ -726,10 +735,9 @@ private slots:
     // by another row. Connect then connects nobody, not even A with its remembered password.
     void pickNotFoundAgainIsClearedNotReplaced()
     {
-        SimHostThread& sim = startSim(QStringLiteral("pickgone"), 2);
+        SimHostThread& sim = startTwoWithFirstRemembered(QStringLiteral("pickgone"));
         const QString a = simName(sim, 0);
         const QString b = simName(sim, 1);
-        manager()->addDevice(a, kPassword);
         ScreenUnderTest fixture;
         ConnectViewController& screen = fixture.screen;
         searchAndPick(screen, 2);
@@ -769,10 +777,8 @@ private slots:
     // says to search again.
     void anotherDeviceAtThePickedAddressIsNamed()
     {
-        SimHostThread& sim = startSim(QStringLiteral("pickswap"), 2);
-        const QString a = simName(sim, 0);
+        SimHostThread& sim = startTwoWithFirstRemembered(QStringLiteral("pickswap"));
         const QString b = simName(sim, 1);
-        manager()->addDevice(a, kPassword);
         ScreenUnderTest fixture;
         ConnectViewController& screen = fixture.screen;
         searchAndPick(screen, 2);
