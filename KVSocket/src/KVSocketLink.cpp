@@ -217,12 +217,14 @@ void Link::abandonConnectForAnotherDevice()
     m_passwordOverride.reset();
     setState(State::Closed);
     // Its callers asked for the device it was made for: none of them hears of the other
-    // one's connection. Requests made for that device fail unsent (507) as they come up.
+    // one's connection. Requests made for that device fail unsent (507) now, not with the
+    // outcome of the next connect.
     const auto waiters = std::exchange(m_waiters, {});
     for (const auto& w : waiters) {
         if (w.second)
             w.second(KVOperation{}, socketCodeDeviceChanged, {});
     }
+    schedulePump();
 }
 
 bool Link::headMadeForAnotherDevice() const

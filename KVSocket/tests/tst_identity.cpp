@@ -164,8 +164,9 @@ private slots:
 
     // A connect to device 1 is under way (its password check answers late) when the socket
     // is set to device 2 and asked to connect: the connect to device 1 is abandoned and its
-    // caller told so (507); the caller for device 2 hears device 2's own answer, never
-    // device 1's success, and no password is taken as device 2's unless device 2 accepted it.
+    // caller and the request waiting for it told so (507); the caller for device 2 hears
+    // device 2's own answer, never device 1's success, and no password is taken as device
+    // 2's unless device 2 accepted it.
     void connectUnderWayForAnotherDevice_data()
     {
         QTest::addColumn<bool>("file");
@@ -193,6 +194,15 @@ private slots:
         socket->connectedWithSuccess(forFirst.completion(QStringLiteral("ok")),
                                      forFirst.completion(QStringLiteral("fail")));
         QVERIFY(waitFor([&] { return m_sim->host()->authAttempts() == 1; }));
+        Recorder madeForFirst;
+        if (auto* ins = dynamic_cast<KVInsSocket*>(socket.get()))
+            ins->fetchPlaylistsWithSuccess(madeForFirst.completion(QStringLiteral("ok")),
+                                           madeForFirst.completion(QStringLiteral("fail")));
+        else
+            static_cast<KVFileSocket*>(socket.get())
+                ->sendListWithName(QStringLiteral("a.txt"), QStringLiteral("x.mp4,1.0M,1,\r\n"), {},
+                                   madeForFirst.completion(QStringLiteral("ok")),
+                                   madeForFirst.completion(QStringLiteral("fail")));
 
         const QString password =
             rightPassword ? QStringLiteral("12345678") : QStringLiteral("wrong-password");
@@ -211,6 +221,8 @@ private slots:
         QVERIFY(forFirst.waitCount(1));
         QCOMPARE(forSecond.codes(), QList<int>{rightPassword ? socketCodeSuccess : socketCodeVerifyFailed});
         QCOMPARE(forFirst.codes(), QList<int>{socketCodeDeviceChanged});
+        QVERIFY(madeForFirst.waitCount(1));
+        QCOMPARE(madeForFirst.codes(), QList<int>{socketCodeDeviceChanged});
         QVERIFY(waited.elapsed() < late); // not held up by device 1's check
         QCOMPARE(socket->isDisconnected(), !rightPassword);
 
