@@ -138,6 +138,15 @@ QString memberAddressTakenText(const QString& answeredBy)
     return am::localized(QStringLiteral("kl_union_other_device_answers")).arg(answeredBy);
 }
 
+// A member's request that failed with code, in a message: as on every screen, except
+// another device at its address, which a union mends in its own way.
+QString memberRequestFailureText(int code, const QString& answeredBy)
+{
+    if (classifySocketCode(code) == KVFailureKind::wrongDevice)
+        return memberAddressTakenText(answeredBy);
+    return requestFailureText(code);
+}
+
 // Why a member's row stopped, in the operator's words.
 QString failureText(const MemberResult& result)
 {
@@ -294,9 +303,7 @@ UnionConfigViewController::UnionConfigViewController(std::shared_ptr<UnionData> 
     };
     hooks.tell = [tell](const QString& key, const QString& name) { tell(am::localized(key), name); };
     hooks.connectFailed = [tell](int code, const QString& name, const QString& answeredBy) {
-        tell(classifySocketCode(code) == KVFailureKind::wrongDevice ? memberAddressTakenText(answeredBy)
-                                                                    : requestFailureText(code),
-             name);
+        tell(memberRequestFailureText(code, answeredBy), name);
     };
     m_connector = new MemberConnector(m_manager, hooks, this);
 
@@ -954,15 +961,17 @@ void UnionConfigViewController::refreshWifiSyncAction()
                             screen->m_unionView->layoutItems(model->slaveList);
                     });
                 },
-                [onGui, master](const KVOperation&, int code, const KVResult&) {
-                    onGui([code, master](UnionConfigViewController* screen) {
-                        screen->setRefreshEnabled(true);
-                        if (code == socketCodeUnsupported)
-                            screen->showWifiSyncUnsupported(master);
-                        else
-                            Utils::shareInstance()->showDialogWithType(
-                                Utils::information, requestFailureText(code), Utils::ClickAction());
-                    });
+                [onGui, master](const KVOperation& operation, int code, const KVResult&) {
+                    onGui(
+                        [code, master, answeredBy = operation.answeredBy](UnionConfigViewController* screen) {
+                            screen->setRefreshEnabled(true);
+                            if (code == socketCodeUnsupported)
+                                screen->showWifiSyncUnsupported(master);
+                            else
+                                Utils::shareInstance()->showDialogWithType(
+                                    Utils::information, memberRequestFailureText(code, answeredBy),
+                                    Utils::ClickAction());
+                        });
                 });
     });
 }
