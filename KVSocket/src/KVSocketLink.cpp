@@ -97,9 +97,10 @@ void Link::requestConnect(KVCompletion success, KVCompletion failure)
             Qt::QueuedConnection);
         return;
     }
+    if (connectUnderWay() && servesAnotherDevice())
+        abandonConnectForAnotherDevice();
     m_waiters.append({std::move(success), std::move(failure)});
-    if (m_state != State::Connecting && m_state != State::CheckingPassword &&
-        m_state != State::AskingPassword)
+    if (!connectUnderWay())
         startConnect(false);
 }
 
@@ -190,8 +191,41 @@ void Link::pump()
         startConnect(false);
         break;
     default:
-        break; // a connect is under way; the queue waits for it
+        // A connect is under way; the queue waits for it, unless it is to another device
+        // than the one the socket serves now.
+        if (servesAnotherDevice()) {
+            abandonConnectForAnotherDevice();
+            startConnect(false);
+        }
+        break;
     }
+}
+
+bool Link::connectUnderWay() const
+{
+    return m_state == State::Connecting || m_state == State::CheckingPassword ||
+           m_state == State::AskingPassword;
+}
+
+void Link::abandonConnectForAnotherDevice()
+{
+    const LinkSettings live = m_shared->snapshot();
+    qCInfo(lcSocket).noquote() << roleName(m_shared->role) << "link: the connect to" << m_connectSettings.ip
+                               << m_connectSettings.deviceName << "is abandoned, the socket serves" << live.ip
+                               << live.deviceName << "now";
+    tearDownSocket();
+    m_password.clear();
+    m_passwordOverride.reset();
+    setState(State::Closed);
+    // Its callers asked for the device it was made for: none of them hears of the other
+    // one's connection. Requests made for that device fail unsent (507) now, not with the
+    // outcome of the next connect.
+    const auto waiters = std::exchange(m_waiters, {});
+    for (const auto& w : waiters) {
+        if (w.second)
+            w.second(KVOperation{}, socketCodeDeviceChanged, {});
+    }
+    schedulePump();
 }
 
 bool Link::headMadeForAnotherDevice() const
@@ -256,7 +290,7 @@ void Link::reportRemoved(std::unique_ptr<Job> job, const Outcome& outcome)
     std::optional<RequestDeviceScope> forDevice;
     if (reporting->deviceNamed)
         forDevice.emplace(reporting->deviceName);
-    reporting->report(KVOperation{reporting->op(), reporting->seq}, outcome);
+    reporting->report(KVOperation{reporting->op(), reporting->seq, outcome.answeredBy}, outcome);
     schedulePump();
 }
 
@@ -280,7 +314,8 @@ void Link::failQueued(int code, bool includeQueued)
     updateHeadOp();
     for (auto& job : failing) {
         const KVResult result = job->failureResult();
-        reportRemoved(std::move(job), Outcome{code, result});
+        reportRemoved(std::move(job),
+                      Outcome{code, result, code == socketCodeWrongDevice ? m_answeredBy : QString()});
     }
     if (!m_jobs.empty())
         schedulePump();
@@ -303,16 +338,24 @@ void Link::startConnect(bool retry)
     m_helloSeen = false;
     m_macSent = false;
     m_deviceName.clear();
+    m_answeredBy.clear();
 
     tearDownSocket();
     const QHostAddress address(m_connectSettings.ip);
     if (address.isNull() || m_connectSettings.port == 0) {
-        qCWarning(lcSocket) << roleName(m_shared->role) << "link has no address to connect to";
+        // Without a name either, no device was ever chosen for this socket: a failure of its
+        // own, since nothing failed to answer.
+        const bool noDevice = m_connectSettings.ip.isEmpty() && m_connectSettings.deviceName.isEmpty();
+        if (noDevice)
+            qCInfo(lcSocket) << roleName(m_shared->role)
+                             << "link has no device to connect to: none was chosen";
+        else
+            qCWarning(lcSocket) << roleName(m_shared->role) << "link has no address to connect to";
         QMetaObject::invokeMethod(
             this,
-            [this] {
+            [this, noDevice] {
                 if (m_state == State::Connecting)
-                    finishConnect(socketCodeConnectFailed);
+                    finishConnect(noDevice ? socketCodeNoDevice : socketCodeConnectFailed);
             },
             Qt::QueuedConnection);
         return;
@@ -377,6 +420,7 @@ void Link::handleHandshakeFrame(const wire::Frame& frame)
             qCWarning(lcSocket).noquote()
                 << roleName(m_shared->role) << "link:" << hello->name << "answers at" << m_connectSettings.ip
                 << "in place of" << expected;
+            m_answeredBy = hello->name;
             finishConnect(socketCodeWrongDevice);
             return;
         }
@@ -463,10 +507,11 @@ void Link::finishConnect(int code)
     setState(State::Failed);
     m_passwordOverride.reset();
     m_askedPassword = false;
+    const KVOperation operation{0, 0, code == socketCodeWrongDevice ? m_answeredBy : QString()};
     const auto waiters = std::exchange(m_waiters, {});
     for (const auto& w : waiters) {
         if (w.second)
-            w.second(KVOperation{}, code, {});
+            w.second(operation, code, {});
     }
     failQueued(code, true);
 }

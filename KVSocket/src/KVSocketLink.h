@@ -74,8 +74,15 @@ struct LinkShared {
 class Link;
 
 struct Outcome {
+    Outcome() = default;
+    Outcome(int code, KVResult result, QString answeredBy = QString())
+        : code(code), result(std::move(result)), answeredBy(std::move(answeredBy))
+    {
+    }
+
     int code = socketCodeSuccess;
     KVResult result;
+    QString answeredBy; // 506: the name the device at the address greeted with
 };
 
 // One request in the queue. The link removes a job from the queue before it reports, so
@@ -163,6 +170,10 @@ private:
     // The head is for another device than the socket serves now: it fails unsent.
     bool headMadeForAnotherDevice() const;
     void reconnectForAnotherDevice();
+    bool connectUnderWay() const;
+    // Ends a connect under way to another device than the socket serves now; its callers
+    // fail with 507. The caller starts the connect to the device served now.
+    void abandonConnectForAnotherDevice();
     void pump();
     void schedulePump();
     void startConnect(bool retry);
@@ -202,6 +213,7 @@ private:
     std::optional<QByteArray> m_passwordOverride; // typed after a refusal, for one retry
     bool m_askedPassword = false;
     QString m_deviceName;
+    QString m_answeredBy; // the other device's name when this connect met one (506)
     QByteArray m_nonce;
     QByteArray m_cnonce;
     QByteArray m_password; // sent in this handshake

@@ -165,10 +165,19 @@ void TestHandshake::connectFailures()
     QCOMPARE(connectAndWait(*refused), int(socketCodeConnectFailed));
     m_sim->device(1)->updateFaults([](SimDeviceFaults& f) { f.refuseConnections = false; });
 
-    // A socket without an address fails cleanly too.
+    // A socket set to a device without an address fails cleanly too; one set to no device
+    // at all (none was ever chosen) says so with a code of its own.
     expectWarning("has no address to connect to");
+    auto unplaced = KVInsSocket::create();
+    unplaced->setDeviceName(m_sim->device(1)->name());
+    QCOMPARE(connectAndWait(*unplaced), int(socketCodeConnectFailed));
     auto empty = KVInsSocket::create();
-    QCOMPARE(connectAndWait(*empty), int(socketCodeConnectFailed));
+    Recorder request;
+    empty->sendInsWithType(insQueryStatus, 0, request.completion("ok"), request.completion("fail"));
+    QCOMPARE(connectAndWait(*empty), int(socketCodeNoDevice));
+    QVERIFY(request.waitCount(1));
+    QCOMPARE(request.codes(), QList<int>{socketCodeNoDevice});
+    QCOMPARE(classifySocketCode(socketCodeNoDevice), KVFailureKind::noDevice);
 }
 
 namespace {

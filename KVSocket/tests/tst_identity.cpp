@@ -9,6 +9,7 @@
 #include "KVSocket/KVRequestDevice.h"
 #include "KVSocket/KVWire.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <atomic>
@@ -161,6 +162,84 @@ private slots:
         socket->setDeviceName(m_sim->device(0)->name());
         QCOMPARE(request(*socket), int(socketCodeSuccess));
         QCOMPARE(opsOf(*m_sim, 0), QList<quint16>{requestOp(file)});
+    }
+
+    // A connect to device 1 is under way (its password check answers late) when the socket
+    // is set to device 2 and asked to connect: the connect to device 1 is abandoned and its
+    // caller and the request waiting for it told so (507); the caller for device 2 hears
+    // device 2's own answer, never device 1's success, and no password is taken as device
+    // 2's unless device 2 accepted it.
+    void connectUnderWayForAnotherDevice_data()
+    {
+        QTest::addColumn<bool>("file");
+        QTest::addColumn<bool>("rightPassword");
+        for (const bool file : {false, true}) {
+            const char* kind = file ? "file" : "ins";
+            QTest::addRow("%s: wrong password for device 2", kind) << file << false;
+            QTest::addRow("%s: right password for device 2", kind) << file << true;
+        }
+    }
+
+    void connectUnderWayForAnotherDevice()
+    {
+        QFETCH(bool, file);
+        QFETCH(bool, rightPassword);
+        SimDevice* first = m_sim->device(0);
+        SimDevice* second = m_sim->device(1);
+        const int late = scaled(1500);
+        first->updateFaults([late](SimDeviceFaults& f) { f.handshakeDelayMs = late; });
+        TestDelegate delegate;
+        delegate.answersInput = false; // a refused file socket asks nobody
+        const auto socket = socketFor(file, *m_sim, 0, &delegate);
+        socket->setDeviceName(first->name());
+        Recorder forFirst;
+        socket->connectedWithSuccess(forFirst.completion(QStringLiteral("ok")),
+                                     forFirst.completion(QStringLiteral("fail")));
+        QVERIFY(waitFor([&] { return m_sim->host()->authAttempts() == 1; }));
+        Recorder madeForFirst;
+        if (auto* ins = dynamic_cast<KVInsSocket*>(socket.get()))
+            ins->fetchPlaylistsWithSuccess(madeForFirst.completion(QStringLiteral("ok")),
+                                           madeForFirst.completion(QStringLiteral("fail")));
+        else
+            static_cast<KVFileSocket*>(socket.get())
+                ->sendListWithName(QStringLiteral("a.txt"), QStringLiteral("x.mp4,1.0M,1,\r\n"), {},
+                                   madeForFirst.completion(QStringLiteral("ok")),
+                                   madeForFirst.completion(QStringLiteral("fail")));
+
+        const QString password =
+            rightPassword ? QStringLiteral("12345678") : QStringLiteral("wrong-password");
+        socket->setIP(second->ip());
+        socket->setDeviceName(second->name());
+        if (auto* ins = dynamic_cast<KVInsSocket*>(socket.get()))
+            ins->setVerifyData(password.toUtf8());
+        else
+            static_cast<KVFileSocket*>(socket.get())->setWifiPwd(password);
+        Recorder forSecond;
+        QElapsedTimer waited;
+        waited.start();
+        socket->connectedWithSuccess(forSecond.completion(QStringLiteral("ok")),
+                                     forSecond.completion(QStringLiteral("fail")));
+        QVERIFY(forSecond.waitCount(1));
+        QVERIFY(forFirst.waitCount(1));
+        QCOMPARE(forSecond.codes(), QList<int>{rightPassword ? socketCodeSuccess : socketCodeVerifyFailed});
+        QCOMPARE(forFirst.codes(), QList<int>{socketCodeDeviceChanged});
+        QVERIFY(madeForFirst.waitCount(1));
+        QCOMPARE(madeForFirst.codes(), QList<int>{socketCodeDeviceChanged});
+        QVERIFY(waited.elapsed() < late); // not held up by device 1's check
+        QCOMPARE(socket->isDisconnected(), !rightPassword);
+
+        // Device 1's check never came to an answer; device 2 checked the password it was given.
+        QTest::qWait(late);
+        QCOMPARE(m_sim->host()->handshakeLog().size(), 1);
+        QCOMPARE(m_sim->host()->handshakeLog().first().device, 1);
+        QCOMPARE(m_sim->host()->handshakeLog().first().status,
+                 rightPassword ? int(socketCodeSuccess) : int(socketCodeVerifyFailed));
+        QCOMPARE(first->connectionCount(), 0);
+        QCOMPARE(delegate.countOf(QStringLiteral("checked:")), rightPassword ? 1 : 0);
+        QCOMPARE(delegate.countOf(QStringLiteral("checked:") + first->name()), 0);
+        QVERIFY(m_sim->host()->requestLog().isEmpty());
+        QCOMPARE(forFirst.calls().size(), 1);
+        QCOMPARE(forSecond.calls().size(), 1);
     }
 
     // A batch under way when the socket is set to device 2: the file being sent ends on

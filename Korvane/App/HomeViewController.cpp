@@ -389,10 +389,10 @@ void HomeViewController::shouldSelectRow(int row, std::function<void(bool)> answ
     m_gateTimer.start(m_rowGateWaitMs);
     // The socket answers on its own thread; the outcome is taken on this one.
     const auto report = [self = QPointer<HomeViewController>(this), generation](bool connected) {
-        return [self, generation, connected](const KVOperation&, int code, const KVResult&) {
-            am::MainAsync([self, generation, connected, code] {
+        return [self, generation, connected](const KVOperation& operation, int code, const KVResult&) {
+            am::MainAsync([self, generation, connected, code, answeredBy = operation.answeredBy] {
                 if (self)
-                    self->gateFinished(generation, connected, code);
+                    self->gateFinished(generation, connected, code, answeredBy);
             });
         };
     };
@@ -411,7 +411,7 @@ void HomeViewController::cancelGate()
     }
 }
 
-void HomeViewController::gateFinished(quint64 generation, bool connected, int code)
+void HomeViewController::gateFinished(quint64 generation, bool connected, int code, const QString& answeredBy)
 {
     if (generation != m_gateGeneration || m_gateRow < 0)
         return;
@@ -423,7 +423,7 @@ void HomeViewController::gateFinished(quint64 generation, bool connected, int co
     }
     AM_LOG_WARNING(QStringLiteral("reconnect failed; back to the connect row"));
     QPointer<HomeViewController> self(this);
-    m_utils->showDialogWithType(Utils::information, am::localized(Utils::connectFailureKey(code)),
+    m_utils->showDialogWithType(Utils::information, Utils::connectFailureText(code, answeredBy),
                                 Utils::ClickAction());
     if (self && self->m_currentContentViewType != homeRowConnect)
         self->switchToViewControllerType(homeRowConnect);

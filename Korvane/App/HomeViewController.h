@@ -134,7 +134,7 @@ private:
     void setCurrentCell(HomeMenuCell* cell);
     void userRequestedRow(int row);
     // `code`: the socket's result (the time-out of the gate counts as 501).
-    void gateFinished(quint64 generation, bool connected, int code);
+    void gateFinished(quint64 generation, bool connected, int code, const QString& answeredBy = QString());
     void cancelGate();
     // Runs the work on the GUI thread: at once when already there, else queued; dropped
     // when this screen is gone by then.

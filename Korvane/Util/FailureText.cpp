@@ -5,7 +5,14 @@
 
 namespace korvane {
 
-QString requestFailureText(int code)
+QString otherDeviceAnswersText(const QString& answeredBy)
+{
+    if (answeredBy.isEmpty())
+        return am::localized(QStringLiteral("kl_other_device_answers"));
+    return am::localized(QStringLiteral("kl_named_device_answers")).arg(answeredBy);
+}
+
+QString requestFailureText(int code, const QString& answeredBy)
 {
     switch (classifySocketCode(code)) {
     case KVFailureKind::passwordRefused:
@@ -25,9 +32,11 @@ QString requestFailureText(int code)
     case KVFailureKind::badAnswer:
         return am::localized(QStringLiteral("kl_request_bad_answer"));
     case KVFailureKind::wrongDevice:
-        return am::localized(QStringLiteral("kl_other_device_answers"));
+        return otherDeviceAnswersText(answeredBy);
     case KVFailureKind::deviceChanged:
         return am::localized(QStringLiteral("kl_request_device_changed"));
+    case KVFailureKind::noDevice:
+        return am::localized(QStringLiteral("kl_no_device_connected"));
     case KVFailureKind::refused:
         break;
     }

@@ -2,9 +2,11 @@
 
 #include "App/MainWindowContent.h"
 #include "Util/DialogWindowController.h"
+#include "Util/FailureText.h"
 #include "Util/NmDbusWifiBackend.h"
 
 #include <Ambrel/Environment.h>
+#include <Ambrel/Localized.h>
 #include <Ambrel/Log.h>
 #include <KVDevice/KVDevice.h>
 #include <KVSocket/KVCodes.h>
@@ -269,10 +271,19 @@ QString Utils::connectFailureKey(int code)
         return QStringLiteral("kl_request_bad_answer");
     case KVFailureKind::wrongDevice:
         return QStringLiteral("kl_other_device_answers");
+    case KVFailureKind::noDevice:
+        return QStringLiteral("kl_no_device_connected");
     default:
         // No answer, nothing to reach, nothing sent: the connection's own tip.
         return QStringLiteral("kl_conn_fail_tip");
     }
+}
+
+QString Utils::connectFailureText(int code, const QString& answeredBy)
+{
+    if (classifySocketCode(code) == KVFailureKind::wrongDevice)
+        return otherDeviceAnswersText(answeredBy);
+    return am::localized(connectFailureKey(code));
 }
 
 QMap<QString, QString> Utils::getParametersWithWifiName(const QString& wifiName) const

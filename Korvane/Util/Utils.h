@@ -109,9 +109,11 @@ public:
 
     // The message key for a connect that failed with `code`, as classifySocketCode sorts
     // it: the password refused (302, 303), the connection lost, an answer not understood,
-    // another device answering at the address (506), a refusal of the device's own, or (no
-    // answer, not reachable) the connection's tip.
+    // another device answering at the address (506), no device chosen yet (508), a refusal
+    // of the device's own, or (no answer, not reachable) the connection's tip.
     static QString connectFailureKey(int code);
+    // Its text; for 506 naming the device that answers (the failed operation's answeredBy).
+    static QString connectFailureText(int code, const QString& answeredBy);
 
     // "1.50K": the size with two decimals and the unit B, K, M or G.
     static QString fileSizeToshow(qint64 bytes);

@@ -118,6 +118,15 @@ private:
         return *m_sim;
     }
 
+    // Two simulated devices; the first one's password is remembered, so that a connect of it
+    // asks nothing.
+    SimHostThread& startTwoWithFirstRemembered(const QString& token)
+    {
+        SimHostThread& sim = startSim(token, 2);
+        manager()->addDevice(simName(sim, 0), kPassword);
+        return sim;
+    }
+
     // The screen shown, on the network view with the first device of a search picked.
     static void searchAndPick(ConnectViewController& screen, int expected = 3)
     {
@@ -634,8 +643,9 @@ private slots:
     }
     // Search lists A and B; the operator searches again and, while that runs, picks B and
     // connects; the search ends while the password is asked for (before the first
-    // question, or before the question after B refused its remembered password) and picks
-    // A in the list. The connect is B's from start to end.
+    // question, or before the question after B refused its remembered password) without
+    // B: the pick is cleared, no other row takes its place. The connect is B's from start
+    // to end.
     void searchEndingWhileAskedLeavesTheChosenDevice_data()
     {
         QTest::addColumn<QString>("remembered"); // B's, before the connect; empty: none
@@ -664,13 +674,13 @@ private slots:
         screen.btnSearchDevice()->click();
         QVERIFY(screen.circleProgress()->isAnimating());
         pick(screen, 1);
-        // The password is typed once the search has ended and picked A in the list.
+        // The password is typed once the search has ended and cleared the pick.
         apptest::Answer typed = apptest::Answer::typed(kPassword);
-        typed.ready = [discovery = m_discovery, shown = QPointer<ConnectViewController>(&screen), a,
+        typed.ready = [discovery = m_discovery, shown = QPointer<ConnectViewController>(&screen),
                        released = false]() mutable {
             if (!std::exchange(released, true))
                 discovery->release();
-            return shown && !shown->circleProgress()->isAnimating() && shown->selectedDevice()->name() == a;
+            return shown && !shown->circleProgress()->isAnimating() && !shown->selectedDevice();
         };
         m_answerer->answers = {typed};
         screen.btnConnectDevice()->click();
@@ -681,8 +691,8 @@ private slots:
         for (const QString& key : questions)
             asked << am::localized(key);
         QCOMPARE(m_answerer->texts(), QStringList{asked.join(QLatin1Char('\n'))});
-        // The list shows what the search found; the connect was B's.
-        QCOMPARE(screen.searchComboBoxView()->getSelectedString(), a);
+        // The list shows what the search found, no row picked; the connect was B's.
+        QVERIFY(screen.searchComboBoxView()->getSelectedString().isEmpty());
         QCOMPARE(manager()->currentDeviceName(), b);
         const std::shared_ptr<KVDevice> current = manager()->device();
         QCOMPARE(current->wifiName(), b);
@@ -718,6 +728,68 @@ private slots:
         QVERIFY(fixture.delegate.reports.first().succeeded);
         QCOMPARE(manager()->currentDeviceName(), b);
         nextRequestReachesOnly(sim, 1);
+    }
+
+    // The operator picks B while a search runs and that search's answers do not include B
+    // (a missed discovery answer): the pick is cleared and the operator told, never replaced
+    // by another row. Connect then connects nobody, not even A with its remembered password.
+    void pickNotFoundAgainIsClearedNotReplaced()
+    {
+        SimHostThread& sim = startTwoWithFirstRemembered(QStringLiteral("pickgone"));
+        const QString a = simName(sim, 0);
+        const QString b = simName(sim, 1);
+        ScreenUnderTest fixture;
+        ConnectViewController& screen = fixture.screen;
+        searchAndPick(screen, 2);
+
+        m_discovery->setAnswer({apptest::entriesOf(sim).first()});
+        m_discovery->hold();
+        screen.btnSearchDevice()->click();
+        pick(screen, 1);
+        m_discovery->release();
+        QTRY_VERIFY(!screen.circleProgress()->isAnimating());
+        QTRY_COMPARE(m_answerer->texts(),
+                     QStringList{am::localized(QStringLiteral("kl_chosen_device_not_found")).arg(b)});
+        QVERIFY(!screen.selectedDevice());
+        QVERIFY(!screen.IsReadyForNetworkConnect());
+        QVERIFY(screen.searchComboBoxView()->getSelectedString().isEmpty());
+        QCOMPARE(screen.deviceList().size(), 1);
+
+        screen.btnConnectDevice()->click();
+        QTRY_COMPARE(m_answerer->seen.size(), 2);
+        QCOMPARE(m_answerer->texts().last(), am::localized(QStringLiteral("kl_not_selected_device")));
+        QTest::qWait(kvtest::scaled(300));
+        QVERIFY(!screen.isConnecting());
+        QVERIFY(fixture.delegate.reports.isEmpty());
+        QCOMPARE(sim.host()->authAttempts(), 0);
+        QCOMPARE(sim.device(0)->connectionCount(), 0);
+
+        // Picked from what this search found, it connects as ever.
+        pick(screen, 0);
+        screen.btnConnectDevice()->click();
+        QTRY_COMPARE(fixture.delegate.reports.size(), 1);
+        QVERIFY(fixture.delegate.reports.first().succeeded);
+        QCOMPARE(manager()->currentDeviceName(), a);
+    }
+
+    // The picked device's address went to another device since the search: the connect
+    // fails without a password question, and the message names the device that answers and
+    // says to search again.
+    void anotherDeviceAtThePickedAddressIsNamed()
+    {
+        SimHostThread& sim = startTwoWithFirstRemembered(QStringLiteral("pickswap"));
+        const QString b = simName(sim, 1);
+        ScreenUnderTest fixture;
+        ConnectViewController& screen = fixture.screen;
+        searchAndPick(screen, 2);
+        sim.host()->swapAddresses(0, 1);
+        pick(screen, 0);
+        screen.btnConnectDevice()->click();
+        QTRY_COMPARE(fixture.delegate.reports.size(), 1);
+        QVERIFY(!fixture.delegate.reports.first().succeeded);
+        QTRY_COMPARE(m_answerer->texts(),
+                     QStringList{am::localized(QStringLiteral("kl_named_device_answers")).arg(b)});
+        QCOMPARE(sim.host()->authAttempts(), 0);
     }
 
     // B's connect is under way (its password check answers late) when the operator goes

@@ -568,6 +568,7 @@ private slots:
     {
         const QString name = m_sim->device(0)->state().name;
         const QString ip = m_sim->device(0)->ip();
+        const QString answering = m_sim->device(1)->state().name;
         m_sim->host()->swapAddresses(0, 1);
         m_sim->host()->clearRequestLog();
         m_sim->host()->resetCounters();
@@ -586,6 +587,10 @@ private slots:
                                                    saved.completion(QStringLiteral("fail")));
         QVERIFY(saved.waitCount(1));
         QCOMPARE(saved.codes(), QList<int>{socketCodeWrongDevice});
+        // The failure names the device that answers, for the message to name it.
+        QCOMPARE(saved.calls().first().operation.answeredBy, answering);
+        QCOMPARE(requestFailureText(socketCodeWrongDevice, answering),
+                 am::localized(QStringLiteral("kl_named_device_answers")).arg(answering));
         QVERIFY(m_sim->host()->requestLog().isEmpty());
         QCOMPARE(m_sim->host()->authAttempts(), 0);
     }
@@ -622,14 +627,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(screen.sheet() && !screen.fanOut(), kvtest::scaled(20000));
         parvel::MultyProgressDialogController* sheet = screen.sheet();
         QTRY_VERIFY(!sheet->summaryLabel()->isHidden());
-        const QString why = am::localized(QStringLiteral("kl_other_device_answers"));
+        // Each row names the member that answers at its address now, and the union's steps.
+        const auto why = [&data](int i) {
+            return am::localized(QStringLiteral("kl_union_other_device_answers"))
+                .arg(data->devices()[0][1 - i]->name());
+        };
         for (int i = 0; i < 2; ++i)
-            QCOMPARE(sheet->rowText(i), data->devices()[0][i]->name() + QStringLiteral(": ") + why);
+            QCOMPARE(sheet->rowText(i), data->devices()[0][i]->name() + QStringLiteral(": ") + why(i));
         // The operation's question, then each member named with the reason; no password
         // was asked for.
         QTRY_COMPARE(answerer.seen.size(), 3);
         for (int i = 0; i < 2; ++i)
-            QVERIFY(answerer.texts().contains(why + QLatin1Char('\n') + data->devices()[0][i]->name()));
+            QVERIFY(answerer.texts().contains(why(i) + QLatin1Char('\n') + data->devices()[0][i]->name()));
 
         // Their tiles neither.
         const QString folder = m_dir.filePath(QStringLiteral("hall_movie_1x2"));
@@ -644,9 +653,11 @@ private slots:
         UploadFanOut uploads(&limiter, &connector, tileUploads(folder, *data));
         uploads.start();
         QTRY_VERIFY_WITH_TIMEOUT(uploads.isFinished(), kvtest::scaled(20000));
-        for (const MemberResult& result : uploads.results()) {
+        for (int i = 0; i < 2; ++i) {
+            const MemberResult& result = uploads.results().at(i);
             QVERIFY(!result.success);
             QCOMPARE(result.code, int(socketCodeWrongDevice));
+            QCOMPARE(result.answeredBy, data->devices()[0][1 - i]->name());
         }
 
         QVERIFY(m_sim->host()->requestLog().isEmpty());

@@ -221,9 +221,11 @@ private slots:
 
     void failedReconnect_data()
     {
-        // 0 refused connection, 1 silent device, 2 refused password, 3 no proof of the password
+        // 0 refused connection, 1 silent device, 2 refused password, 3 no proof of the password,
+        // 4 no device chosen yet (a fresh start): said as such, not as a device that failed
         QTest::addColumn<int>("fault");
         QTest::addColumn<QString>("message");
+        QTest::newRow("no device chosen") << 4 << "kl_no_device_connected";
         QTest::newRow("refused") << 0 << "kl_conn_fail_tip";
         QTest::newRow("silent device") << 1 << "kl_conn_fail_tip";
         QTest::newRow("password refused") << 2 << "kl_password_refused";
@@ -243,7 +245,13 @@ private slots:
             config.faults.badDeviceMac = fault == 3;
         });
         QVERIFY(m_sim);
-        apptest::pointAtSimulatedDevice(*m_sim, kPassword);
+        if (fault == 4) {
+            manager()->configDeviceWithWifiName(QString());
+            QVERIFY(manager()->device()->IP().isEmpty());
+            QVERIFY(apptest::disconnectMainSocket());
+        } else {
+            apptest::pointAtSimulatedDevice(*m_sim, kPassword);
+        }
         apptest::DialogAnswerer answerer;
 
         HomeViewController home;

@@ -7,6 +7,7 @@
 #include "Modules/Playlist/Model/MultyListRules.h"
 #include "Modules/Playlist/Model/UploadBatch.h"
 #include "Util/FailureText.h"
+#include "Util/Utils.h"
 
 #include <Ambrel/Localized.h>
 #include <KVSocket/KVCodes.h>
@@ -34,6 +35,9 @@ class PlaylistListsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The texts that carry a name are checked with it in place.
+    void initTestCase() { QVERIFY(am::installLanguageTables(QStringLiteral("en"))); }
+
     void namesReply_data()
     {
         QTest::addColumn<QString>("text");
@@ -140,6 +144,27 @@ private slots:
                                  << "kl_upload_reason_protocol";
         QTest::newRow("write time-out") << 505 << KVFailureKind::noAnswer << "kl_request_no_answer"
                                         << "kl_upload_reason_no_answer";
+        QTest::newRow("no device chosen") << 508 << KVFailureKind::noDevice << "kl_no_device_connected"
+                                          << "kl_upload_reason_no_device";
+    }
+
+    // Another device answers at the address (506): the device that answers is named (as
+    // plain outside text) with the step that works, search again; unnamed when not known.
+    void otherDeviceAnswersIsNamed()
+    {
+        const QString other = QStringLiteral("Korvane_<b>x</b>_SIM0002");
+        QCOMPARE(requestFailureText(socketCodeWrongDevice, other),
+                 am::localized(QStringLiteral("kl_named_device_answers")).arg(other));
+        QCOMPARE(requestFailureText(socketCodeWrongDevice),
+                 am::localized(QStringLiteral("kl_other_device_answers")));
+        QCOMPARE(uploadFailureReason(socketCodeWrongDevice, other),
+                 am::localized(QStringLiteral("kl_upload_reason_other_device")).arg(other));
+        UploadSummary summary(2);
+        summary.record(true, QStringLiteral("a.mp4"));
+        summary.record(false, QStringLiteral("b.mp4"), socketCodeWrongDevice, other);
+        QVERIFY(summary.failureReport().contains(other));
+        QCOMPARE(Utils::connectFailureText(socketCodeWrongDevice, other),
+                 requestFailureText(socketCodeWrongDevice, other));
     }
 
     void failureTexts()

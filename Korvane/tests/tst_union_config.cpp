@@ -578,7 +578,12 @@ private slots:
                                      data->devices()[0][1]->ip() == m_sim->device(1)->ip(),
                                  kvtest::scaled(10000));
         QCOMPARE(data->devices()[0][2]->ip(), QStringLiteral("10.9.9.3"));
+        QVERIFY(m_answerer->seen.isEmpty());
         screen.sheet()->confirmBtn()->click();
+        // The member the search never reported is named, not left at 0 % unexplained.
+        QTRY_COMPARE(m_answerer->texts(),
+                     QStringList{am::localized(QStringLiteral("kl_union_members_not_found"))
+                                     .arg(data->devices()[0][2]->name())});
         const auto stored = UnionDataUtil::fetchLocalDataList(UnionDataUtil::localDataUrl());
         QVERIFY(!stored.isEmpty());
         QCOMPARE(stored.last()->deviceAt(1, 1)->ip(), m_sim->device(0)->ip());

@@ -68,7 +68,7 @@ private:
         hooks.tell = [this](const QString& key, const QString& name) {
             m_told << am::localized(key) + QLatin1Char(' ') + name;
         };
-        hooks.connectFailed = [this](int code, const QString& name) {
+        hooks.connectFailed = [this](int code, const QString& name, const QString&) {
             m_told << korvane::requestFailureText(code) + QLatin1Char(' ') + name;
         };
         return std::make_unique<MemberConnector>(m_manager.get(), hooks);

@@ -1,6 +1,7 @@
 // A window with a sample of the shell's keyed texts in the language given on the command
 // line, laid out right to left for Arabic; with "dialog" also the legacy input dialog over
-// it. Nothing here is a screen of the product.
+// it, with "connect" the connect screen's messages that name a device. Nothing here is a
+// screen of the product.
 
 #include "GalleryStart.h"
 
@@ -154,18 +155,33 @@ int main(int argc, char* argv[])
     grid->addWidget(modeSelect(), 0, 0, 1, 3);
     grid->addWidget(listHeader(), 1, 0, 1, 3);
 
-    auto* info = new DialogInfoViewController;
-    info->setInfoString(am::localized(QStringLiteral("kl_conn_fail_tip")));
-    auto* input = new DialogInputViewController;
-    // Asked again after the device refused the remembered password.
-    input->setInfoString(am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') +
-                         am::localized(QStringLiteral("kl_psd")));
-    input->inputField()->setText(QStringLiteral("password"));
-    auto* ensure = new DialogEnsureViewController;
-    ensure->setInfoString(am::localized(QStringLiteral("kl_confirm_operate")));
-    grid->addWidget(dialogSample(info), 2, 0);
-    grid->addWidget(dialogSample(input), 2, 1);
-    grid->addWidget(dialogSample(ensure), 2, 2);
+    // With "connect": the connect screen's messages that name a device, in place of the
+    // dialog samples.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("connect")) {
+        const QString device = QStringLiteral("Korvane_k1002_SIM0002");
+        const QString texts[] = {am::localized(QStringLiteral("kl_chosen_device_not_found")).arg(device),
+                                 am::localized(QStringLiteral("kl_named_device_answers"))
+                                     .arg(QStringLiteral("Korvane_k1002_SIM0003")),
+                                 am::localized(QStringLiteral("kl_no_device_connected"))};
+        for (int i = 0; i < 3; ++i) {
+            auto* page = new DialogInfoViewController;
+            page->setInfoString(texts[i]);
+            grid->addWidget(dialogSample(page), 2, i);
+        }
+    } else {
+        auto* info = new DialogInfoViewController;
+        info->setInfoString(am::localized(QStringLiteral("kl_conn_fail_tip")));
+        auto* input = new DialogInputViewController;
+        // Asked again after the device refused the remembered password.
+        input->setInfoString(am::localized(QStringLiteral("kl_password_refused")) + QLatin1Char('\n') +
+                             am::localized(QStringLiteral("kl_psd")));
+        input->inputField()->setText(QStringLiteral("password"));
+        auto* ensure = new DialogEnsureViewController;
+        ensure->setInfoString(am::localized(QStringLiteral("kl_confirm_operate")));
+        grid->addWidget(dialogSample(info), 2, 0);
+        grid->addWidget(dialogSample(input), 2, 1);
+        grid->addWidget(dialogSample(ensure), 2, 2);
+    }
     auto* hints = new QWidget;
     auto* hintsLayout = new QHBoxLayout(hints);
     hintsLayout->setContentsMargins(0, 0, 0, 0);

@@ -70,6 +70,7 @@ enum KVSocketCode : int {
     socketCodeWriteTimeout = 505,
     socketCodeWrongDevice = 506,   // the device at the address greeted with another name
     socketCodeDeviceChanged = 507, // the socket serves another device now; never sent
+    socketCodeNoDevice = 508,      // no device was chosen: the socket has neither address nor name
 };
 
 // What a failed request's code says happened. Every report of a failure reads the code
@@ -87,6 +88,7 @@ enum class KVFailureKind {
     badAnswer,        // 504: the device's answer could not be understood
     wrongDevice,      // 506: another device answers at the device's address
     deviceChanged,    // 507: not sent, another device was connected meanwhile
+    noDevice,         // 508: not sent, no device has been chosen to connect to
 };
 
 constexpr KVFailureKind classifySocketCode(int code)
@@ -116,6 +118,8 @@ constexpr KVFailureKind classifySocketCode(int code)
         return KVFailureKind::wrongDevice;
     case socketCodeDeviceChanged:
         return KVFailureKind::deviceChanged;
+    case socketCodeNoDevice:
+        return KVFailureKind::noDevice;
     default:
         return KVFailureKind::refused;
     }

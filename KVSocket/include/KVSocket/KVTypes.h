@@ -10,16 +10,25 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 
 class KVFile;
 
 // The first argument of every completion: which request it answers. op is the wire
 // operation (1-255 for an instruction), seq the request's number on its connection
-// (0 for a connect or a request that never went out).
+// (0 for a connect or a request that never went out). answeredBy: for a failure with 506,
+// the name the device at the address greeted with (outside text); empty otherwise.
 struct KVOperation {
+    KVOperation() = default;
+    KVOperation(quint16 op, quint32 seq, QString answeredBy = QString())
+        : op(op), seq(seq), answeredBy(std::move(answeredBy))
+    {
+    }
+
     quint16 op = 0;
     quint32 seq = 0;
+    QString answeredBy;
 };
 
 // Bluetooth devices the display knows: {"address", optional "name"} each.

@@ -353,20 +353,31 @@ void ConnectViewController::searchFinished(const QList<KVDeviceEntry>& results)
 {
     stopSearchAnimation();
     // A device the operator chose while the search ran stays chosen when the search found
-    // it again; otherwise the first one found is.
+    // it again; without a choice the first one found is. A choice the search did not find
+    // again is cleared, never replaced by another row: Connect would connect a device the
+    // operator did not pick (with its remembered password, so without a question).
     const std::shared_ptr<NetworkingDevice> chosen = m_IsReadyForNetworkConnect ? m_selectedDevice : nullptr;
     m_deviceList = devicesFromResults(results);
     AM_LOG_INFO(QStringLiteral("search found %1 devices").arg(m_deviceList.size()));
-    if (!m_deviceList.isEmpty()) {
-        qsizetype row = 0;
-        for (qsizetype i = 0; chosen && i < m_deviceList.size(); ++i) {
-            if (m_deviceList.at(i)->name() == chosen->name() && m_deviceList.at(i)->ip() == chosen->ip()) {
-                row = i;
-                break;
-            }
+    qsizetype row = chosen || m_deviceList.isEmpty() ? -1 : 0;
+    for (qsizetype i = 0; chosen && i < m_deviceList.size(); ++i) {
+        if (m_deviceList.at(i)->name() == chosen->name() && m_deviceList.at(i)->ip() == chosen->ip()) {
+            row = i;
+            break;
         }
+    }
+    if (row >= 0) {
         m_searchComboBoxView->setStringOfIndex(row);
         actionForSelectWithIndex(row);
+    } else if (chosen) {
+        AM_LOG_INFO(QStringLiteral("the chosen device %1 was not found again").arg(chosen->name()));
+        m_searchComboBoxView->clearSelectedValue();
+        m_selectedDevice.reset();
+        m_IsReadyForNetworkConnect = false;
+        // A connect under way goes on with the device it was started for, and tells its own
+        // outcome.
+        if (!m_connecting)
+            showText(am::localized(QStringLiteral("kl_chosen_device_not_found")).arg(chosen->name()));
     }
 }
 
@@ -423,27 +434,33 @@ void ConnectViewController::showCurrentLanguage()
 
 // ---- connecting ----
 
-KVCompletion ConnectViewController::onGui(const Attempt& attempt,
-                                          std::function<void(ConnectViewController*, int code)> work)
+KVCompletion ConnectViewController::onGui(
+    const Attempt& attempt,
+    std::function<void(ConnectViewController*, int code, const QString& answeredBy)> work)
 {
     QPointer<ConnectViewController> self(this);
-    return [self, attempt, work = std::move(work)](const KVOperation&, int code, const KVResult&) {
-        am::MainAsync([self, attempt, work, code] {
+    return [self, attempt, work = std::move(work)](const KVOperation& operation, int code, const KVResult&) {
+        am::MainAsync([self, attempt, work, code, answeredBy = operation.answeredBy] {
             if (!self)
                 return;
             if (!self->isUnderWay(attempt)) {
                 AM_LOG_INFO(QStringLiteral("the answer of an ended connect is dropped (%1)").arg(code));
                 return;
             }
-            work(self, code);
+            work(self, code, answeredBy);
         });
     };
 }
 
 void ConnectViewController::showInformation(const QString& key)
 {
+    showText(am::localized(key));
+}
+
+void ConnectViewController::showText(const QString& text)
+{
     if (utils())
-        utils()->showDialogWithType(Utils::information, am::localized(key), Utils::ClickAction());
+        utils()->showDialogWithType(Utils::information, text, Utils::ClickAction());
 }
 
 void ConnectViewController::endAttempt()
@@ -527,18 +544,18 @@ void ConnectViewController::accessPointConnectTo(const Attempt& attempt, const Q
     socket->setVerifyData(QByteArray());
     socket->connectedWithSuccess(
         onGui(attempt,
-              [device, name](ConnectViewController* self, int) {
+              [device, name](ConnectViewController* self, int, const QString&) {
                   AM_LOG_INFO(QStringLiteral("连接成功"));
                   self->endConnectView();
                   device->setMode(KVDevice::modeAccessPoint);
                   device->setWifiName(name);
                   self->notifyDelegateConnectSucceeded(true, KVDevice::modeAccessPoint);
               }),
-        onGui(attempt, [](ConnectViewController* self, int code) {
+        onGui(attempt, [](ConnectViewController* self, int code, const QString& answeredBy) {
             AM_LOG_WARNING(QStringLiteral("access-point connect failed: %1").arg(code));
             self->endConnectView();
             self->notifyDelegateConnectSucceeded(false, KVDevice::modeAccessPoint);
-            self->showInformation(Utils::connectFailureKey(code));
+            self->showText(Utils::connectFailureText(code, answeredBy));
         }));
 }
 
@@ -634,28 +651,31 @@ void ConnectViewController::changeToSTAMode(const Attempt& attempt, const QStrin
     const std::shared_ptr<KVInsSocket> socket = manager()->insSocket();
     socket->setShouldVerify(true);
     socket->setVerifyData(password.toUtf8());
-    socket->connectedWithSuccess(onGui(attempt,
-                                       [chosen, password](ConnectViewController* self, int) {
-                                           AM_LOG_INFO(QStringLiteral("切换到STA成功"));
-                                           self->endConnectView();
-                                           const QString name = chosen->name();
-                                           KVConnectManager* connection = manager();
-                                           connection->addDevice(name, password);
-                                           pointManagerAt(chosen);
-                                           connection->setCurrentDeviceName(name);
-                                           const std::shared_ptr<KVDevice> current = connection->device();
-                                           current->setMode(KVDevice::modeNetwork);
-                                           current->setWifiName(name);
-                                           self->notifyDelegateConnectSucceeded(true, KVDevice::modeNetwork);
-                                       }),
-                                 onGui(attempt, [attempt, canEnsure](ConnectViewController* self, int code) {
-                                     AM_LOG_WARNING(QStringLiteral("network connect failed: %1").arg(code));
-                                     self->doChange2STAFailCanEnsure(
-                                         attempt, code == socketCodeVerifyFailed && canEnsure, code);
-                                 }));
+    socket->connectedWithSuccess(
+        onGui(attempt,
+              [chosen, password](ConnectViewController* self, int, const QString&) {
+                  AM_LOG_INFO(QStringLiteral("切换到STA成功"));
+                  self->endConnectView();
+                  const QString name = chosen->name();
+                  KVConnectManager* connection = manager();
+                  connection->addDevice(name, password);
+                  pointManagerAt(chosen);
+                  connection->setCurrentDeviceName(name);
+                  const std::shared_ptr<KVDevice> current = connection->device();
+                  current->setMode(KVDevice::modeNetwork);
+                  current->setWifiName(name);
+                  self->notifyDelegateConnectSucceeded(true, KVDevice::modeNetwork);
+              }),
+        onGui(attempt,
+              [attempt, canEnsure](ConnectViewController* self, int code, const QString& answeredBy) {
+                  AM_LOG_WARNING(QStringLiteral("network connect failed: %1").arg(code));
+                  self->doChange2STAFailCanEnsure(attempt, code == socketCodeVerifyFailed && canEnsure, code,
+                                                  answeredBy);
+              }));
 }
 
-void ConnectViewController::doChange2STAFailCanEnsure(const Attempt& attempt, bool ask, int code)
+void ConnectViewController::doChange2STAFailCanEnsure(const Attempt& attempt, bool ask, int code,
+                                                      const QString& answeredBy)
 {
     if (ask) {
         // The remembered password was refused: ask once; connecting goes on meanwhile.
@@ -668,7 +688,7 @@ void ConnectViewController::doChange2STAFailCanEnsure(const Attempt& attempt, bo
     manager()->setCurrentDeviceName(attempt.device->name());
     endConnectView();
     notifyDelegateConnectSucceeded(false, KVDevice::modeNetwork);
-    showInformation(Utils::connectFailureKey(code));
+    showText(Utils::connectFailureText(code, answeredBy));
 }
 
 void ConnectViewController::notifyDelegateConnectSucceeded(bool succeeded, qint64 mode)

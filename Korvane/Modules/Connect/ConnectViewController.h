@@ -140,12 +140,14 @@ private:
     void pwdAction(const Attempt& attempt);
     void cancleAction(const Attempt& attempt);
     void changeToSTAMode(const Attempt& attempt, const QString& password, bool canEnsure);
-    void doChange2STAFailCanEnsure(const Attempt& attempt, bool ask, int code);
+    void doChange2STAFailCanEnsure(const Attempt& attempt, bool ask, int code, const QString& answeredBy);
     void notifyDelegateConnectSucceeded(bool succeeded, qint64 mode);
     void showInformation(const QString& key);
+    void showText(const QString& text);
     // A socket completion that continues on the GUI thread while this screen exists and the
-    // attempt is still under way.
-    KVCompletion onGui(const Attempt& attempt, std::function<void(ConnectViewController*, int code)> work);
+    // attempt is still under way; answeredBy is the operation's (506: the device that answered).
+    KVCompletion onGui(const Attempt& attempt,
+                       std::function<void(ConnectViewController*, int code, const QString& answeredBy)> work);
 
     DeviceModeSelectView* m_modeSelectView = nullptr;
     DeviceIntroView* m_introView = nullptr;

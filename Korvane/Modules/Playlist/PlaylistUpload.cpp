@@ -50,9 +50,9 @@ void sendUploadBatch(const std::shared_ptr<KVFileSocket>& socket, const QList<st
     auto summary = std::make_shared<UploadSummary>(int(files.size()));
     const std::shared_ptr<KVFile> last = files.last();
     const auto finishOne = [progressView, summary, last](const std::shared_ptr<KVFile>& file, bool ok,
-                                                         int code) {
-        am::MainAsync([progressView, summary, last, file, ok, code] {
-            summary->record(ok, file ? QFileInfo(file->path()).fileName() : QString(), code);
+                                                         int code, const QString& answeredBy) {
+        am::MainAsync([progressView, summary, last, file, ok, code, answeredBy] {
+            summary->record(ok, file ? QFileInfo(file->path()).fileName() : QString(), code, answeredBy);
             if (progressView && !ok) {
                 progressView->setText(am::localized(QStringLiteral("kl_add_file_fail")));
                 progressView->setProgress(0);
@@ -103,11 +103,11 @@ void sendUploadBatch(const std::shared_ptr<KVFileSocket>& socket, const QList<st
             } else if (handlers.mediaSent) {
                 handlers.mediaSent(*file);
             }
-            finishOne(*file, true, socketCodeSuccess);
+            finishOne(*file, true, socketCodeSuccess, QString());
         },
-        [finishOne](const KVOperation&, int code, const KVResult& result) {
+        [finishOne](const KVOperation& operation, int code, const KVResult& result) {
             const auto* file = std::get_if<std::shared_ptr<KVFile>>(&result);
-            finishOne(file ? *file : nullptr, false, code);
+            finishOne(file ? *file : nullptr, false, code, operation.answeredBy);
         });
 }
 

@@ -95,6 +95,10 @@
         <source>Change the hotspot password?</source>
         <translation>هل تريد تغيير كلمة مرور نقطة الاتصال؟</translation>
     </message>
+    <message id="kl_chosen_device_not_found">
+        <source>%1 did not answer this search and is no longer chosen. Choose a device from the list, or search again.</source>
+        <translation>لم يستجب %1 لهذا البحث ولم يعد محددًا. اختر جهازًا من القائمة أو ابحث مرة أخرى.</translation>
+    </message>
     <message id="kl_clear">
         <source>Clear</source>
         <translation>مسح</translation>
@@ -615,9 +619,17 @@
         <source>The file of this entry cannot be played.</source>
         <translation>لا يمكن تشغيل ملف هذا العنصر.</translation>
     </message>
+    <message id="kl_named_device_answers">
+        <source>%1 answers at this device's address. Search again and connect the device that now answers.</source>
+        <translation>يستجيب %1 على عنوان هذا الجهاز. ابحث مرة أخرى ثم وصّل الجهاز الذي يستجيب الآن.</translation>
+    </message>
     <message id="kl_no_current_list_name">
         <source>The device did not say which list it plays.</source>
         <translation>لم يذكر الجهاز القائمة التي يشغّلها.</translation>
+    </message>
+    <message id="kl_no_device_connected">
+        <source>No device has been connected yet. Connect one under “Connect device” first.</source>
+        <translation>لم يتم توصيل أي جهاز بعد. وصّل جهازًا أولًا من «توصيل الجهاز».</translation>
     </message>
     <message id="kl_no_mask">
         <source>No mask</source>
@@ -672,8 +684,8 @@
         <translation>فشلت العملية.</translation>
     </message>
     <message id="kl_other_device_answers">
-        <source>Another device answers at this device's address. Refresh the addresses and try again.</source>
-        <translation>يستجيب جهاز آخر على عنوان هذا الجهاز. حدّث العناوين ثم حاول مرة أخرى.</translation>
+        <source>Another device answers at this device's address. Search again and connect the device that now answers.</source>
+        <translation>يستجيب جهاز آخر على عنوان هذا الجهاز. ابحث مرة أخرى ثم وصّل الجهاز الذي يستجيب الآن.</translation>
     </message>
     <message id="kl_param_conf">
         <source>Parameters</source>
@@ -1051,6 +1063,10 @@
         <source>%1 of %2 failed</source>
         <translation>فشل %1 من %2</translation>
     </message>
+    <message id="kl_union_members_not_found">
+        <source>Not found by the search, their addresses are unchanged: %1</source>
+        <translation>لم يعثر البحث على هذه الأعضاء، وبقيت عناوينها دون تغيير: %1</translation>
+    </message>
     <message id="kl_union_name">
         <source>Name</source>
         <translation>الاسم</translation>
@@ -1070,6 +1086,10 @@
     <message id="kl_union_not_taken">
         <source>Not applied: %1</source>
         <translation>لم يُطبَّق: %1</translation>
+    </message>
+    <message id="kl_union_other_device_answers">
+        <source>%1 answers at this member's address. Refresh the addresses or edit the union.</source>
+        <translation>يستجيب %1 على عنوان هذا العضو. حدّث العناوين أو عدّل المجموعة.</translation>
     </message>
     <message id="kl_union_refused_code">
         <source>Refused by the device (code %1)</source>
@@ -1098,6 +1118,10 @@
     <message id="kl_union_store_unreadable">
         <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
         <translation>تعذّرت قراءة الاتحادات المحفوظة. تُرك الملف كما هو، وعند الحفظ التالي تُحفظ نسخة منه:</translation>
+    </message>
+    <message id="kl_union_unnamed_device_answers">
+        <source>Another device answers at this member's address. Refresh the addresses or edit the union.</source>
+        <translation>يستجيب جهاز آخر على عنوان هذا العضو. حدّث العناوين أو عدّل المجموعة.</translation>
     </message>
     <message id="kl_unsupport_tip">
         <source>this device does not support it</source>
@@ -1151,9 +1175,17 @@
         <source>the device did not answer</source>
         <translation>لم يستجب الجهاز</translation>
     </message>
+    <message id="kl_upload_reason_no_device">
+        <source>no device has been connected yet (connect one under “Connect device”)</source>
+        <translation>لم يتم توصيل أي جهاز بعد (وصّل جهازًا من «توصيل الجهاز»)</translation>
+    </message>
     <message id="kl_upload_reason_not_connected">
         <source>there was no connection to the device</source>
         <translation>لم يكن هناك اتصال بالجهاز</translation>
+    </message>
+    <message id="kl_upload_reason_other_device">
+        <source>%1 answers at the device's address (search again and connect the device that now answers)</source>
+        <translation>يستجيب %1 على عنوان الجهاز (ابحث مرة أخرى ثم وصّل الجهاز الذي يستجيب الآن)</translation>
     </message>
     <message id="kl_upload_reason_password">
         <source>the device refused the password</source>

@@ -95,6 +95,10 @@
         <source>Change the hotspot password?</source>
         <translation>Hotspot-Passwort ändern?</translation>
     </message>
+    <message id="kl_chosen_device_not_found">
+        <source>%1 did not answer this search and is no longer chosen. Choose a device from the list, or search again.</source>
+        <translation>%1 hat auf diese Suche nicht geantwortet und ist nicht mehr ausgewählt. Wählen Sie ein Gerät aus der Liste oder suchen Sie erneut.</translation>
+    </message>
     <message id="kl_clear">
         <source>Clear</source>
         <translation>Leeren</translation>
@@ -615,9 +619,17 @@
         <source>The file of this entry cannot be played.</source>
         <translation>Die Datei dieses Eintrags kann nicht abgespielt werden.</translation>
     </message>
+    <message id="kl_named_device_answers">
+        <source>%1 answers at this device's address. Search again and connect the device that now answers.</source>
+        <translation>An der Adresse dieses Geräts antwortet %1. Suchen Sie erneut und verbinden Sie das Gerät, das jetzt antwortet.</translation>
+    </message>
     <message id="kl_no_current_list_name">
         <source>The device did not say which list it plays.</source>
         <translation>Das Gerät hat nicht mitgeteilt, welche Liste es spielt.</translation>
+    </message>
+    <message id="kl_no_device_connected">
+        <source>No device has been connected yet. Connect one under “Connect device” first.</source>
+        <translation>Es wurde noch kein Gerät verbunden. Verbinden Sie zuerst eines unter „Gerät verbinden“.</translation>
     </message>
     <message id="kl_no_mask">
         <source>No mask</source>
@@ -672,8 +684,8 @@
         <translation>Der Vorgang ist fehlgeschlagen.</translation>
     </message>
     <message id="kl_other_device_answers">
-        <source>Another device answers at this device's address. Refresh the addresses and try again.</source>
-        <translation>Unter der Adresse dieses Geräts antwortet ein anderes Gerät. Aktualisieren Sie die Adressen und versuchen Sie es erneut.</translation>
+        <source>Another device answers at this device's address. Search again and connect the device that now answers.</source>
+        <translation>An der Adresse dieses Geräts antwortet ein anderes Gerät. Suchen Sie erneut und verbinden Sie das Gerät, das jetzt antwortet.</translation>
     </message>
     <message id="kl_param_conf">
         <source>Parameters</source>
@@ -1051,6 +1063,10 @@
         <source>%1 of %2 failed</source>
         <translation>%1 von %2 fehlgeschlagen</translation>
     </message>
+    <message id="kl_union_members_not_found">
+        <source>Not found by the search, their addresses are unchanged: %1</source>
+        <translation>Von der Suche nicht gefunden, ihre Adressen sind unverändert: %1</translation>
+    </message>
     <message id="kl_union_name">
         <source>Name</source>
         <translation>Bezeichnung</translation>
@@ -1070,6 +1086,10 @@
     <message id="kl_union_not_taken">
         <source>Not applied: %1</source>
         <translation>Nicht übernommen: %1</translation>
+    </message>
+    <message id="kl_union_other_device_answers">
+        <source>%1 answers at this member's address. Refresh the addresses or edit the union.</source>
+        <translation>An der Adresse dieses Mitglieds antwortet %1. Aktualisieren Sie die Adressen oder bearbeiten Sie den Verbund.</translation>
     </message>
     <message id="kl_union_refused_code">
         <source>Refused by the device (code %1)</source>
@@ -1098,6 +1118,10 @@
     <message id="kl_union_store_unreadable">
         <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
         <translation>Die gespeicherten Verbünde konnten nicht gelesen werden. Die Datei bleibt unverändert; beim nächsten Speichern wird eine Kopie davon aufbewahrt:</translation>
+    </message>
+    <message id="kl_union_unnamed_device_answers">
+        <source>Another device answers at this member's address. Refresh the addresses or edit the union.</source>
+        <translation>An der Adresse dieses Mitglieds antwortet ein anderes Gerät. Aktualisieren Sie die Adressen oder bearbeiten Sie den Verbund.</translation>
     </message>
     <message id="kl_unsupport_tip">
         <source>this device does not support it</source>
@@ -1151,9 +1175,17 @@
         <source>the device did not answer</source>
         <translation>das Gerät hat nicht geantwortet</translation>
     </message>
+    <message id="kl_upload_reason_no_device">
+        <source>no device has been connected yet (connect one under “Connect device”)</source>
+        <translation>es wurde noch kein Gerät verbunden (unter „Gerät verbinden“ eines verbinden)</translation>
+    </message>
     <message id="kl_upload_reason_not_connected">
         <source>there was no connection to the device</source>
         <translation>es bestand keine Verbindung zum Gerät</translation>
+    </message>
+    <message id="kl_upload_reason_other_device">
+        <source>%1 answers at the device's address (search again and connect the device that now answers)</source>
+        <translation>an der Adresse des Geräts antwortet %1 (erneut suchen und das Gerät verbinden, das jetzt antwortet)</translation>
     </message>
     <message id="kl_upload_reason_password">
         <source>the device refused the password</source>

@@ -95,6 +95,10 @@
         <source>Change the hotspot password?</source>
         <translation>¿Cambiar la contraseña del punto de acceso?</translation>
     </message>
+    <message id="kl_chosen_device_not_found">
+        <source>%1 did not answer this search and is no longer chosen. Choose a device from the list, or search again.</source>
+        <translation>%1 no respondió a esta búsqueda y ya no está seleccionado. Elija un dispositivo de la lista o busque de nuevo.</translation>
+    </message>
     <message id="kl_clear">
         <source>Clear</source>
         <translation>Vaciar</translation>
@@ -615,9 +619,17 @@
         <source>The file of this entry cannot be played.</source>
         <translation>No se puede reproducir el archivo de esta entrada.</translation>
     </message>
+    <message id="kl_named_device_answers">
+        <source>%1 answers at this device's address. Search again and connect the device that now answers.</source>
+        <translation>%1 responde en la dirección de este dispositivo. Busque de nuevo y conecte el dispositivo que responde ahora.</translation>
+    </message>
     <message id="kl_no_current_list_name">
         <source>The device did not say which list it plays.</source>
         <translation>El dispositivo no indicó qué lista reproduce.</translation>
+    </message>
+    <message id="kl_no_device_connected">
+        <source>No device has been connected yet. Connect one under “Connect device” first.</source>
+        <translation>Aún no se ha conectado ningún dispositivo. Conecte uno primero en «Conectar dispositivo».</translation>
     </message>
     <message id="kl_no_mask">
         <source>No mask</source>
@@ -672,8 +684,8 @@
         <translation>La operación ha fallado.</translation>
     </message>
     <message id="kl_other_device_answers">
-        <source>Another device answers at this device's address. Refresh the addresses and try again.</source>
-        <translation>Otro dispositivo responde en la dirección de este dispositivo. Actualice las direcciones e inténtelo de nuevo.</translation>
+        <source>Another device answers at this device's address. Search again and connect the device that now answers.</source>
+        <translation>Otro dispositivo responde en la dirección de este dispositivo. Busque de nuevo y conecte el dispositivo que responde ahora.</translation>
     </message>
     <message id="kl_param_conf">
         <source>Parameters</source>
@@ -1051,6 +1063,10 @@
         <source>%1 of %2 failed</source>
         <translation>%1 de %2 fallaron</translation>
     </message>
+    <message id="kl_union_members_not_found">
+        <source>Not found by the search, their addresses are unchanged: %1</source>
+        <translation>No encontrados en la búsqueda, sus direcciones no han cambiado: %1</translation>
+    </message>
     <message id="kl_union_name">
         <source>Name</source>
         <translation>Nombre</translation>
@@ -1070,6 +1086,10 @@
     <message id="kl_union_not_taken">
         <source>Not applied: %1</source>
         <translation>No aplicado: %1</translation>
+    </message>
+    <message id="kl_union_other_device_answers">
+        <source>%1 answers at this member's address. Refresh the addresses or edit the union.</source>
+        <translation>%1 responde en la dirección de este miembro. Actualice las direcciones o edite la unión.</translation>
     </message>
     <message id="kl_union_refused_code">
         <source>Refused by the device (code %1)</source>
@@ -1098,6 +1118,10 @@
     <message id="kl_union_store_unreadable">
         <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
         <translation>No se pudieron leer las uniones guardadas. El archivo se deja como está; al guardar de nuevo se conservará una copia:</translation>
+    </message>
+    <message id="kl_union_unnamed_device_answers">
+        <source>Another device answers at this member's address. Refresh the addresses or edit the union.</source>
+        <translation>Otro dispositivo responde en la dirección de este miembro. Actualice las direcciones o edite la unión.</translation>
     </message>
     <message id="kl_unsupport_tip">
         <source>this device does not support it</source>
@@ -1151,9 +1175,17 @@
         <source>the device did not answer</source>
         <translation>el dispositivo no respondió</translation>
     </message>
+    <message id="kl_upload_reason_no_device">
+        <source>no device has been connected yet (connect one under “Connect device”)</source>
+        <translation>aún no se ha conectado ningún dispositivo (conecte uno en «Conectar dispositivo»)</translation>
+    </message>
     <message id="kl_upload_reason_not_connected">
         <source>there was no connection to the device</source>
         <translation>no había conexión con el dispositivo</translation>
+    </message>
+    <message id="kl_upload_reason_other_device">
+        <source>%1 answers at the device's address (search again and connect the device that now answers)</source>
+        <translation>%1 responde en la dirección del dispositivo (busque de nuevo y conecte el dispositivo que responde ahora)</translation>
     </message>
     <message id="kl_upload_reason_password">
         <source>the device refused the password</source>

@@ -95,6 +95,10 @@
         <source>Change the hotspot password?</source>
         <translation>Modifier le mot de passe du point d'accès ?</translation>
     </message>
+    <message id="kl_chosen_device_not_found">
+        <source>%1 did not answer this search and is no longer chosen. Choose a device from the list, or search again.</source>
+        <translation>%1 n'a pas répondu à cette recherche et n'est plus sélectionné. Choisissez un appareil dans la liste ou relancez la recherche.</translation>
+    </message>
     <message id="kl_clear">
         <source>Clear</source>
         <translation>Vider</translation>
@@ -615,9 +619,17 @@
         <source>The file of this entry cannot be played.</source>
         <translation>Le fichier de cette entrée ne peut pas être lu.</translation>
     </message>
+    <message id="kl_named_device_answers">
+        <source>%1 answers at this device's address. Search again and connect the device that now answers.</source>
+        <translation>%1 répond à l'adresse de cet appareil. Relancez la recherche et connectez l'appareil qui répond maintenant.</translation>
+    </message>
     <message id="kl_no_current_list_name">
         <source>The device did not say which list it plays.</source>
         <translation>L'appareil n'a pas indiqué quelle liste il lit.</translation>
+    </message>
+    <message id="kl_no_device_connected">
+        <source>No device has been connected yet. Connect one under “Connect device” first.</source>
+        <translation>Aucun appareil n'a encore été connecté. Connectez-en d'abord un dans « Connecter l'appareil ».</translation>
     </message>
     <message id="kl_no_mask">
         <source>No mask</source>
@@ -672,8 +684,8 @@
         <translation>L'opération a échoué.</translation>
     </message>
     <message id="kl_other_device_answers">
-        <source>Another device answers at this device's address. Refresh the addresses and try again.</source>
-        <translation>Un autre appareil répond à l&apos;adresse de cet appareil. Actualisez les adresses et réessayez.</translation>
+        <source>Another device answers at this device's address. Search again and connect the device that now answers.</source>
+        <translation>Un autre appareil répond à l'adresse de cet appareil. Relancez la recherche et connectez l'appareil qui répond maintenant.</translation>
     </message>
     <message id="kl_param_conf">
         <source>Parameters</source>
@@ -1051,6 +1063,10 @@
         <source>%1 of %2 failed</source>
         <translation>%1 sur %2 en échec</translation>
     </message>
+    <message id="kl_union_members_not_found">
+        <source>Not found by the search, their addresses are unchanged: %1</source>
+        <translation>Introuvables lors de la recherche, leurs adresses sont inchangées : %1</translation>
+    </message>
     <message id="kl_union_name">
         <source>Name</source>
         <translation>Nom</translation>
@@ -1070,6 +1086,10 @@
     <message id="kl_union_not_taken">
         <source>Not applied: %1</source>
         <translation>Non appliqué : %1</translation>
+    </message>
+    <message id="kl_union_other_device_answers">
+        <source>%1 answers at this member's address. Refresh the addresses or edit the union.</source>
+        <translation>%1 répond à l'adresse de ce membre. Actualisez les adresses ou modifiez le groupement.</translation>
     </message>
     <message id="kl_union_refused_code">
         <source>Refused by the device (code %1)</source>
@@ -1098,6 +1118,10 @@
     <message id="kl_union_store_unreadable">
         <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
         <translation>Les unions enregistrées n’ont pas pu être lues. Le fichier reste tel quel ; le prochain enregistrement en gardera une copie :</translation>
+    </message>
+    <message id="kl_union_unnamed_device_answers">
+        <source>Another device answers at this member's address. Refresh the addresses or edit the union.</source>
+        <translation>Un autre appareil répond à l'adresse de ce membre. Actualisez les adresses ou modifiez le groupement.</translation>
     </message>
     <message id="kl_unsupport_tip">
         <source>this device does not support it</source>
@@ -1151,9 +1175,17 @@
         <source>the device did not answer</source>
         <translation>l’appareil n’a pas répondu</translation>
     </message>
+    <message id="kl_upload_reason_no_device">
+        <source>no device has been connected yet (connect one under “Connect device”)</source>
+        <translation>aucun appareil n'a encore été connecté (connectez-en un dans « Connecter l'appareil »)</translation>
+    </message>
     <message id="kl_upload_reason_not_connected">
         <source>there was no connection to the device</source>
         <translation>il n'y avait pas de connexion à l'appareil</translation>
+    </message>
+    <message id="kl_upload_reason_other_device">
+        <source>%1 answers at the device's address (search again and connect the device that now answers)</source>
+        <translation>%1 répond à l'adresse de l'appareil (relancez la recherche et connectez l'appareil qui répond maintenant)</translation>
     </message>
     <message id="kl_upload_reason_password">
         <source>the device refused the password</source>

@@ -95,6 +95,10 @@
         <source>Change the hotspot password?</source>
         <translation>ホットスポットのパスワードを変更しますか?</translation>
     </message>
+    <message id="kl_chosen_device_not_found">
+        <source>%1 did not answer this search and is no longer chosen. Choose a device from the list, or search again.</source>
+        <translation>%1 はこの検索に応答しなかったため、選択が解除されました。一覧からデバイスを選ぶか、もう一度検索してください。</translation>
+    </message>
     <message id="kl_clear">
         <source>Clear</source>
         <translation>クリア</translation>
@@ -615,9 +619,17 @@
         <source>The file of this entry cannot be played.</source>
         <translation>この項目のファイルは再生できません。</translation>
     </message>
+    <message id="kl_named_device_answers">
+        <source>%1 answers at this device's address. Search again and connect the device that now answers.</source>
+        <translation>このデバイスのアドレスで %1 が応答しています。もう一度検索し、現在応答しているデバイスを接続してください。</translation>
+    </message>
     <message id="kl_no_current_list_name">
         <source>The device did not say which list it plays.</source>
         <translation>デバイスは再生中のリストを知らせませんでした。</translation>
+    </message>
+    <message id="kl_no_device_connected">
+        <source>No device has been connected yet. Connect one under “Connect device” first.</source>
+        <translation>まだデバイスが接続されていません。先に「デバイス接続」でデバイスを接続してください。</translation>
     </message>
     <message id="kl_no_mask">
         <source>No mask</source>
@@ -672,8 +684,8 @@
         <translation>操作に失敗しました。</translation>
     </message>
     <message id="kl_other_device_answers">
-        <source>Another device answers at this device's address. Refresh the addresses and try again.</source>
-        <translation>このデバイスのアドレスでは別のデバイスが応答しています。アドレスを更新してから、もう一度お試しください。</translation>
+        <source>Another device answers at this device's address. Search again and connect the device that now answers.</source>
+        <translation>このデバイスのアドレスで別のデバイスが応答しています。もう一度検索し、現在応答しているデバイスを接続してください。</translation>
     </message>
     <message id="kl_param_conf">
         <source>Parameters</source>
@@ -1051,6 +1063,10 @@
         <source>%1 of %2 failed</source>
         <translation>%2 件中 %1 件が失敗しました</translation>
     </message>
+    <message id="kl_union_members_not_found">
+        <source>Not found by the search, their addresses are unchanged: %1</source>
+        <translation>検索で見つからなかったため、アドレスは変更されていません: %1</translation>
+    </message>
     <message id="kl_union_name">
         <source>Name</source>
         <translation>名前</translation>
@@ -1070,6 +1086,10 @@
     <message id="kl_union_not_taken">
         <source>Not applied: %1</source>
         <translation>適用されませんでした: %1</translation>
+    </message>
+    <message id="kl_union_other_device_answers">
+        <source>%1 answers at this member's address. Refresh the addresses or edit the union.</source>
+        <translation>このメンバーのアドレスで %1 が応答しています。アドレスを更新するか、ユニオンを編集してください。</translation>
     </message>
     <message id="kl_union_refused_code">
         <source>Refused by the device (code %1)</source>
@@ -1098,6 +1118,10 @@
     <message id="kl_union_store_unreadable">
         <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
         <translation>保存されたユニオンを読み込めませんでした。ファイルはそのまま残され、次回の保存時にそのコピーが保管されます:</translation>
+    </message>
+    <message id="kl_union_unnamed_device_answers">
+        <source>Another device answers at this member's address. Refresh the addresses or edit the union.</source>
+        <translation>このメンバーのアドレスで別のデバイスが応答しています。アドレスを更新するか、ユニオンを編集してください。</translation>
     </message>
     <message id="kl_unsupport_tip">
         <source>this device does not support it</source>
@@ -1151,9 +1175,17 @@
         <source>the device did not answer</source>
         <translation>デバイスから応答がありません</translation>
     </message>
+    <message id="kl_upload_reason_no_device">
+        <source>no device has been connected yet (connect one under “Connect device”)</source>
+        <translation>まだデバイスが接続されていません（「デバイス接続」で接続してください）</translation>
+    </message>
     <message id="kl_upload_reason_not_connected">
         <source>there was no connection to the device</source>
         <translation>デバイスに接続されていませんでした</translation>
+    </message>
+    <message id="kl_upload_reason_other_device">
+        <source>%1 answers at the device's address (search again and connect the device that now answers)</source>
+        <translation>デバイスのアドレスで %1 が応答しています（もう一度検索し、現在応答しているデバイスを接続してください）</translation>
     </message>
     <message id="kl_upload_reason_password">
         <source>the device refused the password</source>

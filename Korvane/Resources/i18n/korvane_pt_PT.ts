@@ -95,6 +95,10 @@
         <source>Change the hotspot password?</source>
         <translation>Alterar a palavra-passe do ponto de acesso?</translation>
     </message>
+    <message id="kl_chosen_device_not_found">
+        <source>%1 did not answer this search and is no longer chosen. Choose a device from the list, or search again.</source>
+        <translation>%1 não respondeu a esta pesquisa e deixou de estar selecionado. Escolha um dispositivo da lista ou pesquise novamente.</translation>
+    </message>
     <message id="kl_clear">
         <source>Clear</source>
         <translation>Limpar</translation>
@@ -615,9 +619,17 @@
         <source>The file of this entry cannot be played.</source>
         <translation>Não é possível reproduzir o ficheiro desta entrada.</translation>
     </message>
+    <message id="kl_named_device_answers">
+        <source>%1 answers at this device's address. Search again and connect the device that now answers.</source>
+        <translation>%1 responde no endereço deste dispositivo. Pesquise novamente e ligue o dispositivo que responde agora.</translation>
+    </message>
     <message id="kl_no_current_list_name">
         <source>The device did not say which list it plays.</source>
         <translation>O dispositivo não indicou que lista reproduz.</translation>
+    </message>
+    <message id="kl_no_device_connected">
+        <source>No device has been connected yet. Connect one under “Connect device” first.</source>
+        <translation>Ainda não foi ligado nenhum dispositivo. Ligue primeiro um em «Ligar dispositivo».</translation>
     </message>
     <message id="kl_no_mask">
         <source>No mask</source>
@@ -672,8 +684,8 @@
         <translation>A operação falhou.</translation>
     </message>
     <message id="kl_other_device_answers">
-        <source>Another device answers at this device's address. Refresh the addresses and try again.</source>
-        <translation>Outro dispositivo responde no endereço deste dispositivo. Atualize os endereços e tente novamente.</translation>
+        <source>Another device answers at this device's address. Search again and connect the device that now answers.</source>
+        <translation>Outro dispositivo responde no endereço deste dispositivo. Pesquise novamente e ligue o dispositivo que responde agora.</translation>
     </message>
     <message id="kl_param_conf">
         <source>Parameters</source>
@@ -1051,6 +1063,10 @@
         <source>%1 of %2 failed</source>
         <translation>%1 de %2 falharam</translation>
     </message>
+    <message id="kl_union_members_not_found">
+        <source>Not found by the search, their addresses are unchanged: %1</source>
+        <translation>Não encontrados na pesquisa, os seus endereços não foram alterados: %1</translation>
+    </message>
     <message id="kl_union_name">
         <source>Name</source>
         <translation>Nome</translation>
@@ -1070,6 +1086,10 @@
     <message id="kl_union_not_taken">
         <source>Not applied: %1</source>
         <translation>Não aplicado: %1</translation>
+    </message>
+    <message id="kl_union_other_device_answers">
+        <source>%1 answers at this member's address. Refresh the addresses or edit the union.</source>
+        <translation>%1 responde no endereço deste membro. Atualize os endereços ou edite a união.</translation>
     </message>
     <message id="kl_union_refused_code">
         <source>Refused by the device (code %1)</source>
@@ -1098,6 +1118,10 @@
     <message id="kl_union_store_unreadable">
         <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
         <translation>Não foi possível ler as uniões guardadas. O ficheiro fica como está; ao guardar novamente será mantida uma cópia:</translation>
+    </message>
+    <message id="kl_union_unnamed_device_answers">
+        <source>Another device answers at this member's address. Refresh the addresses or edit the union.</source>
+        <translation>Outro dispositivo responde no endereço deste membro. Atualize os endereços ou edite a união.</translation>
     </message>
     <message id="kl_unsupport_tip">
         <source>this device does not support it</source>
@@ -1151,9 +1175,17 @@
         <source>the device did not answer</source>
         <translation>o dispositivo não respondeu</translation>
     </message>
+    <message id="kl_upload_reason_no_device">
+        <source>no device has been connected yet (connect one under “Connect device”)</source>
+        <translation>ainda não foi ligado nenhum dispositivo (ligue um em «Ligar dispositivo»)</translation>
+    </message>
     <message id="kl_upload_reason_not_connected">
         <source>there was no connection to the device</source>
         <translation>não havia ligação ao dispositivo</translation>
+    </message>
+    <message id="kl_upload_reason_other_device">
+        <source>%1 answers at the device's address (search again and connect the device that now answers)</source>
+        <translation>%1 responde no endereço do dispositivo (pesquise novamente e ligue o dispositivo que responde agora)</translation>
     </message>
     <message id="kl_upload_reason_password">
         <source>the device refused the password</source>

@@ -95,6 +95,10 @@
         <source>Change the hotspot password?</source>
         <translation>Изменить пароль точки доступа?</translation>
     </message>
+    <message id="kl_chosen_device_not_found">
+        <source>%1 did not answer this search and is no longer chosen. Choose a device from the list, or search again.</source>
+        <translation>%1 не ответило на этот поиск и больше не выбрано. Выберите устройство из списка или выполните поиск ещё раз.</translation>
+    </message>
     <message id="kl_clear">
         <source>Clear</source>
         <translation>Очистить</translation>
@@ -615,9 +619,17 @@
         <source>The file of this entry cannot be played.</source>
         <translation>Файл этого элемента невозможно воспроизвести.</translation>
     </message>
+    <message id="kl_named_device_answers">
+        <source>%1 answers at this device's address. Search again and connect the device that now answers.</source>
+        <translation>По адресу этого устройства отвечает %1. Выполните поиск ещё раз и подключите устройство, которое отвечает сейчас.</translation>
+    </message>
     <message id="kl_no_current_list_name">
         <source>The device did not say which list it plays.</source>
         <translation>Устройство не сообщило, какой список оно воспроизводит.</translation>
+    </message>
+    <message id="kl_no_device_connected">
+        <source>No device has been connected yet. Connect one under “Connect device” first.</source>
+        <translation>Ни одно устройство ещё не подключено. Сначала подключите устройство в разделе «Подключить».</translation>
     </message>
     <message id="kl_no_mask">
         <source>No mask</source>
@@ -672,8 +684,8 @@
         <translation>Операция не выполнена.</translation>
     </message>
     <message id="kl_other_device_answers">
-        <source>Another device answers at this device's address. Refresh the addresses and try again.</source>
-        <translation>По адресу этого устройства отвечает другое устройство. Обновите адреса и повторите попытку.</translation>
+        <source>Another device answers at this device's address. Search again and connect the device that now answers.</source>
+        <translation>По адресу этого устройства отвечает другое устройство. Выполните поиск ещё раз и подключите устройство, которое отвечает сейчас.</translation>
     </message>
     <message id="kl_param_conf">
         <source>Parameters</source>
@@ -1051,6 +1063,10 @@
         <source>%1 of %2 failed</source>
         <translation>Не выполнено: %1 из %2</translation>
     </message>
+    <message id="kl_union_members_not_found">
+        <source>Not found by the search, their addresses are unchanged: %1</source>
+        <translation>Не найдены поиском, их адреса не изменены: %1</translation>
+    </message>
     <message id="kl_union_name">
         <source>Name</source>
         <translation>Название</translation>
@@ -1070,6 +1086,10 @@
     <message id="kl_union_not_taken">
         <source>Not applied: %1</source>
         <translation>Не применено: %1</translation>
+    </message>
+    <message id="kl_union_other_device_answers">
+        <source>%1 answers at this member's address. Refresh the addresses or edit the union.</source>
+        <translation>По адресу этого участника отвечает %1. Обновите адреса или измените объединение.</translation>
     </message>
     <message id="kl_union_refused_code">
         <source>Refused by the device (code %1)</source>
@@ -1098,6 +1118,10 @@
     <message id="kl_union_store_unreadable">
         <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
         <translation>Не удалось прочитать сохранённые объединения. Файл оставлен без изменений; при следующем сохранении будет сохранена его копия:</translation>
+    </message>
+    <message id="kl_union_unnamed_device_answers">
+        <source>Another device answers at this member's address. Refresh the addresses or edit the union.</source>
+        <translation>По адресу этого участника отвечает другое устройство. Обновите адреса или измените объединение.</translation>
     </message>
     <message id="kl_unsupport_tip">
         <source>this device does not support it</source>
@@ -1151,9 +1175,17 @@
         <source>the device did not answer</source>
         <translation>устройство не ответило</translation>
     </message>
+    <message id="kl_upload_reason_no_device">
+        <source>no device has been connected yet (connect one under “Connect device”)</source>
+        <translation>ни одно устройство ещё не подключено (подключите его в разделе «Подключить»)</translation>
+    </message>
     <message id="kl_upload_reason_not_connected">
         <source>there was no connection to the device</source>
         <translation>не было соединения с устройством</translation>
+    </message>
+    <message id="kl_upload_reason_other_device">
+        <source>%1 answers at the device's address (search again and connect the device that now answers)</source>
+        <translation>по адресу устройства отвечает %1 (выполните поиск ещё раз и подключите устройство, которое отвечает сейчас)</translation>
     </message>
     <message id="kl_upload_reason_password">
         <source>the device refused the password</source>

@@ -95,6 +95,10 @@
         <source>Change the hotspot password?</source>
         <translation>要修改热点密码吗?</translation>
     </message>
+    <message id="kl_chosen_device_not_found">
+        <source>%1 did not answer this search and is no longer chosen. Choose a device from the list, or search again.</source>
+        <translation>%1 未响应本次搜索，已取消选择。请从列表中选择设备，或重新搜索。</translation>
+    </message>
     <message id="kl_clear">
         <source>Clear</source>
         <translation>清空</translation>
@@ -615,9 +619,17 @@
         <source>The file of this entry cannot be played.</source>
         <translation>无法播放此条目的文件。</translation>
     </message>
+    <message id="kl_named_device_answers">
+        <source>%1 answers at this device's address. Search again and connect the device that now answers.</source>
+        <translation>%1 在此设备的地址上应答。请重新搜索，并连接现在应答的设备。</translation>
+    </message>
     <message id="kl_no_current_list_name">
         <source>The device did not say which list it plays.</source>
         <translation>设备没有告知正在播放哪个列表。</translation>
+    </message>
+    <message id="kl_no_device_connected">
+        <source>No device has been connected yet. Connect one under “Connect device” first.</source>
+        <translation>尚未连接任何设备。请先在“连接设备”中连接一台设备。</translation>
     </message>
     <message id="kl_no_mask">
         <source>No mask</source>
@@ -672,8 +684,8 @@
         <translation>操作失败。</translation>
     </message>
     <message id="kl_other_device_answers">
-        <source>Another device answers at this device's address. Refresh the addresses and try again.</source>
-        <translation>此设备的地址上应答的是另一台设备。请刷新地址后重试。</translation>
+        <source>Another device answers at this device's address. Search again and connect the device that now answers.</source>
+        <translation>另一台设备在此设备的地址上应答。请重新搜索，并连接现在应答的设备。</translation>
     </message>
     <message id="kl_param_conf">
         <source>Parameters</source>
@@ -1051,6 +1063,10 @@
         <source>%1 of %2 failed</source>
         <translation>%2 项中有 %1 项失败</translation>
     </message>
+    <message id="kl_union_members_not_found">
+        <source>Not found by the search, their addresses are unchanged: %1</source>
+        <translation>搜索未找到以下成员，其地址未更改：%1</translation>
+    </message>
     <message id="kl_union_name">
         <source>Name</source>
         <translation>名称</translation>
@@ -1070,6 +1086,10 @@
     <message id="kl_union_not_taken">
         <source>Not applied: %1</source>
         <translation>未应用：%1</translation>
+    </message>
+    <message id="kl_union_other_device_answers">
+        <source>%1 answers at this member's address. Refresh the addresses or edit the union.</source>
+        <translation>%1 在此成员的地址上应答。请刷新地址或编辑拼接组。</translation>
     </message>
     <message id="kl_union_refused_code">
         <source>Refused by the device (code %1)</source>
@@ -1098,6 +1118,10 @@
     <message id="kl_union_store_unreadable">
         <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
         <translation>无法读取已保存的拼接。文件保持原样，下次保存时会保留一份副本：</translation>
+    </message>
+    <message id="kl_union_unnamed_device_answers">
+        <source>Another device answers at this member's address. Refresh the addresses or edit the union.</source>
+        <translation>另一台设备在此成员的地址上应答。请刷新地址或编辑拼接组。</translation>
     </message>
     <message id="kl_unsupport_tip">
         <source>this device does not support it</source>
@@ -1151,9 +1175,17 @@
         <source>the device did not answer</source>
         <translation>设备没有应答</translation>
     </message>
+    <message id="kl_upload_reason_no_device">
+        <source>no device has been connected yet (connect one under “Connect device”)</source>
+        <translation>尚未连接任何设备（请在“连接设备”中连接）</translation>
+    </message>
     <message id="kl_upload_reason_not_connected">
         <source>there was no connection to the device</source>
         <translation>未连接到设备</translation>
+    </message>
+    <message id="kl_upload_reason_other_device">
+        <source>%1 answers at the device's address (search again and connect the device that now answers)</source>
+        <translation>%1 在该设备的地址上应答（请重新搜索，并连接现在应答的设备）</translation>
     </message>
     <message id="kl_upload_reason_password">
         <source>the device refused the password</source>

@@ -95,6 +95,10 @@
         <source>Change the hotspot password?</source>
         <translation>要修改熱點密碼嗎?</translation>
     </message>
+    <message id="kl_chosen_device_not_found">
+        <source>%1 did not answer this search and is no longer chosen. Choose a device from the list, or search again.</source>
+        <translation>%1 未回應本次搜尋，已取消選擇。請從清單中選擇裝置，或重新搜尋。</translation>
+    </message>
     <message id="kl_clear">
         <source>Clear</source>
         <translation>清空</translation>
@@ -615,9 +619,17 @@
         <source>The file of this entry cannot be played.</source>
         <translation>無法播放此項目的檔案。</translation>
     </message>
+    <message id="kl_named_device_answers">
+        <source>%1 answers at this device's address. Search again and connect the device that now answers.</source>
+        <translation>%1 在此裝置的位址上回應。請重新搜尋，並連接現在回應的裝置。</translation>
+    </message>
     <message id="kl_no_current_list_name">
         <source>The device did not say which list it plays.</source>
         <translation>裝置沒有告知正在播放哪個列表。</translation>
+    </message>
+    <message id="kl_no_device_connected">
+        <source>No device has been connected yet. Connect one under “Connect device” first.</source>
+        <translation>尚未連接任何裝置。請先在「連接裝置」中連接一台裝置。</translation>
     </message>
     <message id="kl_no_mask">
         <source>No mask</source>
@@ -672,8 +684,8 @@
         <translation>操作失敗。</translation>
     </message>
     <message id="kl_other_device_answers">
-        <source>Another device answers at this device's address. Refresh the addresses and try again.</source>
-        <translation>此裝置的位址上回應的是另一台裝置。請重新整理位址後再試一次。</translation>
+        <source>Another device answers at this device's address. Search again and connect the device that now answers.</source>
+        <translation>另一台裝置在此裝置的位址上回應。請重新搜尋，並連接現在回應的裝置。</translation>
     </message>
     <message id="kl_param_conf">
         <source>Parameters</source>
@@ -1051,6 +1063,10 @@
         <source>%1 of %2 failed</source>
         <translation>%2 項中有 %1 項失敗</translation>
     </message>
+    <message id="kl_union_members_not_found">
+        <source>Not found by the search, their addresses are unchanged: %1</source>
+        <translation>搜尋未找到以下成員，其位址未變更：%1</translation>
+    </message>
     <message id="kl_union_name">
         <source>Name</source>
         <translation>名稱</translation>
@@ -1070,6 +1086,10 @@
     <message id="kl_union_not_taken">
         <source>Not applied: %1</source>
         <translation>未套用：%1</translation>
+    </message>
+    <message id="kl_union_other_device_answers">
+        <source>%1 answers at this member's address. Refresh the addresses or edit the union.</source>
+        <translation>%1 在此成員的位址上回應。請重新整理位址或編輯拼接組。</translation>
     </message>
     <message id="kl_union_refused_code">
         <source>Refused by the device (code %1)</source>
@@ -1098,6 +1118,10 @@
     <message id="kl_union_store_unreadable">
         <source>The saved unions could not be read. The file is left as it is; the next save keeps a copy of it:</source>
         <translation>無法讀取已儲存的拼接。檔案保持原樣，下次儲存時會保留一份副本：</translation>
+    </message>
+    <message id="kl_union_unnamed_device_answers">
+        <source>Another device answers at this member's address. Refresh the addresses or edit the union.</source>
+        <translation>另一台裝置在此成員的位址上回應。請重新整理位址或編輯拼接組。</translation>
     </message>
     <message id="kl_unsupport_tip">
         <source>this device does not support it</source>
@@ -1151,9 +1175,17 @@
         <source>the device did not answer</source>
         <translation>裝置沒有回應</translation>
     </message>
+    <message id="kl_upload_reason_no_device">
+        <source>no device has been connected yet (connect one under “Connect device”)</source>
+        <translation>尚未連接任何裝置（請在「連接裝置」中連接）</translation>
+    </message>
     <message id="kl_upload_reason_not_connected">
         <source>there was no connection to the device</source>
         <translation>未連線到裝置</translation>
+    </message>
+    <message id="kl_upload_reason_other_device">
+        <source>%1 answers at the device's address (search again and connect the device that now answers)</source>
+        <translation>%1 在該裝置的位址上回應（請重新搜尋，並連接現在回應的裝置）</translation>
     </message>
     <message id="kl_upload_reason_password">
         <source>the device refused the password</source>

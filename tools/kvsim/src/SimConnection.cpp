@@ -203,6 +203,7 @@ void SimConnection::handleAuth(const wire::Frame& frame)
         if (m_closing)
             return;
         busy(-1); // the password check is answered
+        m_device->host()->logHandshake({m_device->index(), accepted ? 200 : 302});
         if (!accepted) {
             send(wire::FrameType::Reply, wire::op::Handshake, 302, 0);
             closeAfterWritten();

@@ -167,6 +167,19 @@ void SimHost::clearRequestLog()
 {
     QMutexLocker lock(&m_logMutex);
     m_log.clear();
+    m_handshakes.clear();
+}
+
+QList<SimHandshakeEntry> SimHost::handshakeLog() const
+{
+    QMutexLocker lock(&m_logMutex);
+    return m_handshakes;
+}
+
+void SimHost::logHandshake(const SimHandshakeEntry& entry)
+{
+    QMutexLocker lock(&m_logMutex);
+    m_handshakes.append(entry);
 }
 
 QList<SimLogEntry> SimHost::takeRequestLog()

@@ -1,5 +1,7 @@
 #include "Modules/Playlist/Model/UploadBatch.h"
 
+#include "Util/FailureText.h"
+
 #include <Ambrel/Localized.h>
 #include <KVSocket/KVCodes.h>
 
@@ -52,7 +54,7 @@ QString filesLeftOutText(const QStringList& names)
     return am::localized(QStringLiteral("kl_files_left_out")).arg(names.join(QStringLiteral(", ")));
 }
 
-QString uploadFailureReason(int code)
+QString uploadFailureReason(int code, const QString& answeredBy)
 {
     switch (classifySocketCode(code)) {
     case KVFailureKind::passwordRefused:
@@ -72,21 +74,25 @@ QString uploadFailureReason(int code)
     case KVFailureKind::badAnswer:
         return am::localized(QStringLiteral("kl_upload_reason_protocol"));
     case KVFailureKind::wrongDevice:
-        return am::localized(QStringLiteral("kl_other_device_answers"));
+        if (answeredBy.isEmpty())
+            return otherDeviceAnswersText(answeredBy);
+        return am::localized(QStringLiteral("kl_upload_reason_other_device")).arg(answeredBy);
     case KVFailureKind::deviceChanged:
         return am::localized(QStringLiteral("kl_upload_reason_device_changed"));
+    case KVFailureKind::noDevice:
+        return am::localized(QStringLiteral("kl_upload_reason_no_device"));
     case KVFailureKind::refused:
         break;
     }
     return am::localized(QStringLiteral("kl_upload_reason_refused")).arg(code);
 }
 
-void UploadSummary::record(bool succeeded, const QString& name, int code)
+void UploadSummary::record(bool succeeded, const QString& name, int code, const QString& answeredBy)
 {
     if (succeeded)
         ++m_succeeded;
     else
-        m_failures.append({name, code});
+        m_failures.append({name, code, answeredBy});
 }
 
 QString UploadSummary::text() const
@@ -105,7 +111,7 @@ QString UploadSummary::failureReport() const
     QStringList lines{text()};
     for (const Failure& failure : m_failures.mid(0, kNamedFailures))
         lines << am::localized(QStringLiteral("kl_upload_failure_line"))
-                     .arg(failure.name, uploadFailureReason(failure.code));
+                     .arg(failure.name, uploadFailureReason(failure.code, failure.answeredBy));
     if (m_failures.size() > kNamedFailures)
         lines << am::localized(QStringLiteral("kl_upload_more_failures"))
                      .arg(m_failures.size() - kNamedFailures);

@@ -37,8 +37,10 @@ QString filesLeftOutText(const QStringList& names);
 // Why one file of a batch was not stored, from the code of its failure (as
 // classifySocketCode sorts it): the password was refused, the device did not answer, the
 // connection was lost, there was no connection, the conversion failed, the file could not be
-// read or sent, the answer was not understood, or the device refused it (with its code).
-QString uploadFailureReason(int code);
+// read or sent, the answer was not understood, another device answers at the address (named
+// by answeredBy, the failed operation's, when given), no device has been connected yet, or
+// the device refused it (with its code).
+QString uploadFailureReason(int code, const QString& answeredBy = QString());
 
 // Counts a batch's results; the text after the last one: every file sent
 // "kl_add_file_success", none "kl_add_file_fail", otherwise "kl_upload_partly_failed".
@@ -48,8 +50,10 @@ public:
     static constexpr int kNamedFailures = 5;
 
     explicit UploadSummary(int total = 0) : m_total(total) {}
-    // One file's result: its stored name and, for a failure, the code it failed with.
-    void record(bool succeeded, const QString& name = QString(), int code = 0);
+    // One file's result: its stored name and, for a failure, the code it failed with (and
+    // for 506 the name of the device that answered).
+    void record(bool succeeded, const QString& name = QString(), int code = 0,
+                const QString& answeredBy = QString());
     int total() const { return m_total; }
     int failed() const { return int(m_failures.size()); }
     int succeeded() const { return m_succeeded; }
@@ -63,6 +67,7 @@ private:
     struct Failure {
         QString name;
         int code = 0;
+        QString answeredBy;
     };
     int m_total = 0;
     int m_succeeded = 0;

@@ -129,12 +129,31 @@ QString settingName(int ins)
     return QString::number(ins);
 }
 
+// Another device answers at a member's address: named when known, with the steps that work
+// for a union (its members' addresses are the union's own record).
+QString memberAddressTakenText(const QString& answeredBy)
+{
+    if (answeredBy.isEmpty())
+        return am::localized(QStringLiteral("kl_union_unnamed_device_answers"));
+    return am::localized(QStringLiteral("kl_union_other_device_answers")).arg(answeredBy);
+}
+
+// A member's request that failed with code, in a message: as on every screen, except
+// another device at its address, which a union mends in its own way.
+QString memberRequestFailureText(int code, const QString& answeredBy)
+{
+    if (classifySocketCode(code) == KVFailureKind::wrongDevice)
+        return memberAddressTakenText(answeredBy);
+    return requestFailureText(code);
+}
+
 // Why a member's row stopped, in the operator's words.
 QString failureText(const MemberResult& result)
 {
     QString reason;
     switch (classifySocketCode(result.code)) {
     case KVFailureKind::notConnected:
+    case KVFailureKind::noDevice:
         reason = am::localized(QStringLiteral("kl_union_not_connected"));
         break;
     case KVFailureKind::passwordRefused:
@@ -157,7 +176,7 @@ QString failureText(const MemberResult& result)
         reason = am::localized(QStringLiteral("kl_union_bad_answer"));
         break;
     case KVFailureKind::wrongDevice:
-        reason = am::localized(QStringLiteral("kl_other_device_answers"));
+        reason = memberAddressTakenText(result.answeredBy);
         break;
     case KVFailureKind::deviceChanged:
         reason = am::localized(QStringLiteral("kl_request_device_changed"));
@@ -283,7 +302,9 @@ UnionConfigViewController::UnionConfigViewController(std::shared_ptr<UnionData> 
                                                        Utils::ClickAction());
     };
     hooks.tell = [tell](const QString& key, const QString& name) { tell(am::localized(key), name); };
-    hooks.connectFailed = [tell](int code, const QString& name) { tell(requestFailureText(code), name); };
+    hooks.connectFailed = [tell](int code, const QString& name, const QString& answeredBy) {
+        tell(memberRequestFailureText(code, answeredBy), name);
+    };
     m_connector = new MemberConnector(m_manager, hooks, this);
 
     QFont nameFont;
@@ -705,17 +726,32 @@ void UnionConfigViewController::refreshIPAction()
         progresses << row;
     }
     const QPointer<UnionConfigViewController> self(this);
-    auto* sheet = new parvel::MultyProgressDialogController(rows, total, true, std::nullopt, [self, socket] {
-        socket->stopSearch();
-        if (!self)
-            return;
-        const UnionDataUtil::WriteResult result =
-            UnionDataUtil::updateLocalData(self->m_data, UnionDataUtil::localDataUrl());
-        if (!result)
-            Utils::shareInstance()->showDialogWithType(
-                Utils::information, am::localized(QStringLiteral("kl_add_file_fail")), Utils::ClickAction());
-        self->m_unionView->updateToolTips();
-    });
+    auto* sheet = new parvel::MultyProgressDialogController(
+        rows, total, true, std::nullopt, [self, socket, devices, progresses] {
+            socket->stopSearch();
+            if (!self)
+                return;
+            const UnionDataUtil::WriteResult result =
+                UnionDataUtil::updateLocalData(self->m_data, UnionDataUtil::localDataUrl());
+            if (!result)
+                Utils::shareInstance()->showDialogWithType(Utils::information,
+                                                           am::localized(QStringLiteral("kl_add_file_fail")),
+                                                           Utils::ClickAction());
+            self->m_unionView->updateToolTips();
+            // The members the search did not report kept their old addresses: named, so that the
+            // operator knows which ones may not answer there.
+            QStringList notFound;
+            for (qsizetype i = 0; i < devices.size(); ++i) {
+                if (progresses.at(i)->completedUnitCount() < 100)
+                    notFound << devices.at(i)->name();
+            }
+            if (!notFound.isEmpty())
+                Utils::shareInstance()->showDialogWithType(
+                    Utils::information,
+                    am::localized(QStringLiteral("kl_union_members_not_found"))
+                        .arg(notFound.join(QStringLiteral(", "))),
+                    Utils::ClickAction());
+        });
     sheet->setObjectName(QStringLiteral("refreshSheet"));
     m_sheet = sheet;
     parvel::Dialog::present(sheet, parvel::Dialog::ShowStyle::sheet, this);
@@ -925,15 +961,17 @@ void UnionConfigViewController::refreshWifiSyncAction()
                             screen->m_unionView->layoutItems(model->slaveList);
                     });
                 },
-                [onGui, master](const KVOperation&, int code, const KVResult&) {
-                    onGui([code, master](UnionConfigViewController* screen) {
-                        screen->setRefreshEnabled(true);
-                        if (code == socketCodeUnsupported)
-                            screen->showWifiSyncUnsupported(master);
-                        else
-                            Utils::shareInstance()->showDialogWithType(
-                                Utils::information, requestFailureText(code), Utils::ClickAction());
-                    });
+                [onGui, master](const KVOperation& operation, int code, const KVResult&) {
+                    onGui(
+                        [code, master, answeredBy = operation.answeredBy](UnionConfigViewController* screen) {
+                            screen->setRefreshEnabled(true);
+                            if (code == socketCodeUnsupported)
+                                screen->showWifiSyncUnsupported(master);
+                            else
+                                Utils::shareInstance()->showDialogWithType(
+                                    Utils::information, memberRequestFailureText(code, answeredBy),
+                                    Utils::ClickAction());
+                        });
                 });
     });
 }

@@ -144,14 +144,18 @@ void MemberConnector::connectWith(const std::shared_ptr<NetworkingDevice>& devic
     const std::shared_ptr<KVInsSocket> socket = m_manager->fetchInsSocketWithDevice(device, kUnionMode);
     const QPointer<MemberConnector> self(this);
     auto once = std::make_shared<std::atomic<bool>>(false);
-    auto done = [self, device, typed, completion, once](bool ok, int code) {
+    auto done = [self, device, typed, completion, once](bool ok, int code, const QString& answeredBy) {
         if (once->exchange(true))
             return;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, device, typed, completion, ok, code] {
+            [self, device, typed, completion, ok, code, answeredBy] {
                 if (!self)
                     return;
+                if (code == socketCodeWrongDevice)
+                    self->m_answeredBy.insert(device->name(), answeredBy);
+                else
+                    self->m_answeredBy.remove(device->name());
                 if (ok) {
                     if (typed && self->m_manager)
                         self->m_manager->addDevice(device->name(), *typed);
@@ -165,14 +169,21 @@ void MemberConnector::connectWith(const std::shared_ptr<NetworkingDevice>& devic
                     return;
                 }
                 if (self->m_hooks.connectFailed)
-                    self->m_hooks.connectFailed(code, device->name());
+                    self->m_hooks.connectFailed(code, device->name(), answeredBy);
                 completion(false, code);
             },
             Qt::QueuedConnection);
     };
     socket->connectedWithSuccess(
-        [done](const KVOperation&, int code, const KVResult&) { done(true, code); },
-        [done](const KVOperation&, int code, const KVResult&) { done(false, code); });
+        [done](const KVOperation&, int code, const KVResult&) { done(true, code, QString()); },
+        [done](const KVOperation& operation, int code, const KVResult&) {
+            done(false, code, operation.answeredBy);
+        });
+}
+
+QString MemberConnector::answeredAt(const std::shared_ptr<NetworkingDevice>& device) const
+{
+    return device ? m_answeredBy.value(device->name()) : QString();
 }
 
 void MemberConnector::ask(const std::shared_ptr<NetworkingDevice>& device, Completion completion,
@@ -243,11 +254,15 @@ void MemberFanOut::finish()
     emit finished(m_results);
 }
 
-void MemberFanOut::settle(int index, bool success, int code, qint64 fullUnits)
+void MemberFanOut::settle(int index, bool success, int code, qint64 fullUnits, const QString& answeredBy)
 {
     MemberResult& result = m_results[index];
     result.success = success;
     result.code = code;
+    if (code != socketCodeWrongDevice)
+        result.answeredBy.clear();
+    else if (!answeredBy.isEmpty())
+        result.answeredBy = answeredBy;
     const auto& row = m_rows.at(index);
     if (success)
         row->setCompletedUnitCount(fullUnits);
@@ -326,18 +341,19 @@ void InstructionFanOut::start(const QList<std::shared_ptr<std::vector<std::pair<
                 self->memberDone(i, false, 0, release);
                 return;
             }
-            self->m_connector->connectDevice(device,
-                                             [self, i, entries, unitsPerEntry, release](bool ok, int code) {
-                                                 if (!self) {
-                                                     release();
-                                                     return;
-                                                 }
-                                                 if (!ok) {
-                                                     self->memberDone(i, false, code, release);
-                                                     return;
-                                                 }
-                                                 self->sendNext(i, entries, unitsPerEntry, release);
-                                             });
+            self->m_connector->connectDevice(device, [self, i, device, entries, unitsPerEntry,
+                                                      release](bool ok, int code) {
+                if (!self) {
+                    release();
+                    return;
+                }
+                if (!ok) {
+                    self->memberDone(i, false, code, release,
+                                     self->m_connector ? self->m_connector->answeredAt(device) : QString());
+                    return;
+                }
+                self->sendNext(i, entries, unitsPerEntry, release);
+            });
         });
     }
 }
@@ -361,12 +377,13 @@ void InstructionFanOut::sendNext(int index, std::shared_ptr<std::vector<std::pai
     const auto socket = manager->fetchInsSocketWithDevice(m_members.at(index), MemberConnector::kUnionMode);
     const QPointer<InstructionFanOut> self(this);
     auto once = std::make_shared<std::atomic<bool>>(false);
-    auto answered = [self, index, ins = code, left, unitsPerEntry, release, once](bool ok, int result) {
+    auto answered = [self, index, ins = code, left, unitsPerEntry, release, once](bool ok, int result,
+                                                                                  const QString& answeredBy) {
         if (once->exchange(true))
             return;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, index, ins, left, unitsPerEntry, release, ok, result] {
+            [self, index, ins, left, unitsPerEntry, release, ok, result, answeredBy] {
                 if (!self) {
                     release();
                     return;
@@ -378,12 +395,14 @@ void InstructionFanOut::sendNext(int index, std::shared_ptr<std::vector<std::pai
                     MemberResult& member = self->m_results[index];
                     if (member.failedInstructions.isEmpty())
                         member.code = result;
+                    if (result == socketCodeWrongDevice)
+                        member.answeredBy = answeredBy;
                     member.failedInstructions << ins;
                     if (outOfReach(result)) {
                         // Gone: its other entries would each wait out the same time-out.
                         member.code = result;
                         member.unsent = qsizetype(left->size());
-                        self->memberDone(index, false, result, release);
+                        self->memberDone(index, false, result, release, answeredBy);
                         return;
                     }
                     // A refusal leaves the member's other settings to be sent all the same.
@@ -393,14 +412,18 @@ void InstructionFanOut::sendNext(int index, std::shared_ptr<std::vector<std::pai
             Qt::QueuedConnection);
     };
     socket->sendInsWithType(
-        KVInsCode(code), value, [answered](const KVOperation&, int c, const KVResult&) { answered(true, c); },
-        [answered](const KVOperation&, int c, const KVResult&) { answered(false, c); });
+        KVInsCode(code), value,
+        [answered](const KVOperation&, int c, const KVResult&) { answered(true, c, QString()); },
+        [answered](const KVOperation& operation, int c, const KVResult&) {
+            answered(false, c, operation.answeredBy);
+        });
 }
 
-void InstructionFanOut::memberDone(int index, bool success, int code, std::function<void()> release)
+void InstructionFanOut::memberDone(int index, bool success, int code, std::function<void()> release,
+                                   const QString& answeredBy)
 {
     release();
-    settle(index, success, code, m_rows.at(index)->totalUnitCount());
+    settle(index, success, code, m_rows.at(index)->totalUnitCount(), answeredBy);
 }
 
 // --- tile uploads ---
@@ -522,14 +545,14 @@ void UploadFanOut::send(int index, std::function<void()> release)
     const QPointer<UploadFanOut> self(this);
     const auto row = m_rows.at(index);
     auto once = std::make_shared<std::atomic<bool>>(false);
-    auto finish = [self, index, release, once](bool ok, int code) {
+    auto finish = [self, index, release, once](bool ok, int code, const QString& answeredBy) {
         if (once->exchange(true))
             return;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, index, release, ok, code] {
+            [self, index, release, ok, code, answeredBy] {
                 if (self)
-                    self->done(index, ok, code, release);
+                    self->done(index, ok, code, release, answeredBy);
                 else
                     release();
             },
@@ -548,12 +571,15 @@ void UploadFanOut::send(int index, std::function<void()> release)
                 },
                 Qt::QueuedConnection);
         },
-        [finish](const KVOperation&, int code, const KVResult&) { finish(true, code); },
-        [finish](const KVOperation&, int code, const KVResult&) { finish(false, code); });
+        [finish](const KVOperation&, int code, const KVResult&) { finish(true, code, QString()); },
+        [finish](const KVOperation& operation, int code, const KVResult&) {
+            finish(false, code, operation.answeredBy);
+        });
 }
 
-void UploadFanOut::done(int index, bool success, int code, std::function<void()> release)
+void UploadFanOut::done(int index, bool success, int code, std::function<void()> release,
+                        const QString& answeredBy)
 {
     release();
-    settle(index, success, code, 100);
+    settle(index, success, code, 100, answeredBy);
 }

@@ -15,6 +15,7 @@
 #include "Modules/Union/Model/UnionData.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -62,6 +63,8 @@ struct MemberResult {
     // The member stopped answering (a time-out or a lost connection, `code`) with this many
     // entries still to send; those were not sent.
     qsizetype unsent = 0;
+    // Another device answered at the member's address (506): the name it greeted with.
+    QString answeredBy;
 };
 
 // Connects one member's instruction socket in network mode (12) with the remembered
@@ -85,8 +88,8 @@ public:
         // Tells the operator (a kl_ key) about one member (its name).
         std::function<void(const QString& key, const QString& deviceName)> tell;
         // Tells the operator that connecting to one member failed with this code; the screen
-        // words the code.
-        std::function<void(int code, const QString& deviceName)> connectFailed;
+        // words the code (for 506 with the name of the device that answered).
+        std::function<void(int code, const QString& deviceName, const QString& answeredBy)> connectFailed;
     };
     using Completion = std::function<void(bool ok, int code)>;
 
@@ -101,6 +104,9 @@ public:
     void providePassword(const std::shared_ptr<NetworkingDevice>& device, Completion completion);
     // The prompt's title for a member.
     static QString promptTitle(const QString& deviceName);
+    // The device that answered at the member's address when its last connect failed with
+    // 506; empty otherwise.
+    QString answeredAt(const std::shared_ptr<NetworkingDevice>& device) const;
 
 private:
     // Runs once the remembered passwords are known: with the member's usable remembered
@@ -122,6 +128,7 @@ private:
     };
     std::deque<Prompt> m_prompts;
     bool m_prompting = false;
+    QHash<QString, QString> m_answeredBy; // member name -> the name that answered at its address
 };
 
 // What every fan-out to the members keeps: a progress row per member under one total (100
@@ -146,8 +153,8 @@ protected:
     // Reports the results, once.
     void finish();
     // A member's answer: its result, its row filled to fullUnits or paused; the last answer
-    // finishes the fan-out.
-    void settle(int index, bool success, int code, qint64 fullUnits);
+    // finishes the fan-out. answeredBy: for 506, the device that answered at its address.
+    void settle(int index, bool success, int code, qint64 fullUnits, const QString& answeredBy = QString());
 
     QList<std::shared_ptr<am::Progress>> m_rows;
     std::shared_ptr<am::Progress> m_total;
@@ -182,7 +189,8 @@ private:
                qint64 unitsPerEntry);
     void sendNext(int index, std::shared_ptr<std::vector<std::pair<int, qint16>>> left, qint64 unitsPerEntry,
                   std::function<void()> release);
-    void memberDone(int index, bool success, int code, std::function<void()> release);
+    void memberDone(int index, bool success, int code, std::function<void()> release,
+                    const QString& answeredBy = QString());
 
     QPointer<FanOutLimiter> m_limiter;
     QPointer<MemberConnector> m_connector;
@@ -222,7 +230,8 @@ public:
 private:
     void upload(int index, std::function<void()> release);
     void send(int index, std::function<void()> release);
-    void done(int index, bool success, int code, std::function<void()> release);
+    void done(int index, bool success, int code, std::function<void()> release,
+              const QString& answeredBy = QString());
 
     QPointer<FanOutLimiter> m_limiter;
     QPointer<MemberConnector> m_connector;

@@ -39,6 +39,13 @@ struct SimLogEntry {
     QString detail;
 };
 
+// One password check a device answered: the device (its address's number, as in the
+// request log) and the status it answered with (200 accepted, 302 refused).
+struct SimHandshakeEntry {
+    int device = 0;
+    int status = 0;
+};
+
 class SimHost : public QObject {
     Q_OBJECT
 public:
@@ -65,6 +72,10 @@ public:
     int peakBusyDevices() const;
     void resetCounters();
     QList<SimLogEntry> requestLog() const;
+    // The password checks answered since the last clearRequestLog (a check whose connection
+    // closed before its answer is not in it).
+    QList<SimHandshakeEntry> handshakeLog() const;
+    // Clears both logs.
     void clearRequestLog();
     // The requests kept since the last call, which keeps them no longer.
     QList<SimLogEntry> takeRequestLog();
@@ -86,6 +97,7 @@ public:
     void authAttempted() { m_authAttempts.fetch_add(1); }
     void deviceBusy(int device, int delta);
     void log(const SimLogEntry& entry);
+    void logHandshake(const SimHandshakeEntry& entry);
 
 private:
     void onProbe();
@@ -106,6 +118,7 @@ private:
     int m_peakBusyDevices = 0;
     mutable QMutex m_logMutex;
     QList<SimLogEntry> m_log;
+    QList<SimHandshakeEntry> m_handshakes;
 };
 
 // A SimHost on a thread of its own, for tests: the client side may block the test's
