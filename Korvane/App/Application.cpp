@@ -52,10 +52,10 @@ void registerApplicationScreens()
 int runApplication(int argc, char* argv[], const std::function<void()>& beforeEarlyEnd)
 {
     QApplication app(argc, argv);
-    // One program per user: two would each write their whole lists and settings from
-    // their own memory over the other's.
-    am::SingleInstance instance(am::SingleInstance::runtimeFolder(), applicationIdentity().bundleName);
-    if (!instance.claim()) {
+    // One program per home folder: two would each write their whole lists and settings from
+    // their own memory over the other's. Held before anything is written.
+    am::SingleInstance instance(am::SingleInstance::homeFolder(), applicationIdentity().bundleName);
+    if (!instance.hold()) {
         if (beforeEarlyEnd)
             beforeEarlyEnd();
         return 0;
@@ -85,6 +85,8 @@ int runApplication(int argc, char* argv[], const std::function<void()>& beforeEa
                      [&window] { window.applicationShouldHandleReopen(); });
     am::reportFirstWindow(&window);
     window.show();
+    // Off the way to the first window: a later start keeps trying for a few seconds.
+    instance.listen();
     const int status = app.exec();
     fontDatabase.join();
 

@@ -8,6 +8,7 @@
 #include <Ambrel/UserDefaults.h>
 #include <AmbrelTestSupport/DiskFaults.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -29,25 +30,53 @@ private slots:
         const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../Korvane");
         if (!QFileInfo(program).isExecutable())
             QSKIP("the program is not built");
-        QTemporaryDir runtime; // private (0700), as a runtime folder must be
-        // The running one, as the program makes it.
-        am::SingleInstance first(runtime.path(), applicationIdentity().bundleName);
+        // The running one, as the program makes it, for this home folder.
+        am::SingleInstance first(am::SingleInstance::homeFolder(), applicationIdentity().bundleName);
         QVERIFY(first.claim());
         QSignalSpy forward(&first, &am::SingleInstance::activationRequested);
 
-        QProcess second;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        second.setProcessEnvironment(env);
-        second.setProcessChannelMode(QProcess::ForwardedChannels);
-        second.start(program, {});
-        QVERIFY(second.waitForStarted());
-        // It ends by itself, without an error, and has asked the first to come forward.
-        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 30000);
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 0);
-        QTRY_COMPARE(forward.count(), 1);
+        // Later starts with the same home folder, each from a folder of its own: with the
+        // runtime folder of a session, without one, with another session's, and with the
+        // home folder named through a link.
+        QTemporaryDir runtime; // private (0700), as a runtime folder must be
+        QTemporaryDir otherRuntime;
+        QTemporaryDir links;
+        const QString linkedHome = links.filePath(QStringLiteral("home"));
+        QVERIFY(QFile::link(am::SingleInstance::homeFolder(), linkedHome));
+        struct Start {
+            const char* name;
+            QString runtime; // empty: unset
+            QString home;    // empty: as it is
+        };
+        const QList<Start> starts{{"runtime folder set", runtime.path(), {}},
+                                  {"runtime folder unset", {}, {}},
+                                  {"another runtime folder", otherRuntime.path(), {}},
+                                  {"home folder through a link", runtime.path(), linkedHome}};
+        for (const Start& start : starts) {
+            QTemporaryDir startedFrom;
+            QProcess second;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            if (!start.runtime.isEmpty())
+                env.insert(QStringLiteral("XDG_RUNTIME_DIR"), start.runtime);
+            if (!start.home.isEmpty())
+                env.insert(QStringLiteral("HOME"), start.home);
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            second.setProcessEnvironment(env);
+            second.setWorkingDirectory(startedFrom.path());
+            second.setProcessChannelMode(QProcess::ForwardedChannels);
+            second.start(program, {});
+            QVERIFY2(second.waitForStarted(), start.name);
+            // It ends by itself, without an error, and has asked the first to come forward.
+            QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 30000);
+            QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(second.exitCode(), 0);
+            QTRY_COMPARE(forward.count(), int(&start - starts.data()) + 1);
+            // Nothing was left in the folder it was started from.
+            QCOMPARE(
+                QDir(startedFrom.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                QStringList());
+        }
     }
 
     void settingsThatCannotBeWrittenAreToldOnce_data()
