@@ -1,3 +1,4 @@
+#include "Ambrel/FileLock.h"
 #include "Ambrel/PropertyList.h"
 #include "Ambrel/UserDefaults.h"
 #include "Ambrel/VersionControl.h"
@@ -33,6 +34,7 @@ private slots:
     void standardStoreLivesInConfigFolder();
     void concurrentWritersLoseNothing();
     void writersInTwoProcessesLoseNothing();
+    void writerThatCannotHaveTheLockFails();
     void failedWriteKeepsTheFileAndIsToldOnce_data();
     void failedWriteKeepsTheFileAndIsToldOnce();
     void entryThatCannotBeWrittenBackIsLeftOut();
@@ -298,6 +300,28 @@ void TestUserDefaults::writersInTwoProcessesLoseNothing()
     QCOMPARE(store.keys().size(), 600);
     QCOMPARE(store.value(u"a/299"_qs), QVariant(qlonglong(299)));
     QCOMPARE(store.value(u"b/0"_qs), QVariant(qlonglong(0)));
+}
+
+void TestUserDefaults::writerThatCannotHaveTheLockFails()
+{
+    const QString file = path(u"UserDefaults.plist"_qs);
+    am::UserDefaults store(file);
+    QVERIFY(store.setValue(u"language"_qs, u"de"_qs));
+    QSignalSpy told(&store, &am::UserDefaults::writeFailed);
+    {
+        // Another writer that does not let go (a program that hangs while it writes).
+        am::FileLock other(file + u".lock"_qs);
+        QVERIFY(other.lock());
+        QString reason;
+        QVERIFY(!store.setValue(u"language"_qs, u"fr"_qs, &reason));
+        QVERIFY2(reason.contains(u"lock"_qs), qPrintable(reason));
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(store.value(u"language"_qs), QVariant(u"fr"_qs)); // kept for this session
+        QCOMPARE(am::UserDefaults(file).value(u"language"_qs), QVariant(u"de"_qs));
+    }
+    // Once it has let go, the next write takes the change along.
+    QVERIFY(store.setValue(u"n"_qs, 1));
+    QCOMPARE(am::UserDefaults(file).value(u"language"_qs), QVariant(u"fr"_qs));
 }
 
 void TestUserDefaults::failedWriteKeepsTheFileAndIsToldOnce_data()

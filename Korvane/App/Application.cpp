@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QTimer>
 
 #include <thread>
 
@@ -85,8 +86,10 @@ int runApplication(int argc, char* argv[], const std::function<void()>& beforeEa
                      [&window] { window.applicationShouldHandleReopen(); });
     am::reportFirstWindow(&window);
     window.show();
-    // Off the way to the first window: a later start keeps trying for a few seconds.
-    instance.listen();
+    // Off the way to the first window: a later start keeps trying for a few seconds. A window
+    // that is not exposed (started minimized) does not keep later starts waiting longer.
+    am::afterFirstWindow(&window, [&instance] { instance.listen(); });
+    QTimer::singleShot(1000, &instance, [&instance] { instance.listen(); });
     const int status = app.exec();
     fontDatabase.join();
 

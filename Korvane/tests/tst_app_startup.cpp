@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
@@ -77,6 +78,47 @@ private slots:
                 QDir(startedFrom.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                 QStringList());
         }
+    }
+
+    void theProgramAnswersLaterStartsOnceItsWindowIsUp()
+    {
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../Korvane");
+        if (!QFileInfo(program).isExecutable())
+            QSKIP("the program is not built");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("KORVANE_FIRST_WINDOW"), QStringLiteral("1"));
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.setProcessChannelMode(QProcess::SeparateChannels);
+        first.start(program, {});
+        QVERIFY(first.waitForStarted());
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += first.readAllStandardOutput()).contains("first-window"), 60000);
+
+        // It listens (the server's name is the one a later start looks for)...
+        const QString name =
+            am::SingleInstance(am::SingleInstance::homeFolder(), applicationIdentity().bundleName)
+                .serverName();
+        QTRY_VERIFY([&name] {
+            QLocalSocket probe;
+            probe.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+            probe.connectToServer(name);
+            return probe.waitForConnected(1000);
+        }());
+        // ...and a later start reaches it and ends.
+        QProcess second;
+        env.remove(QStringLiteral("KORVANE_FIRST_WINDOW"));
+        second.setProcessEnvironment(env);
+        second.start(program, {});
+        QVERIFY(second.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 30000);
+        QCOMPARE(second.exitCode(), 0);
+        const QByteArray said = second.readAllStandardError();
+        QVERIFY2(!said.contains("does not answer"), said.constData());
+        QCOMPARE(first.state(), QProcess::Running);
+        first.kill();
+        QVERIFY(first.waitForFinished());
     }
 
     void settingsThatCannotBeWrittenAreToldOnce_data()
