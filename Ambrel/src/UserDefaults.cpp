@@ -110,6 +110,8 @@ void UserDefaults::readLocked()
     if (!read) {
         // The next write replaces the file; keep the unreadable one aside first.
         const QString kept = keepAside(m_fileName);
+        if (!kept.isEmpty())
+            m_keptAside = kept;
         AM_LOG_WARNING(QStringLiteral("settings file unreadable (%1), starting empty%2")
                            .arg(error, kept.isEmpty() ? QString() : QStringLiteral("; kept as ") + kept));
         m_seen = stampOf(m_fileName);
@@ -140,6 +142,7 @@ QString UserDefaults::writeLocked(const std::function<void(QVariantMap&)>& chang
     FileWriteOptions options;
     options.permissions = ownerOnly;
     const FileWriteResult written = writeFile(m_fileName, bytes, options);
+    m_writeCode = written.code;
     if (!written)
         return written.error;
     m_seen = stampOf(m_fileName);
@@ -153,6 +156,8 @@ bool UserDefaults::noteWrite(const QString& problem)
         return false;
     }
     AM_LOG_ERROR(QStringLiteral("settings file %1 not written: %2").arg(m_fileName, problem));
+    m_failure = {m_fileName, m_writeCode, problem};
+    m_writeCode = 0;
     const bool first = !m_failing;
     m_failing = true;
     return first;
@@ -181,6 +186,7 @@ bool UserDefaults::setValue(const QString& key, const QVariant& value, QString* 
     }
     QString problem;
     bool tell = false;
+    SettingsWriteFailure failure;
     {
         std::lock_guard lock(m_mutex);
         // Refused before anything changes when the key or the value cannot be written.
@@ -193,10 +199,13 @@ bool UserDefaults::setValue(const QString& key, const QVariant& value, QString* 
         }
         problem = writeLocked([&](QVariantMap& map) { map.insert(key, value); });
         tell = noteWrite(problem);
+        failure = m_failure;
     }
     emit changed(key);
-    if (tell)
+    if (tell) {
         emit writeFailed(problem);
+        emit writeFailedWith(failure);
+    }
     if (error)
         *error = problem;
     return problem.isEmpty();
@@ -206,6 +215,7 @@ bool UserDefaults::remove(const QString& key, QString* error)
 {
     QString problem;
     bool tell = false;
+    SettingsWriteFailure failure;
     {
         std::lock_guard lock(m_mutex);
         if (!m_values.contains(key) && stampOf(m_fileName) == m_seen)
@@ -213,12 +223,15 @@ bool UserDefaults::remove(const QString& key, QString* error)
         bool removed = false;
         problem = writeLocked([&](QVariantMap& map) { removed = map.remove(key) > 0; });
         tell = noteWrite(problem);
+        failure = m_failure;
         if (!removed && problem.isEmpty())
             return true;
     }
     emit changed(key);
-    if (tell)
+    if (tell) {
         emit writeFailed(problem);
+        emit writeFailedWith(failure);
+    }
     if (error)
         *error = problem;
     return problem.isEmpty();
@@ -267,6 +280,12 @@ QString UserDefaults::fileName() const
 {
     std::lock_guard lock(m_mutex);
     return m_fileName;
+}
+
+QString UserDefaults::takeKeptAside()
+{
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_keptAside, {});
 }
 
 void UserDefaults::setFileName(const QString& fileName)

@@ -15,6 +15,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -178,6 +179,9 @@ void TestUserDefaults::unreadableFileIsKept()
     }
     am::UserDefaults store(file);
     QVERIFY(store.keys().isEmpty());
+    // Where it went is given once.
+    QCOMPARE(store.takeKeptAside(), file + u".unreadable"_qs);
+    QCOMPARE(store.takeKeptAside(), QString());
     store.setValue(u"b"_qs, 1);
     store.sync();
     QFile kept(file + u".unreadable"_qs);
@@ -194,6 +198,7 @@ void TestUserDefaults::unreadableFileIsKept()
     }
     am::UserDefaults again(file);
     QVERIFY(again.keys().isEmpty());
+    QCOMPARE(again.takeKeptAside(), file + u".unreadable.1"_qs);
     kept.close();
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("<plist><dict><key>a</key>"));
@@ -350,6 +355,7 @@ void TestUserDefaults::failedWriteKeepsTheFileAndIsToldOnce()
     };
     am::UserDefaults store(file);
     QSignalSpy told(&store, &am::UserDefaults::writeFailed);
+    QSignalSpy toldWith(&store, &am::UserDefaults::writeFailedWith);
     const auto fault = [&] { return std::make_unique<DiskFault>(readOnly, QFileInfo(file).path(), 16); };
     {
         auto broken = fault();
@@ -360,6 +366,13 @@ void TestUserDefaults::failedWriteKeepsTheFileAndIsToldOnce()
     // Told once, with the reason; the session goes on with what it set.
     QCOMPARE(told.count(), 1);
     QVERIFY(!told.at(0).at(0).toString().isEmpty());
+    // The same, as facts a screen words later: the file and the system's error number.
+    QCOMPARE(toldWith.count(), 1);
+    const auto failure = toldWith.at(0).at(0).value<am::SettingsWriteFailure>();
+    QCOMPARE(failure.fileName, file);
+    QCOMPARE(failure.reason, told.at(0).at(0).toString());
+    QVERIFY2(readOnly ? failure.code == EACCES : failure.code == EFBIG,
+             qPrintable(QString::number(failure.code)));
     QCOMPARE(store.value(u"timer"_qs), QVariant(u"07:00-19:00"_qs));
     QVERIFY(!store.contains(u"language"_qs));
 

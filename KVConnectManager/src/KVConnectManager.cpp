@@ -211,6 +211,7 @@ void KVConnectManager::replaceCurrentDevice(std::shared_ptr<KVDevice> device)
             observeModeLocked();
     }
     configSocket();
+    emit currentDeviceReplaced();
 }
 
 void KVConnectManager::configDeviceWithWifiName(const QString& wifiName)

@@ -4,6 +4,8 @@
 
 #include "KVSocketLink.h"
 
+#include "KVSocket/KVRequestDevice.h"
+
 #include <QThread>
 
 namespace kv {
@@ -109,10 +111,13 @@ protected:
             link, [link, work = std::forward<F>(work)]() mutable { work(*link); }, Qt::QueuedConnection);
     }
 
-    // Hands a request to the link; it counts as pending from this moment.
+    // Hands a request to the link; it counts as pending from this moment. It is for the
+    // device the calling thread's RequestDeviceScope names, else for the one served now.
     void postJob(std::unique_ptr<Job> job)
     {
-        job->deviceName = deviceName();
+        const std::optional<QString> named = RequestDeviceScope::current();
+        job->deviceNamed = named.has_value();
+        job->deviceName = named ? *named : deviceName();
         m_shared->lastPostedOp.store(job->op());
         m_shared->pending.fetch_add(1);
         post([job = std::move(job)](Link& link) mutable { link.enqueue(std::move(job)); });

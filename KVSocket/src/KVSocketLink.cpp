@@ -1,5 +1,6 @@
 #include "KVSocketLink.h"
 
+#include "KVSocket/KVRequestDevice.h"
 #include "KVSocket/KVFileSocket.h"
 #include "KVSocketLog.h"
 
@@ -195,8 +196,8 @@ void Link::pump()
 
 bool Link::headMadeForAnotherDevice() const
 {
-    const QString made = m_jobs.front()->deviceName;
-    return !made.isEmpty() && made != m_shared->snapshot().deviceName;
+    const Job& head = *m_jobs.front();
+    return (head.deviceNamed || !head.deviceName.isEmpty()) && head.deviceName != m_shared->snapshot().deviceName;
 }
 
 bool Link::servesAnotherDevice()
@@ -251,6 +252,10 @@ void Link::reportRemoved(std::unique_ptr<Job> job, const Outcome& outcome)
         m_shared->batches.fetch_sub(1);
     Job* reporting = job.get();
     m_ended.push_back(std::move(job));
+    // What the completions ask next is for the device this request was for.
+    std::optional<RequestDeviceScope> forDevice;
+    if (reporting->deviceNamed)
+        forDevice.emplace(reporting->deviceName);
     reporting->report(KVOperation{reporting->op(), reporting->seq}, outcome);
     schedulePump();
 }

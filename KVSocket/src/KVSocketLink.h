@@ -111,7 +111,10 @@ public:
     quint64 id = 0;
     bool endsBatch = false; // the last job of a file batch
     quint32 seq = 0;        // the seq the report carries
-    QString deviceName;     // the device the socket served when the request was made
+    // The device the request is for: the one the socket served when the request was made,
+    // or the one a RequestDeviceScope named (deviceNamed), which counts even when empty.
+    QString deviceName;
+    bool deviceNamed = false;
 };
 
 class Link : public QObject {
@@ -157,7 +160,7 @@ private:
     // The socket is set to another address, port or device than the open connection has,
     // also after its owner has prepared it again: the next request connects anew.
     bool servesAnotherDevice();
-    // The head was made while the socket served another device: it fails unsent.
+    // The head is for another device than the socket serves now: it fails unsent.
     bool headMadeForAnotherDevice() const;
     void reconnectForAnotherDevice();
     void pump();

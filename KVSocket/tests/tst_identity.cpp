@@ -1,10 +1,12 @@
 // Which device a socket reaches: a socket set to another device connects anew before its
 // next request, a request made while it served the previous device is not sent, an upload
-// under way at the change ends on the device it began on, and a device that greets with
-// another name than the one the socket serves is sent nothing at all.
+// under way at the change ends on the device it began on, a request that names the device
+// it is for (the device a screen's rows came from) goes nowhere else, and a device that
+// greets with another name than the one the socket serves is sent nothing at all.
 
 #include "KVSimulator/SimTestSupport.h"
 
+#include "KVSocket/KVRequestDevice.h"
 #include "KVSocket/KVWire.h"
 
 #include <QFile>
@@ -210,6 +212,85 @@ private slots:
         QCOMPARE(request(*socket), int(socketCodeSuccess));
         QCOMPARE(opsOf(*m_sim, 1), QList<quint16>{kv::wire::op::ListPut});
         QCOMPARE(opsOf(*m_sim, 0).count(kv::wire::op::ListPut), 0);
+    }
+
+    // A write made from one device's rows names that device (RequestDeviceScope): it is
+    // sent while the socket serves that device and fails unsent with 507 whenever the socket
+    // serves another one at its turn: set so before the write was made, while it waited
+    // behind another request, or before a follow-up made in a completion of that write.
+    void requestNamesItsDevice_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("code");
+        QTest::newRow("no change") << QString() << int(socketCodeSuccess);
+        QTest::newRow("before it was made") << QStringLiteral("before") << int(socketCodeDeviceChanged);
+        QTest::newRow("while it waited") << QStringLiteral("waiting") << int(socketCodeDeviceChanged);
+        QTest::newRow("before its follow-up") << QStringLiteral("followUp") << int(socketCodeDeviceChanged);
+    }
+
+    void requestNamesItsDevice()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, code);
+        SimDevice* first = m_sim->device(0);
+        SimDevice* second = m_sim->device(1);
+        TestDelegate delegate;
+        const auto socket = insSocketFor(*m_sim, 0, &delegate);
+        socket->setDeviceName(first->name());
+        QCOMPARE(request(*socket), int(socketCodeSuccess));
+        m_sim->host()->clearRequestLog();
+        const auto pointAtSecond = [&] {
+            socket->setIP(second->ip());
+            socket->setDeviceName(second->name());
+        };
+
+        Recorder r;
+        std::atomic<bool> inherited{false};
+        if (change == QLatin1String("before"))
+            pointAtSecond();
+        if (change == QLatin1String("waiting")) {
+            // A read ahead of the write: the socket changes when it is answered, while the
+            // write waits for its turn.
+            const KVCompletion read = r.completion(QStringLiteral("read"));
+            socket->fetchPlaylistsWithSuccess(
+                [&, read](const KVOperation& op, int c, const KVResult& result) {
+                    pointAtSecond();
+                    read(op, c, result);
+                },
+                read);
+        }
+        {
+            const kv::RequestDeviceScope forRows(first->name());
+            const KVCompletion write = r.completion(QStringLiteral("write"));
+            const KVCompletion followUp = [&, write](const KVOperation& op, int c, const KVResult& result) {
+                // On the socket's thread, outside the caller's scope, the write's device holds.
+                inherited = kv::RequestDeviceScope::current() == first->name();
+                write(op, c, result);
+                if (c != socketCodeSuccess)
+                    return;
+                if (change == QLatin1String("followUp"))
+                    pointAtSecond();
+                socket->sendInsWithType(insPlay, 0, r.completion(QStringLiteral("followUp")),
+                                        r.completion(QStringLiteral("followUp")));
+            };
+            socket->sendInsWithType(insPause, 0, followUp, r.completion(QStringLiteral("write")));
+            QCOMPARE(kv::RequestDeviceScope::current(), std::optional<QString>(first->name()));
+        }
+        QCOMPARE(kv::RequestDeviceScope::current(), std::nullopt);
+        const int calls = change == QLatin1String("waiting") ? 3 : 2;
+        const bool firstSent = change.isEmpty() || change == QLatin1String("followUp");
+        QVERIFY(r.waitCount(firstSent ? calls : calls - 1));
+        QTest::qWait(100);
+        QCOMPARE(r.codes().last(), code);
+        QCOMPARE(inherited.load(), firstSent);
+        QCOMPARE(opsOf(*m_sim, 0).contains(insPause), firstSent);
+        QCOMPARE(opsOf(*m_sim, 0).contains(insPlay), change.isEmpty());
+        // Nothing of it reached the device the socket serves now.
+        QVERIFY(!opsOf(*m_sim, 1).contains(insPause));
+        QVERIFY(!opsOf(*m_sim, 1).contains(insPlay));
+
+        // A request made outside any scope is for the device served now, as before.
+        QCOMPARE(request(*socket), int(socketCodeSuccess));
     }
 
 private:

@@ -20,9 +20,11 @@
 #include <Parvel/Dialog.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QTimer>
 
+#include <cerrno>
 #include <thread>
 
 namespace korvane {
@@ -85,6 +87,9 @@ int runApplication(int argc, char* argv[], const std::function<void()>& beforeEa
     QObject::connect(&instance, &am::SingleInstance::activationRequested, &window,
                      [&window] { window.applicationShouldHandleReopen(); });
     am::reportFirstWindow(&window);
+    // Said once the window is up: a damaged settings file was kept aside at start.
+    am::afterFirstWindow(&window,
+                         [&window] { tellKeptAsideSettings(am::UserDefaults::standard(), &window); });
     window.show();
     // Off the way to the first window: a later start keeps trying for a few seconds. A window
     // that is not exposed (started minimized) does not keep later starts waiting longer.
@@ -99,19 +104,66 @@ int runApplication(int argc, char* argv[], const std::function<void()>& beforeEa
     return status;
 }
 
+namespace {
+
+// A file's path inside a sentence: read left to right also in an Arabic one.
+QString isolatedPath(const QString& path)
+{
+    return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
+}
+
+void showWarning(const QString& text, QWidget* window)
+{
+    parvel::Dialog::showAlert(parvel::Dialog::AlertStyle::warning, text, std::nullopt, QIcon(),
+                              {am::localized(QStringLiteral("kl_confirm"))}, window);
+}
+
+} // namespace
+
+QString fileWriteFailureText(const QString& fileName, int code)
+{
+    const QString path = isolatedPath(fileName);
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return am::localized(QStringLiteral("kl_file_write_no_room")).arg(path);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return am::localized(QStringLiteral("kl_file_write_refused")).arg(path);
+    case EIO:
+        return am::localized(QStringLiteral("kl_file_write_disk_error")).arg(path);
+    case 0:
+        return am::localized(QStringLiteral("kl_file_write_failed")).arg(path);
+    default:
+        return am::localized(QStringLiteral("kl_file_write_failed_code")).arg(path).arg(code);
+    }
+}
+
 void tellSettingsWriteFailures(am::UserDefaults& store, std::function<QWidget*()> window)
 {
     // Queued, on the GUI thread: the failed write may be running inside a screen's own work
-    // or on another thread, and the window may not be up yet.
+    // or on another thread, and the window may not be up yet. Worded only then: a write
+    // that failed while the language changed is told in the language it changed to.
     QObject::connect(
-        &store, &am::UserDefaults::writeFailed, qApp,
-        [window = std::move(window)](const QString& reason) {
-            parvel::Dialog::showAlert(parvel::Dialog::AlertStyle::warning,
-                                      am::localized(QStringLiteral("kl_settings_not_saved")).arg(reason),
-                                      std::nullopt, QIcon(), {am::localized(QStringLiteral("kl_confirm"))},
-                                      window ? window() : nullptr);
+        &store, &am::UserDefaults::writeFailedWith, qApp,
+        [window = std::move(window)](const am::SettingsWriteFailure& failure) {
+            showWarning(am::localized(QStringLiteral("kl_settings_not_saved"))
+                            .arg(fileWriteFailureText(failure.fileName, failure.code)),
+                        window ? window() : nullptr);
         },
         Qt::QueuedConnection);
+}
+
+void tellKeptAsideSettings(am::UserDefaults& store, QWidget* window)
+{
+    if (!window)
+        return;
+    const QString kept = store.takeKeptAside();
+    if (!kept.isEmpty())
+        showWarning(am::localized(QStringLiteral("kl_settings_damaged_kept")).arg(isolatedPath(kept)),
+                    window);
 }
 
 } // namespace korvane

@@ -2,6 +2,8 @@
 
 #include <Ambrel/Environment.h>
 
+#include <QString>
+
 #include <functional>
 
 class QWidget;
@@ -27,6 +29,16 @@ int runApplication(int argc, char* argv[], const std::function<void()>& beforeEa
 // Warns over the window `window` gives at that moment when the settings file could not be
 // written, with the reason: once for each run of failed writes (the store tells only the
 // first). Set up before anything is written, so that no first failure goes untold.
+// The reason is worded when the warning shows, in the language in use then.
 void tellSettingsWriteFailures(am::UserDefaults& store, std::function<QWidget*()> window);
+
+// Why a file could not be written, in the operator's words and the language shown now,
+// from the system's error number of the failure (0: none known).
+QString fileWriteFailureText(const QString& fileName, int code);
+
+// Warns over `window` that the settings file could not be read and where it was kept
+// aside, so that the operator knows why the program started with its default settings.
+// Once: nothing when the store kept no file aside since it was last asked.
+void tellKeptAsideSettings(am::UserDefaults& store, QWidget* window);
 
 } // namespace korvane

@@ -200,6 +200,13 @@ HomeViewController::HomeViewController(QWidget* parent) : QWidget(parent)
     initUI();
     m_currentContentViewType = -1;
     switchToViewControllerType(homeRowConnect);
+
+    // The screens stacked on the play-list tab show one device's lists and files: when another
+    // device is connected the tab goes back to its first screen, which reads the new device's.
+    connect(KVConnectManager::sharedManager(), &KVConnectManager::currentDeviceReplaced, this, [this] {
+        if (m_playlistNavi)
+            m_playlistNavi->popToRootViewControllerAnimated(false);
+    }, Qt::QueuedConnection);
 }
 
 HomeViewController::~HomeViewController() = default;

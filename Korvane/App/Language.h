@@ -72,7 +72,8 @@ enum class LanguageSwitchResult {
 LanguageSwitchResult pickLanguage(int position);
 
 // A screen with work that a rebuild would throw away (an upload, a transcode, a line-
-// control session) registers a check here; the check is dropped with its context object.
+// control session, line-control changes not yet saved) registers a check here; the check
+// is dropped with its context object.
 void addRunningWorkCheck(QObject* context, std::function<bool()> isRunning);
 bool isWorkRunning();
 

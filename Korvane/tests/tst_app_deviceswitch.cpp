@@ -20,6 +20,7 @@
 #include "Modules/Union/Model/UnionData.h"
 #include "Modules/Union/Model/UnionFanOut.h"
 #include "Util/FailureText.h"
+#include "Util/Utils.h"
 
 #include <Ambrel/Localized.h>
 #include <KVSocket/KVWire.h>
@@ -323,6 +324,194 @@ private slots:
         QCOMPARE(videos->listTable()->count(), 0);
         QTRY_COMPARE(answerer.texts().count(refused), 3);
         QCOMPARE(devicesReached(*m_sim), QSet<int>{1});
+    }
+
+    // The editor of the first device's list, open when the second device is connected: the
+    // tab closes it, and a Save or a rename pressed before it has closed stores nothing on
+    // either device, deletes nothing, and tells the operator.
+    void editorAcrossASwitchWritesNothing_data()
+    {
+        QTest::addColumn<bool>("rename");
+        QTest::newRow("save") << false;
+        QTest::newRow("rename") << true;
+    }
+
+    void editorAcrossASwitchWritesNothing()
+    {
+        QFETCH(bool, rename);
+        SimDevice* first = m_sim->device(0);
+        SimDevice* second = m_sim->device(1);
+        apptest::DialogAnswerer answerer;
+        QVERIFY(connectTo(*m_sim, 0));
+        // As the tab holds it, and one the tab does not close.
+        auto* lists = new MultyListViewController;
+        QSignalSpy refreshed(lists, &MultyListViewController::listsRefreshed);
+        Shown shown(lists);
+        QTRY_VERIFY(refreshed.size() >= 1);
+        lists->openDetail(1);
+        auto* stacked = top<PlayListEditViewController>(shown.navi);
+        QVERIFY(stacked);
+        QTRY_VERIFY(stacked->saveBtn()->isEnabled());
+        PlayListEditViewController editor;
+        QSignalSpy fetched(&editor, &PlayListEditViewController::fetchFinished);
+        EditorConfig config;
+        config.isAdd = false;
+        config.name = QStringLiteral("other0.txt");
+        config.existingNames = lists->lists();
+        config.index = 1;
+        editor.configData(config);
+        QTRY_COMPARE(fetched.size(), 1);
+        QVERIFY(editor.saveBtn()->isEnabled());
+        QCOMPARE(editor.rowsModel()->count(), 1);
+        editor.rowsModel()->setTimes(0, 3);
+        if (rename)
+            editor.nameField()->setText(QStringLiteral("renamed"));
+        const Held firstBefore = Held::of(first);
+        const Held secondBefore = Held::of(second);
+
+        QVERIFY(connectTo(*m_sim, 1));
+        m_sim->host()->clearRequestLog();
+        QTRY_COMPARE(shown.navi.topViewController(), lists);
+        QCOMPARE(editor.rowsModel()->count(), 0);
+        QVERIFY(!editor.saveBtn()->isEnabled());
+        editor.saveAction();
+        QCOMPARE(answerer.texts().count(requestFailureText(socketCodeDeviceChanged)), 1);
+        QTest::qWait(kvtest::scaled(300));
+        QVERIFY(devicesReached(*m_sim).isEmpty());
+        QVERIFY(Held::of(first) == firstBefore);
+        QVERIFY(Held::of(second) == secondBefore);
+    }
+
+    // The play list reordered on the first device, then the second connected, whose list
+    // answers late: Save stays disabled while it is read, stores nothing, and the
+    // Documents copy keeps what it held.
+    void saveDuringTheSecondDevicesLateRead()
+    {
+        SimDevice* first = m_sim->device(0);
+        SimDevice* second = m_sim->device(1);
+        apptest::DialogAnswerer answerer;
+        QVERIFY(connectTo(*m_sim, 0));
+        auto* screen = new PlaylistViewController;
+        Shown shown(screen);
+        QVERIFY(waitRefreshed(*screen));
+        screen->moveItem(1, true);
+        QVERIFY(screen->btnSave()->isEnabled());
+        const QString copyPath = Utils::shareInstance()->fileListPath;
+        QFile::remove(copyPath);
+        const Held firstBefore = Held::of(first);
+        const Held secondBefore = Held::of(second);
+
+        second->setOpFault(kv::wire::op::ListCurrent, SimOpFault{.delayMs = 1500});
+        QVERIFY(connectTo(*m_sim, 1));
+        QVERIFY(!screen->btnSave()->isEnabled());
+        QCOMPARE(rowNames(*screen), QStringList());
+        screen->refreshList();
+        QVERIFY(!screen->btnSave()->isEnabled());
+        screen->clickToSave();
+        QVERIFY(waitRefreshed(*screen));
+        QCOMPARE(rowNames(*screen), QStringList({"a1.mp4", "b1.mp4"}));
+        QVERIFY(!screen->btnSave()->isEnabled());
+        QVERIFY(Held::of(first) == firstBefore);
+        QVERIFY(Held::of(second) == secondBefore);
+        QVERIFY(!QFile::exists(copyPath));
+    }
+
+    // The lists screen and the video list, filled from the first device and not shown again
+    // after the second is connected: the first device's names and files are dropped, and a
+    // Use or Delete made from them sends the second nothing and tells the operator.
+    void listsAndFilesAcrossASwitchActOnNothing()
+    {
+        SimDevice* first = m_sim->device(0);
+        SimDevice* second = m_sim->device(1);
+        // A file of the same name at the same place on both.
+        for (SimDevice* device : {first, second})
+            device->updateState([](SimDeviceState& s) { s.files[0].name = QStringLiteral("clip.mp4"); });
+        apptest::DialogAnswerer answerer;
+        QVERIFY(connectTo(*m_sim, 0));
+        auto* lists = new MultyListViewController;
+        QSignalSpy refreshed(lists, &MultyListViewController::listsRefreshed);
+        Shown listsShown(lists);
+        QTRY_VERIFY(refreshed.size() >= 1);
+        auto* videos = new VideoListViewController;
+        QSignalSpy fetched(videos, &VideoListViewController::fetched);
+        Shown videosShown(videos);
+        QTRY_VERIFY(fetched.size() >= 1);
+        QCOMPARE(videos->videoLists().value(0).fileName, QStringLiteral("clip.mp4"));
+        const Held firstBefore = Held::of(first);
+        const Held secondBefore = Held::of(second);
+
+        QVERIFY(connectTo(*m_sim, 1));
+        m_sim->host()->clearRequestLog();
+        QCOMPARE(lists->listTable()->count(), 0);
+        QCOMPARE(videos->listTable()->count(), 0);
+        QVERIFY(!videos->addBtn()->isEnabled());
+        lists->useList(QStringLiteral("other0.txt"));
+        videos->deleteRow(0);
+        QCOMPARE(answerer.texts().count(requestFailureText(socketCodeDeviceChanged)), 1);
+        QTest::qWait(kvtest::scaled(300));
+        QVERIFY(devicesReached(*m_sim).isEmpty());
+        QVERIFY(Held::of(first) == firstBefore);
+        QVERIFY(Held::of(second) == secondBefore);
+
+        // Read anew: the second device's own names, and Use plays the list by its name.
+        refreshed.clear();
+        lists->refreshLists();
+        QTRY_VERIFY(refreshed.size() >= 1);
+        QCOMPARE(lists->lists(), QStringList({"playlist.txt", "other1.txt"}));
+        second->updateState([](SimDeviceState& s) {
+            s.lists.insert(1, {QStringLiteral("inserted.txt"), QStringLiteral("a1.mp4,1.0M,1,\r\n")});
+        });
+        lists->cellAt(1)->useBtn()->click();
+        QTRY_COMPARE(second->state().currentList, 2);
+        QCOMPARE(devicesReached(*m_sim), QSet<int>{1});
+    }
+
+    // Add checks a new file's name against the device's own files: while the first reading
+    // is pending, after a refused reading and after a switch whose reading is late, a file
+    // named like a stored one is not uploaded, and the stored one keeps its bytes.
+    void addWaitsForTheDevicesOwnNames_data()
+    {
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("pending") << QStringLiteral("pending");
+        QTest::newRow("refused") << QStringLiteral("refused");
+        QTest::newRow("late after a switch") << QStringLiteral("switch");
+    }
+
+    void addWaitsForTheDevicesOwnNames()
+    {
+        QFETCH(QString, reading);
+        const bool afterSwitch = reading == QLatin1String("switch");
+        SimDevice* device = m_sim->device(afterSwitch ? 1 : 0);
+        device->updateState([](SimDeviceState& s) {
+            s.files[0] = {QStringLiteral("clip.mp4"), 777, QByteArray(16, '\x07')};
+        });
+        apptest::DialogAnswerer answerer;
+        const QString clip = picture(QStringLiteral("clip.png"));
+        setFileChooser([clip](QWidget*, const QStringList&) { return QStringList{clip}; });
+        const SimOpFault fault = reading == QLatin1String("refused") ? SimOpFault{.forceCode = 300}
+                                                                     : SimOpFault{.delayMs = 1500};
+        if (!afterSwitch)
+            device->setOpFault(kv::wire::op::VideoList, fault);
+        QVERIFY(connectTo(*m_sim, 0));
+        auto* videos = new VideoListViewController;
+        QSignalSpy fetched(videos, &VideoListViewController::fetched);
+        Shown shown(videos);
+        if (afterSwitch) {
+            QTRY_VERIFY(fetched.size() >= 1);
+            device->setOpFault(kv::wire::op::VideoList, fault);
+            QVERIFY(connectTo(*m_sim, 1));
+            fetched.clear();
+            videos->fetchVideoList();
+        }
+        if (reading == QLatin1String("refused"))
+            QTRY_VERIFY(fetched.size() >= 1);
+        const Held before = Held::of(device);
+        QVERIFY(!videos->addBtn()->isEnabled());
+        videos->addAction();
+        QTest::qWait(kvtest::scaled(500));
+        QCOMPARE(kvtest::opsOf(*m_sim, afterSwitch ? 1 : 0).count(kv::wire::op::FileBegin), 0);
+        QVERIFY(Held::of(device) == before);
+        QVERIFY(!videos->uploadProgress()->isVisible());
     }
 
     // The switch comes while the first device is still taking an upload.

@@ -127,6 +127,26 @@ private slots:
         QTRY_COMPARE(home.currentContentViewType(), qint64(homeRowUnions));
     }
 
+    // Screens stacked on the play-list tab show one device's rows: when another device
+    // becomes the current one, the tab goes back to its first screen.
+    void anotherDeviceClosesThePlaylistTabsStackedScreens()
+    {
+        HomeViewController home;
+        home.show();
+        home.switchToViewControllerType(homeRowPlaylist);
+        NSNavigationController* navi = home.playlistNavi();
+        QPointer<QWidget> lists = new QWidget;
+        QPointer<QWidget> editor = new QWidget;
+        navi->pushViewController(lists, false);
+        navi->pushViewController(editor, false);
+        QTRY_COMPARE(navi->topViewController(), editor.data());
+        const QString previous = KVConnectManager::sharedManager()->device()->wifiName();
+        KVConnectManager::sharedManager()->configDeviceWithWifiName(QStringLiteral("Korvane_other"));
+        QTRY_COMPARE(navi->topViewController(), navi->rootViewController());
+        QTRY_VERIFY(!lists && !editor);
+        KVConnectManager::sharedManager()->configDeviceWithWifiName(previous);
+    }
+
     void theRowShownAgainChangesNothing()
     {
         HomeViewController home;

@@ -1,7 +1,9 @@
 // The program's start: a second start of the same user brings the running window forward
-// and ends; settings that cannot be written are told to the operator once, with the reason.
+// and ends; settings that cannot be written are told to the operator once, with the reason
+// in the language shown; a damaged settings file kept aside is told once, with where.
 
 #include "App/Application.h"
+#include "App/Language.h"
 
 #include <Ambrel/Localized.h>
 #include <Ambrel/SingleInstance.h>
@@ -13,6 +15,7 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -166,6 +169,96 @@ private slots:
             QVERIFY(!store.setValue(QStringLiteral("n"), 2));
         }
         QTRY_COMPARE(boxes().size(), 1);
+    }
+
+    // The alert of a language switch whose write failed is worded in the language switched
+    // to, its reason included (the failure is worded when it is shown, not when it happens).
+    void aFailedLanguageSwitchIsToldInTheNewLanguage_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("reasonKey");
+        QTest::newRow("full disk") << false << QStringLiteral("kl_file_write_no_room");
+        QTest::newRow("read-only folder") << true << QStringLiteral("kl_file_write_refused");
+    }
+
+    void aFailedLanguageSwitchIsToldInTheNewLanguage()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, reasonKey);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("config/UserDefaults.plist"));
+        am::UserDefaults& store = am::UserDefaults::standard();
+        const QString before = store.fileName();
+        store.setFileName(file);
+        QWidget window;
+        const auto restore = qScopeGuard([&] {
+            QObject::disconnect(&store, nullptr, qApp, nullptr);
+            store.setFileName(before);
+            am::installLanguageTables(QStringLiteral("en"));
+        });
+        Language::setLanguageWithType(4); // German, written
+        QCOMPARE(am::installedLanguageTag(), QStringLiteral("de"));
+        window.show();
+        tellSettingsWriteFailures(store, [&window] { return &window; });
+        {
+            DiskFault broken(readOnly, QFileInfo(file).path(), 16);
+            Language::setLanguageWithType(8); // French: shown, not written
+        }
+        QCOMPARE(am::installedLanguageTag(), QStringLiteral("fr"));
+        QTRY_COMPARE(shownAlerts(window).size(), 1);
+        const QString text = shownAlerts(window).first()->text();
+        const QString path = QChar(0x2066) + file + QChar(0x2069);
+        QCOMPARE(
+            text,
+            am::localized(QStringLiteral("kl_settings_not_saved")).arg(am::localized(reasonKey).arg(path)));
+        am::installLanguageTables(QStringLiteral("de"));
+        const QString german = am::localized(reasonKey).arg(path);
+        QVERIFY2(!text.contains(german), qPrintable(text));
+    }
+
+    // A settings file that cannot be read is kept aside at start and the program starts with
+    // its defaults: the operator is told once where the file was kept, and not at the next
+    // start (the file that was kept is not read again).
+    void aDamagedSettingsFileIsToldOnceWithWhereItWasKept()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("UserDefaults.plist"));
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("<?xml version=\"1.0\"?><plist><dict><key>AppleLanguages</key><arr");
+        damaged.close();
+        QWidget window;
+        window.show();
+        {
+            am::UserDefaults store(file); // the start
+            tellKeptAsideSettings(store, &window);
+            tellKeptAsideSettings(store, &window); // asked again in the same run: nothing new
+            QTRY_COMPARE(shownAlerts(window).size(), 1);
+            const QString kept = file + QStringLiteral(".unreadable");
+            QVERIFY(QFile::exists(kept));
+            QCOMPARE(shownAlerts(window).first()->text(),
+                     am::localized(QStringLiteral("kl_settings_damaged_kept"))
+                         .arg(QChar(0x2066) + kept + QChar(0x2069)));
+            shownAlerts(window).first()->close();
+            QVERIFY(store.setValue(QStringLiteral("language"), QStringLiteral("fr")));
+        }
+        for (int start = 0; start < 2; ++start) { // with the new file, and with none at all
+            am::UserDefaults store(file);
+            tellKeptAsideSettings(store, &window);
+            QTest::qWait(50);
+            QCOMPARE(shownAlerts(window).size(), 0);
+            QFile::remove(file);
+        }
+    }
+
+private:
+    static QList<QMessageBox*> shownAlerts(QWidget& window)
+    {
+        QList<QMessageBox*> shown;
+        for (QMessageBox* box : window.findChildren<QMessageBox*>())
+            if (box->isVisible())
+                shown << box;
+        return shown;
     }
 };
 

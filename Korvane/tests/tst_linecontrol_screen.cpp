@@ -19,6 +19,9 @@
 #include <LineControlTestSupport/LineTestSupport.h>
 
 #include "App/Language.h"
+#include "App/MainWindowContent.h"
+#include "Modules/Connect/ConnectViewController.h"
+#include "Widget/ComboBoxView.h"
 
 #include <Ambrel/Environment.h>
 #include <Ambrel/Localized.h>
@@ -29,12 +32,13 @@
 #include "Widget/Basic/Colors.h"
 #include "Widget/Basic/KVButton.h"
 
+#include <QMainWindow>
 #include <QMessageBox>
-#include <QVBoxLayout>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QWheelEvent>
 #include <QtTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <AmbrelTestSupport/DiskFaults.h>
 
@@ -138,6 +142,7 @@ private slots:
     void wheelOverThePlayerReachesTheParent();
     void timerButtonOpensTheSheet();
     void languageSwitchWarnsOnlyWhileSomethingRuns();
+    void unsavedEditAsksBeforeALanguageSwitch();
     void everyEntryFailingStopsWithoutSending();
     void closingWithARowFieldInEdit();
     void dailyTimerShowsItsWindowAndItsStop();
@@ -823,14 +828,17 @@ void TestLineControlScreen::timerButtonOpensTheSheet()
     QVERIFY(!s.vm()->loadedTimer());
 }
 
-// A language switch asks first only while the list plays or holds at a pause, or a daily
-// timer is armed: a list that is only loaded and stopped runs nothing.
+// A language switch asks first while the list plays or holds at a pause, a daily timer is
+// armed, or the list or the timer holds changes that are not saved: a saved list that is
+// stopped runs nothing.
 void TestLineControlScreen::languageSwitchWarnsOnlyWhileSomethingRuns()
 {
     Screen s(m_path);
     QVERIFY(!isWorkRunning());
     s.vm()->replace(urlsOf({m_media.filePath("picture.png"), m_media.filePath("picture.png")}));
     QVERIFY(!s.vm()->playlist().isEmpty());
+    QVERIFY(isWorkRunning()); // picked, not saved
+    QTest::mouseClick(s.screen->saveBtn(), Qt::LeftButton);
     QVERIFY(!isWorkRunning());
     QTest::mouseClick(s.screen->continueBtn(), Qt::LeftButton);
     s.advance(300);
@@ -844,7 +852,95 @@ void TestLineControlScreen::languageSwitchWarnsOnlyWhileSomethingRuns()
     s.vm()->setTimer(TimerSetting(QTime(6, 30), QTime(23, 0)));
     QVERIFY(isWorkRunning());
     s.vm()->setTimer(std::nullopt);
+    QVERIFY(isWorkRunning()); // disarmed, but the file still holds the window
+    QTest::mouseClick(s.screen->saveBtn(), Qt::LeftButton);
     QVERIFY(!isWorkRunning());
+    // Closing lets the list go on purpose: nothing is left to lose.
+    s.vm()->sort(false, 0);
+    QVERIFY(isWorkRunning());
+    QTest::mouseClick(s.screen->closeBtn(), Qt::LeftButton);
+    QVERIFY(!isWorkRunning());
+}
+
+// A play count changed and not saved: the language picker asks first. Cancel keeps the edit
+// and the picker shows the language in use; OK switches, and the new screens start without
+// the edit, which the file never held.
+void TestLineControlScreen::unsavedEditAsksBeforeALanguageSwitch()
+{
+    am::UserDefaults::standard().setValue(Language::storageKey, QStringList{QStringLiteral("en")});
+    const auto restore = qScopeGuard([] {
+        setLanguageSwitchConfirmation({});
+        setMainWindow(nullptr);
+        setHomeScreenFactory({});
+        am::UserDefaults::standard().setValue(Language::storageKey, QStringList{QStringLiteral("en")});
+        am::installLanguageTables(QStringLiteral("en"));
+    });
+    const auto onDisk = [this] {
+        QFile file(m_path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    spindra::SerialPort::setPortList([] { return QList<spindra::SerialPortListing>{}; });
+    auto time = std::make_shared<am::VirtualTimeScheduler>();
+    const auto makeScreen = [this, time] {
+        return new LineControlViewController(time, WallClock::system(), m_path);
+    };
+    QMainWindow main;
+    QPointer<LineControlViewController> screen = makeScreen();
+    main.setCentralWidget(screen);
+    setMainWindow(&main);
+    setHomeScreenFactory(makeScreen);
+    main.show();
+
+    // A saved list, loaded and stopped.
+    screen->viewModel()->replace(urlsOf({m_media.filePath("picture.png"), m_media.filePath("picture.png")}));
+    screen->viewModel()->save();
+    closeAlerts();
+    QTest::mouseClick(screen->loadBnt(), Qt::LeftButton);
+    const QByteArray saved = onDisk();
+    QVERIFY(saved.contains("picture.png"));
+    QVERIFY(!isWorkRunning());
+    QLineEdit* count = screen->tableView()->cellForRow(0)->repeatCountTF();
+    count->setText(QStringLiteral("7"));
+    emit count->editingFinished();
+    QCOMPARE(screen->viewModel()->playlist().at(0).repeatCount, 7);
+
+    ConnectViewController connect;
+    ComboBoxView* picker = connect.languageBox();
+    QCOMPARE(picker->getSelectedString(), QStringLiteral("English"));
+    qint64 deutsch = -1;
+    for (qsizetype i = 0; i < languagePickerList().size(); ++i)
+        if (languagePickerList().at(i).type == 4)
+            deutsch = i;
+    const auto chooseDeutsch = [&] {
+        picker->setStringOfIndex(deutsch); // as the drop-down shows a choice
+        connect.comboBox(picker, deutsch, picker->getSelectedString());
+    };
+    int asked = 0;
+    bool answer = false;
+    setLanguageSwitchConfirmation([&] {
+        ++asked;
+        return answer;
+    });
+
+    chooseDeutsch(); // Cancel
+    QCOMPARE(asked, 1);
+    QCOMPARE(Language::currentLanguageString(), QStringLiteral("en"));
+    QCOMPARE(picker->getSelectedString(), QStringLiteral("English"));
+    QCOMPARE(main.centralWidget(), screen.data());
+    QCOMPARE(screen->viewModel()->playlist().at(0).repeatCount, 7);
+    QCOMPARE(onDisk(), saved);
+
+    answer = true;
+    chooseDeutsch(); // OK
+    QCOMPARE(asked, 2);
+    QCOMPARE(Language::currentLanguageString(), QStringLiteral("de"));
+    QTRY_VERIFY(screen.isNull());
+    auto* rebuilt = qobject_cast<LineControlViewController*>(main.centralWidget());
+    QVERIFY(rebuilt);
+    QVERIFY(rebuilt->viewModel()->playlist().isEmpty());
+    QCOMPARE(onDisk(), saved);
+    QVERIFY(!isWorkRunning());
+    spindra::SerialPort::setPortList({});
 }
 
 void TestLineControlScreen::everyEntryFailingStopsWithoutSending()

@@ -14,6 +14,8 @@
 #include "Widget/CollectionCell/FunctionComboBoxItem.h"
 #include "Widget/CollectionCell/FunctionSingleButtonItem.h"
 #include "Widget/CollectionCell/FunctionSwitchItem.h"
+#include "Widget/CollectionCell/FunctionTimerItem.h"
+#include "Widget/TimerView.h"
 #include "Widget/CollectionCell/HotSpotItem.h"
 #include "Widget/CollectionCell/LinearCollectionView.h"
 #include "Widget/CollectionCell/NormalButtonItem.h"
@@ -407,6 +409,53 @@ private slots:
         QTest::mouseClick(shown.screen->refreshBtn(), Qt::LeftButton);
         QTRY_COMPARE(shown.screen->finishedRefreshes(), 2);
         QCOMPARE(itemFor12(*shown.screen), 12);
+    }
+
+    // The page filled from the first device; then the second is connected, whose status
+    // answers late. A brightness change made from the first device's values sends nothing to
+    // the second, writes nothing into the first's record and is told; until the second's
+    // status has arrived the controls are disabled; then they show its own values (its
+    // timer, not the first's).
+    void secondDeviceAfterASwitch()
+    {
+        QVERIFY(m_rig.start(1002, SimProfile::Full,
+                            R"({"state":{"light":3,"timerOn":1,"openTime":"06:00:00","closeTime":"20:00:00"}})", 2));
+        SimDevice* second = m_rig.sim->device(1);
+        second->updateState([](SimDeviceState& s) {
+            s.light = 9;
+            s.timerOn = 1;
+            s.openTime = QStringLiteral("09:30:00");
+            s.closeTime = QStringLiteral("23:30:00");
+        });
+        apptest::DialogAnswerer answerer;
+        Shown shown(new FunctionConfigViewController);
+        FunctionConfigViewController& screen = *shown.screen;
+        QVERIFY(screen.collection()->isEnabled());
+        auto* timer = itemOf<FunctionTimerItem>(screen, FunctionModule::timer);
+        QCOMPARE(timer->startTimerView()->getTimerString(), QStringLiteral("06:00:00"));
+        const std::shared_ptr<KVDevice> firstRecord = manager()->device();
+        const KVDeviceStatus firstBefore = firstRecord->status();
+
+        second->setOpFault(insQueryStatus, SimOpFault{.delayMs = 1000});
+        QVERIFY(apptest::disconnectMainSocket());
+        apptest::pointAtSimulatedDevice(*m_rig.sim, kPassword, 1);
+        QCOMPARE(kvtest::connectAndWait(*manager()->insSocket()), int(socketCodeSuccess));
+        m_rig.sim->host()->clearRequestLog();
+        auto* light = itemOf<DeviceConfigSliderItem>(screen, FunctionModule::lightAngle);
+        light->slider1()->setValue(12);
+        QTRY_COMPARE(answerer.texts().count(am::localized("kl_request_device_changed")), 1);
+        QTRY_VERIFY(!screen.collection()->isEnabled());
+
+        screen.refreshAction();
+        QVERIFY(!screen.collection()->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(screen.finishedRefreshes(), 2, kvtest::scaled(5000));
+        QVERIFY(screen.collection()->isEnabled());
+        timer = itemOf<FunctionTimerItem>(screen, FunctionModule::timer);
+        QCOMPARE(timer->startTimerView()->getTimerString(), QStringLiteral("09:30:00"));
+        QCOMPARE(itemOf<DeviceConfigSliderItem>(screen, FunctionModule::lightAngle)->value1()->text(),
+                 QStringLiteral("9"));
+        QVERIFY(m_rig.sent().isEmpty());
+        QVERIFY(firstRecord->status() == firstBefore);
     }
 
     // A member's window sends only to the member and writes only the member's record.

@@ -24,6 +24,9 @@ struct FileWriteResult {
     bool ok = false;
     // Why nothing was written (the system's words, e.g. "No space left on device").
     QString error;
+    // The system's error number of that failure (ENOSPC, EACCES, ...), so that a screen can
+    // word it in the language shown; 0 when the failure has none.
+    int code = 0;
 
     explicit operator bool() const { return ok; }
 };

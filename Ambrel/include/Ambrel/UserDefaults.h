@@ -36,6 +36,15 @@
 
 namespace am {
 
+// A write of the settings file that failed, kept as facts so that it is worded when it is
+// shown, in the language in use then: the file, the system's error number (0 when the
+// failure has none) and the system's own words (for the log).
+struct SettingsWriteFailure {
+    QString fileName;
+    int code = 0;
+    QString reason;
+};
+
 class UserDefaults : public QObject {
     Q_OBJECT
 
@@ -87,12 +96,18 @@ public:
     // Reopens the store from its file, as a restart of the program would.
     void reload() { setFileName(fileName()); }
 
+    // Where the latest unreadable settings file was kept aside (by the first read or a
+    // later one) since the last call; empty when none was. Each kept file is given once.
+    QString takeKeptAside();
+
 signals:
     // A key was set or removed through this store (emitted on the writing thread).
     void changed(const QString& key);
     // The file could not be written; the reason in the system's words. Emitted on the
     // writing thread for the first failed write only, and again after a write succeeded.
     void writeFailed(const QString& reason);
+    // The same failure, with what is needed to word it later (emitted right after writeFailed).
+    void writeFailedWith(const am::SettingsWriteFailure& failure);
 
 private:
     struct Stamp {
@@ -118,6 +133,10 @@ private:
     // The file as this store last read or wrote it.
     Stamp m_seen;
     bool m_failing = false;
+    // The failure of the latest write, and its system error number while it runs.
+    SettingsWriteFailure m_failure;
+    int m_writeCode = 0;
+    QString m_keptAside;
     QVariantMap m_defaults;
 };
 
@@ -277,3 +296,5 @@ private:
 };
 
 } // namespace am
+
+Q_DECLARE_METATYPE(am::SettingsWriteFailure)

@@ -230,6 +230,9 @@ signals:
     void credentialStoreUnavailable();
     // The lookups answer from now on (emitted once, on a worker thread).
     void passwordsAnswered();
+    // Another record is the current device from now on, and both main sockets serve it
+    // (emitted on the thread that configured it).
+    void currentDeviceReplaced();
 
 private:
     struct PoolEntry;

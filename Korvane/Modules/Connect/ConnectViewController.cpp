@@ -153,18 +153,9 @@ void ConnectViewController::initUI()
     am::setInternationalKey(m_labelInfo, QStringLiteral("kl_power_by"));
     AM_LOG_INFO(QStringLiteral("ConnectViewController 初始化"));
 
-    // The language picker shows the current language.
     m_languageBox->setShowFull(true);
     m_languageBox->setDelegate(this);
-    const int current = Language::currentLanguage();
-    const QList<LanguageEntry>& languages = languageList();
-    for (int i = 0; i < languages.size(); ++i) {
-        if (languages.at(i).type == current) {
-            m_languageBox->setStringOfIndex(i);
-            AM_LOG_DEBUG(QStringLiteral("ConnectViewController Set Language"));
-            break;
-        }
-    }
+    showCurrentLanguage();
 
     QPointer<ConnectViewController> self(this);
     m_modeSelectView->btnAction = [self](qint64 button) {
@@ -411,8 +402,22 @@ void ConnectViewController::comboBox(ComboBoxView* box, qint64 didSelectIndex, c
             actionForSelectWithIndex(didSelectIndex);
     } else if (box == m_languageBox) {
         // A switch replaces the whole home screen, this screen included (later, from the
-        // event loop).
-        pickLanguage(int(didSelectIndex));
+        // event loop). Kept from switching, the picker goes back to the language in use.
+        if (pickLanguage(int(didSelectIndex)) == LanguageSwitchResult::declined)
+            showCurrentLanguage();
+    }
+}
+
+void ConnectViewController::showCurrentLanguage()
+{
+    const int current = Language::currentLanguage();
+    const QList<LanguageEntry>& languages = languageList();
+    for (int i = 0; i < languages.size(); ++i) {
+        if (languages.at(i).type == current) {
+            m_languageBox->setStringOfIndex(i);
+            AM_LOG_DEBUG(QStringLiteral("ConnectViewController Set Language"));
+            break;
+        }
     }
 }
 

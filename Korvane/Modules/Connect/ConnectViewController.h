@@ -111,6 +111,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The language picker shows the language in use.
+    void showCurrentLanguage();
     // One connect, from the press of Connect to its outcome.
     struct Attempt {
         quint64 id = 0;

@@ -77,10 +77,11 @@ LineControlViewController::LineControlViewController(am::SchedulerPtr scheduler,
     bindViewModel();
     bindLocalControls();
     // A language switch rebuilds the screens: ask first while a list plays (or holds at a
-    // pause) or a daily timer is armed; a list that is only loaded and stopped runs nothing.
+    // pause), a daily timer is armed, or the list or timer holds changes not yet saved (the
+    // new screen starts without them); a saved list that is stopped runs nothing.
     addRunningWorkCheck(this, [this] {
         return m_viewModel && (m_viewModel->playbackState() != LineControlViewModel::PlaybackState::stopped ||
-                               m_viewModel->loadedTimer().has_value());
+                               m_viewModel->loadedTimer().has_value() || m_viewModel->hasUnsavedChanges());
     });
 }
 

@@ -75,6 +75,16 @@ MultyListViewController::MultyListViewController(QWidget* parent)
     connect(m_addBtn, &QPushButton::clicked, this, &MultyListViewController::addBtnAction);
     connect(m_videoBtn, &QPushButton::clicked, this, &MultyListViewController::videoBtnAction);
     connect(m_refreshBtn, &QPushButton::clicked, this, &MultyListViewController::refreshLists);
+    m_listsDevice = new RowsDevice(this, this);
+    // Names read from another device are never shown, nor used or deleted, for this one.
+    connect(m_listsDevice, &RowsDevice::deviceChanged, this, [this] {
+        m_lists.clear();
+        m_markedIndex = kNoListIndex;
+        reloadData();
+    });
+    connect(m_listsDevice, &RowsDevice::writableChanged, this,
+            [this](bool writable) { m_addBtn->setEnabled(writable); });
+    m_addBtn->setEnabled(false);
     whenPageAppears(this, [this] { refreshLists(); });
 }
 
@@ -88,13 +98,7 @@ void MultyListViewController::refreshLists()
 {
     m_refreshBtn->setEnabled(false);
     const std::shared_ptr<KVInsSocket> ins = insSocket();
-    const std::shared_ptr<KVDevice> record = currentDevice();
-    // Names read from another device are never shown, nor used or deleted, for this one.
-    if (m_listsDevice.lock() != record && !m_lists.isEmpty()) {
-        m_lists.clear();
-        m_markedIndex = kNoListIndex;
-        reloadData();
-    }
+    const std::shared_ptr<KVDevice> record = m_listsDevice->reading();
     QPointer<MultyListViewController> self(this);
     ins->fetchCurrentPlayListIndexWithSuccess(
         [self](const KVOperation&, int, const KVResult& result) {
@@ -121,9 +125,8 @@ void MultyListViewController::refreshLists()
                 if (!self)
                     return;
                 self->m_refreshBtn->setEnabled(true);
-                if (names) {
+                if (names && self->m_listsDevice->arrived(record)) {
                     self->m_lists = *names;
-                    self->m_listsDevice = record;
                     // Without an index reply the device's last status says which list it plays.
                     std::optional<qint64> index = self->m_pendingIndex;
                     const bool fromStatus = !index;
@@ -169,11 +172,9 @@ void MultyListViewController::reloadData()
         const bool isCurrent = row == m_markedIndex;
         cell->config(row, m_lists.at(row), isCurrent, m_lists.at(row) == kDefaultPlayListName);
         QPointer<MultyListViewController> self(this);
-        cell->listChangeAction = [self](int index) {
-            if (!self)
-                return;
-            self->m_markedIndex = index;
-            self->reloadData();
+        cell->listUseAction = [self, name = m_lists.at(row)](int) {
+            if (self)
+                self->useList(name);
         };
         // The confirmation keeps the list's name: the rows may be rebuilt while it is open.
         cell->listDeleteAction = [self, name = m_lists.at(row)](int) {
@@ -197,11 +198,13 @@ void MultyListViewController::deleteList(const QString& name)
     Utils::shareInstance()->showDialogWithType(Utils::confirmation,
                                                am::localized(QStringLiteral("kl_delete_list_ensure")),
                                                [&confirmed](bool ok) { confirmed = ok; });
-    if (!self || !confirmed || m_deleting.contains(name))
+    if (!self || !confirmed || m_deleting.contains(name) ||
+        !m_listsDevice->mayWrite([this](const QString& text) { showInformation(text); }))
         return;
     // The index is the one the device gives the name now; a list gone meanwhile, or one the
     // device has started to play meanwhile, is not deleted.
     m_deleting << name;
+    const kv::RequestDeviceScope forRows = m_listsDevice->writeScope();
     deletePlayListNamed(insSocket(), name, currentDevice(), [self, name](const ListDeleteOutcome& outcome) {
         am::MainAsync([self, name, outcome] {
             if (self)
@@ -239,6 +242,47 @@ void MultyListViewController::listDeleteFinished(const QString& name, const List
     refreshLists();
 }
 
+void MultyListViewController::useList(const QString& name)
+{
+    if (!m_listsDevice->mayWrite([this](const QString& text) { showInformation(text); })) {
+        reloadData();
+        return;
+    }
+    // Played by its name, where the device has it now, on the device the names came from.
+    QPointer<MultyListViewController> self(this);
+    const kv::RequestDeviceScope forRows = m_listsDevice->writeScope();
+    usePlayListNamed(insSocket(), name, [self, name](const ListUseOutcome& outcome) {
+        am::MainAsync([self, name, outcome] {
+            if (self)
+                self->listUseFinished(name, outcome);
+        });
+    });
+}
+
+void MultyListViewController::listUseFinished(const QString& name, const ListUseOutcome& outcome)
+{
+    switch (outcome.kind) {
+    case ListUseOutcome::used: {
+        const qint64 index = outcome.index;
+        if (const std::shared_ptr<KVDevice> record = m_listsDevice->device())
+            record->updateStatus([index](KVDeviceStatus& s) { s.setListIndex(index); });
+        if (m_listsDevice->writable() && m_lists.value(int(index)) == name)
+            m_markedIndex = index;
+        reloadData();
+        return;
+    }
+    case ListUseOutcome::gone:
+        showInformation(am::localized(QStringLiteral("kl_list_gone")).arg(name));
+        break;
+    case ListUseOutcome::failed:
+        showInformation(requestFailureText(outcome.code));
+        reloadData();
+        return;
+    }
+    // The device's lists have changed: ask it again.
+    refreshLists();
+}
+
 void MultyListViewController::showInformation(const QString& text)
 {
     Utils::shareInstance()->showDialogWithType(Utils::information, text, Utils::ClickAction());
@@ -259,6 +303,9 @@ void MultyListViewController::openDetail(int row)
 
 void MultyListViewController::addBtnAction()
 {
+    // A new list's name is checked against the device's own names.
+    if (!m_listsDevice->writable())
+        return;
     EditorConfig config;
     config.isAdd = true;
     config.name = QStringLiteral("demo");

@@ -6,6 +6,7 @@
 // as the fetch for the device on screen begins).
 
 #include "Modules/Playlist/Model/ListDelete.h"
+#include "Util/RowsDevice.h"
 #include "Widget/TableCell/MultyListCell.h"
 
 #include <KVConnectManager/KVConnect.h>
@@ -40,6 +41,8 @@ public:
     void openDetail(int row);
     // Asks for confirmation, then deletes the list of that name where the device has it then.
     void deleteList(const QString& name);
+    // Plays the list of that name, where the device has it now (Use).
+    void useList(const QString& name);
 
     QListWidget* listTable() const { return m_listTable; }
     MultyListCell* cellAt(int row) const;
@@ -55,12 +58,14 @@ signals:
 private:
     void reloadData();
     void listDeleteFinished(const QString& name, const ListDeleteOutcome& outcome);
+    void listUseFinished(const QString& name, const ListUseOutcome& outcome);
     void showInformation(const QString& text);
 
     std::shared_ptr<NetworkingDevice> m_device;
     QStringList m_lists;
-    // The device record whose names m_lists holds (the last successful fetch's).
-    std::weak_ptr<KVDevice> m_listsDevice;
+    // The device whose names m_lists holds (the last successful fetch's); use, delete and
+    // the editor's writes name it.
+    RowsDevice* m_listsDevice = nullptr;
     qint64 m_markedIndex;
     std::optional<qint64> m_pendingIndex;
     // Lists whose delete waits for the device.

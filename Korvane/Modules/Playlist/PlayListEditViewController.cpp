@@ -75,6 +75,23 @@ PlayListEditViewController::PlayListEditViewController(QWidget* parent) : QWidge
     connect(m_clearBtn, &QPushButton::clicked, this, &PlayListEditViewController::clearAction);
     connect(m_addBtn, &QPushButton::clicked, this, &PlayListEditViewController::addAction);
     setIsAdd(true);
+
+    m_rowsDevice = new RowsDevice(this, this);
+    connect(m_rowsDevice, &RowsDevice::writableChanged, this, &PlayListEditViewController::enableWrites);
+    // One device's list is never shown, nor stored, under another's: the editor closes.
+    connect(m_rowsDevice, &RowsDevice::deviceChanged, this, [this] {
+        m_rows->clearRows();
+        if (NSNavigationController* navi = navigationController(this))
+            if (navi->topViewController() == this)
+                navi->popViewControllerAnimated(false);
+    });
+    enableWrites(false);
+}
+
+void PlayListEditViewController::enableWrites(bool writable)
+{
+    for (QPushButton* button : {m_saveBtn.data(), m_copyBtn.data(), m_clearBtn.data(), m_addBtn.data()})
+        button->setEnabled(writable && m_fetched);
 }
 
 void PlayListEditViewController::setIsAdd(bool isAdd)
@@ -117,6 +134,11 @@ void PlayListEditViewController::configData(const EditorConfig& config)
     }
     if (config.existingNames)
         m_existingNames = *config.existingNames;
+    // The rows given with the configuration are the connected device's (the lists screen
+    // reads them from it); fetched rows are the device's that answers the fetch.
+    const std::shared_ptr<KVDevice> record = m_rowsDevice->reading();
+    if (config.rows() != EditorConfig::Rows::fetch)
+        m_rowsDevice->arrived(record);
     switch (config.rows()) {
     case EditorConfig::Rows::fetch:
         m_listIndex = *config.index;
@@ -142,8 +164,7 @@ void PlayListEditViewController::fetchListNamed(const QString& name)
     // The device's lists may have moved since the row was shown (another client stored or
     // deleted one): the list is fetched at the index its name holds now.
     m_fetched = false;
-    m_saveBtn->setEnabled(false);
-    m_copyBtn->setEnabled(false);
+    enableWrites(false);
     QPointer<PlayListEditViewController> self(this);
     insSocket()->fetchPlaylistsWithSuccess(
         [self, name](const KVOperation&, int, const KVResult& result) {
@@ -178,16 +199,16 @@ void PlayListEditViewController::fetchList(int index)
 {
     // Until the list is here, saving would store an empty list over the device's.
     m_fetched = false;
-    m_saveBtn->setEnabled(false);
-    m_copyBtn->setEnabled(false);
+    enableWrites(false);
+    const std::shared_ptr<KVDevice> record = m_rowsDevice->reading();
     QPointer<PlayListEditViewController> self(this);
     insSocket()->fetchListAtIndex(
         index,
-        [self](const KVOperation&, int, const KVResult& result) {
+        [self, record](const KVOperation&, int, const KVResult& result) {
             const auto* text = std::get_if<QString>(&result);
             const std::optional<QList<KVQFileInfo>> rows =
                 text ? std::optional<QList<KVQFileInfo>>(readEditorList(*text)) : std::nullopt;
-            am::MainAsync([self, rows] {
+            am::MainAsync([self, rows, record] {
                 if (!self)
                     return;
                 if (!rows) {
@@ -195,10 +216,14 @@ void PlayListEditViewController::fetchList(int index)
                     emit self->fetchFinished(false);
                     return;
                 }
+                // Read from a device no longer connected: not shown, and never stored.
+                if (!self->m_rowsDevice->arrived(record)) {
+                    emit self->fetchFinished(false);
+                    return;
+                }
                 self->m_rows->setRows(*rows);
                 self->m_fetched = true;
-                self->m_saveBtn->setEnabled(true);
-                self->m_copyBtn->setEnabled(true);
+                self->enableWrites(true);
                 emit self->fetchFinished(true);
             });
         },
@@ -226,7 +251,8 @@ bool PlayListEditViewController::checkName(const QString& name, bool skipOrigin)
 
 void PlayListEditViewController::saveAction()
 {
-    if (!m_fetched)
+    const auto tell = [this](const QString& text) { showInformation(text); };
+    if (!m_fetched || !m_rowsDevice->mayWrite(tell))
         return;
     // A name that may not change is stored under its own name, whatever the field holds.
     const QString name = !isNameEditable() && m_originName
@@ -237,12 +263,13 @@ void PlayListEditViewController::saveAction()
         return;
     const bool renamed = !m_isAdd && m_originName && name != *m_originName && m_listIndex;
     const QString oldName = m_originName.value_or(QString());
+    const QString rowsDevice = m_rowsDevice->deviceName();
     QPointer<PlayListEditViewController> self(this);
-    upload(name, [self, renamed, oldName] {
+    upload(name, [self, renamed, oldName, rowsDevice] {
         if (!self)
             return;
         if (renamed)
-            self->deleteOldList(oldName);
+            self->deleteOldList(oldName, rowsDevice);
         else
             self->popLater();
     });
@@ -250,7 +277,8 @@ void PlayListEditViewController::saveAction()
 
 void PlayListEditViewController::copyAction()
 {
-    if (!m_fetched)
+    const auto tell = [this](const QString& text) { showInformation(text); };
+    if (!m_fetched || !m_rowsDevice->mayWrite(tell))
         return;
     QPointer<PlayListEditViewController> self(this);
     parvel::Dialog::showInput(am::localized(QStringLiteral("kl_input_list_name")), std::nullopt, std::nullopt,
@@ -258,7 +286,9 @@ void PlayListEditViewController::copyAction()
                                   if (!self || !text || text->isEmpty())
                                       return;
                                   const QString name = kv::wire::listNameNFC(withSuffix(*text));
-                                  if (!self->checkName(name, false))
+                                  if (!self->checkName(name, false) ||
+                                      !self->m_rowsDevice->mayWrite(
+                                          [self](const QString& text) { self->showInformation(text); }))
                                       return;
                                   self->upload(name, [self] {
                                       if (self)
@@ -273,6 +303,7 @@ void PlayListEditViewController::upload(const QString& name, std::function<void(
     for (const KVQFileInfo& row : m_rows->rows())
         content += row.getString();
     QPointer<PlayListEditViewController> self(this);
+    const kv::RequestDeviceScope forRows = m_rowsDevice->writeScope();
     fileSocket()->sendListWithName(
         name, content, {},
         [done](const KVOperation&, int, const KVResult&) { am::MainAsync(done); },
@@ -285,11 +316,12 @@ void PlayListEditViewController::upload(const QString& name, std::function<void(
         });
 }
 
-void PlayListEditViewController::deleteOldList(const QString& oldName)
+void PlayListEditViewController::deleteOldList(const QString& oldName, const QString& rowsDevice)
 {
     // The device may have renumbered its lists when it stored the new one: the old list is
-    // deleted where it stands now.
+    // deleted where it stands now, on the device the new one went to and on no other.
     QPointer<PlayListEditViewController> self(this);
+    const kv::RequestDeviceScope forRows(rowsDevice);
     deletePlayListNamed(insSocket(), oldName, currentDevice(), [self, oldName](const ListDeleteOutcome& outcome) {
         am::MainAsync([self, oldName, outcome] {
             if (!self)
@@ -302,8 +334,13 @@ void PlayListEditViewController::deleteOldList(const QString& oldName)
             case ListDeleteOutcome::playing:
                 self->showInformation(am::localized(QStringLiteral("kl_list_playing_not_deleted")).arg(oldName));
                 break;
-            case ListDeleteOutcome::kept:
             case ListDeleteOutcome::failed:
+                if (classifySocketCode(outcome.code) == KVFailureKind::deviceChanged) {
+                    self->showInformation(requestFailureText(outcome.code));
+                    break;
+                }
+                [[fallthrough]];
+            case ListDeleteOutcome::kept:
                 self->showInformation(am::localized(QStringLiteral("kl_old_list_not_deleted")).arg(oldName));
                 break;
             }
@@ -336,6 +373,8 @@ void PlayListEditViewController::clearAction()
 
 void PlayListEditViewController::addAction()
 {
+    if (!m_rowsDevice->writable())
+        return;
     pushVideoList(this, m_device, true);
 }
 

@@ -5,6 +5,7 @@
 
 #include "Modules/Playlist/Model/MultyListRules.h"
 #include "Modules/Playlist/Model/PlayListTableModel.h"
+#include "Util/RowsDevice.h"
 #include "Widget/TableCell/PlayListTableView.h"
 
 #include <KVConnectManager/KVConnect.h>
@@ -69,14 +70,20 @@ private:
     void fetchList(int index);
     // checkName: true when the name may be stored; a refusal has been shown.
     bool checkName(const QString& name, bool skipOrigin);
+    // Stores the rows under name on the device they came from; done on the GUI thread.
     void upload(const QString& name, std::function<void()> done);
-    void deleteOldList(const QString& oldName);
+    // Deletes the list renamed away from, on the device named rowsDevice only.
+    void deleteOldList(const QString& oldName, const QString& rowsDevice);
+    // Save, copy, clear and add while the rows are the device's own.
+    void enableWrites(bool writable);
     void popLater();
     void showInformation(const QString& text);
     void configureCell(PlayListCell* cell, int row);
 
     std::shared_ptr<NetworkingDevice> m_device;
     PlayListTableModel* m_rows = nullptr;
+    // The device the rows (and the names) were read from; every write names it.
+    RowsDevice* m_rowsDevice = nullptr;
     QStringList m_existingNames;
     bool m_isAdd = true;
     bool m_isCurrent = false;

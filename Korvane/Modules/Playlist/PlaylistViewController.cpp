@@ -86,6 +86,16 @@ void PlaylistViewController::initData()
     BaseViewController::initData();
     m_selectedRow = -1;
     m_rows = new PlayListTableModel(this);
+    m_rowsDevice = new RowsDevice(this, this);
+    // Another device's rows never stand under this device's name, and nothing is written
+    // from them: not while its list is read, and not after that read failed or came late.
+    connect(m_rowsDevice, &RowsDevice::deviceChanged, this, [this] { m_rows->clearRows(); });
+    connect(m_rowsDevice, &RowsDevice::writableChanged, this, [this](bool writable) {
+        if (!writable && m_btnSave)
+            m_btnSave->setEnabled(false);
+        if (m_btnRefreshItem)
+            setRefreshButtonsEnabled(m_btnRefreshItem->isEnabled());
+    });
 }
 
 void PlaylistViewController::initUI()
@@ -254,8 +264,8 @@ void PlaylistViewController::refreshBtn()
 void PlaylistViewController::setRefreshButtonsEnabled(bool enabled)
 {
     m_btnRefreshItem->setEnabled(enabled);
-    m_btnAddFile->setEnabled(enabled);
-    m_btnClearList->setEnabled(enabled);
+    m_btnAddFile->setEnabled(enabled && m_rowsDevice->writable());
+    m_btnClearList->setEnabled(enabled && m_rowsDevice->writable());
 }
 
 void PlaylistViewController::enableSaveBtn(bool enabled)
@@ -263,7 +273,7 @@ void PlaylistViewController::enableSaveBtn(bool enabled)
     QPointer<PlaylistViewController> self(this);
     am::MainExecute([self, enabled] {
         if (self && self->m_btnSave)
-            self->m_btnSave->setEnabled(enabled);
+            self->m_btnSave->setEnabled(enabled && self->m_rowsDevice->writable());
     });
 }
 
@@ -293,16 +303,12 @@ void PlaylistViewController::refreshList()
 {
     // While an upload adds its rows to the list shown, the list is not read anew; the rows
     // of a device no longer on screen are, since no upload adds to them here any more.
-    if (fileSocket()->currentIns() == kFileSocketBusy && m_rowsDevice.lock() == currentDevice())
+    if (fileSocket()->currentIns() == kFileSocketBusy && m_rowsDevice->writable())
         return;
     setRefreshButtonsEnabled(false);
     AM_LOG_INFO(QStringLiteral("发送指令：下载文件列表"));
     const std::shared_ptr<KVInsSocket> ins = insSocket();
-    const std::shared_ptr<KVDevice> record = currentDevice();
-    // Rows read from another device never stand under this device's name: not while its
-    // list is read, and not after that read failed or was answered too late.
-    if (m_rowsDevice.lock() != record)
-        m_rows->clearRows();
+    const std::shared_ptr<KVDevice> record = m_rowsDevice->reading();
     QPointer<PlaylistViewController> self(this);
     ins->downloadListWithSuccess(
         [self, record](const KVOperation&, int, const KVResult& result) {
@@ -317,8 +323,9 @@ void PlaylistViewController::refreshList()
             am::MainAsync([self, record, rows = std::move(rows)]() mutable {
                 if (!self)
                     return;
-                self->m_rowsDevice = record;
-                self->m_rows->setRows(std::move(rows));
+                // A reading of the device served before is not shown.
+                if (self->m_rowsDevice->arrived(record))
+                    self->m_rows->setRows(std::move(rows));
                 self->m_btnSave->setEnabled(false);
                 self->setPlayImage(self->shownStatus().playing);
                 self->setRefreshButtonsEnabled(true);
@@ -460,10 +467,11 @@ void PlaylistViewController::playRow(int row)
 
 void PlaylistViewController::playItemAtIndex(int row)
 {
-    if (!fitsInstructionValue(row))
+    if (!fitsInstructionValue(row) || !m_rowsDevice->writable())
         return;
     const std::shared_ptr<KVDevice> record = currentDevice();
     QPointer<PlaylistViewController> self(this);
+    const kv::RequestDeviceScope forRows = m_rowsDevice->writeScope();
     insSocket()->sendInsWithType(
         insPlayIndex, qint16(row),
         [self, record, row](const KVOperation&, int, const KVResult&) {
@@ -569,11 +577,12 @@ void PlaylistViewController::deleteItem(int row)
     Utils::shareInstance()->showDialogWithType(Utils::confirmation, am::localized(QStringLiteral("kl_delete_file_ensure")),
                                                [&confirmed](bool ok) { confirmed = ok; });
     // The rows may have changed while the dialog was open: delete only the entry confirmed.
-    if (!confirmed || !m_rows->isValidRow(row) || m_rows->rowAt(row).fileName != name || checkContentChanged() ||
-        !fitsInstructionValue(row))
+    if (!confirmed || !m_rows->isValidRow(row) || m_rows->rowAt(row).fileName != name ||
+        checkContentChanged() || !fitsInstructionValue(row) || !m_rowsDevice->writable())
         return;
     const std::shared_ptr<KVDevice> record = currentDevice();
     QPointer<PlaylistViewController> self(this);
+    const kv::RequestDeviceScope forRows = m_rowsDevice->writeScope();
     insSocket()->sendInsWithType(
         insDeleteVideo, qint16(row),
         [self, record, row, name](const KVOperation&, int, const KVResult&) {
@@ -602,10 +611,11 @@ void PlaylistViewController::clickToClearList()
     bool confirmed = false;
     Utils::shareInstance()->showDialogWithType(Utils::confirmation, am::localized(QStringLiteral("kl_clear_list_tip")),
                                                [&confirmed](bool ok) { confirmed = ok; });
-    if (!confirmed)
+    if (!confirmed || !m_rowsDevice->writable())
         return;
     const std::shared_ptr<KVDevice> record = currentDevice();
     QPointer<PlaylistViewController> self(this);
+    const kv::RequestDeviceScope forRows = m_rowsDevice->writeScope();
     insSocket()->sendInsWithType(
         insClearVideos, 0,
         [self, record](const KVOperation&, int, const KVResult&) {
@@ -629,6 +639,9 @@ void PlaylistViewController::clickToClearList()
 
 void PlaylistViewController::clickToAddFile()
 {
+    // The names are checked against the device's own list: none is known before it arrived.
+    if (!m_rowsDevice->writable())
+        return;
     const std::shared_ptr<KVFileSocket> socket = fileSocket();
     if (socket->currentIns() == kFileSocketBusy) {
         showInformation(am::localized(QStringLiteral("kl_wait_for_upload")));
@@ -651,7 +664,8 @@ void PlaylistViewController::clickToAddFile()
         return;
     if (!batch.leftOut.isEmpty())
         showInformation(filesLeftOutText(batch.leftOut));
-    if (batch.files.isEmpty())
+    // The device may have changed while the dialogs were open.
+    if (batch.files.isEmpty() || !m_rowsDevice->writable() || m_rowsDevice->device() != record)
         return;
     UploadHandlers handlers;
     handlers.mediaSent = [self, record](const std::shared_ptr<KVFile>& file) {
@@ -681,6 +695,7 @@ void PlaylistViewController::clickToAddFile()
                 self->firmwareSent();
         });
     };
+    const kv::RequestDeviceScope forRows = m_rowsDevice->writeScope();
     sendUploadBatch(socket, batch.files, m_uploadProgress, handlers);
 }
 
@@ -698,6 +713,10 @@ void PlaylistViewController::firmwareSent()
 
 void PlaylistViewController::clickToSave()
 {
+    // Nothing is stored from rows that are not the device's own (none, or another's).
+    if (!m_rowsDevice->writable())
+        return;
+    const QString rowsDevice = m_rowsDevice->deviceName();
     const QString text = getListString();
     // The local copy failing does not stop the device's save, but the operator is told.
     const am::FileWriteResult copied = Utils::shareInstance()->saveFileListToStorage(text.toUtf8());
@@ -706,20 +725,21 @@ void PlaylistViewController::clickToSave()
     m_btnSave->setEnabled(false);
     const std::shared_ptr<KVInsSocket> ins = insSocket();
     if (!connectManager()->deviceForSocket(ins.get(), kFunctionMultyList)) {
-        sendListWithName(kDefaultListName, text);
+        sendListWithName(kDefaultListName, text, rowsDevice);
         return;
     }
     QPointer<PlaylistViewController> self(this);
+    const kv::RequestDeviceScope forRows(rowsDevice);
     ins->fetchCurrentPlayListNameWithSuccess(
-        [self, text](const KVOperation&, int, const KVResult& result) {
+        [self, text, rowsDevice](const KVOperation&, int, const KVResult& result) {
             const auto* name = std::get_if<QString>(&result);
-            am::MainAsync([self, text, name = name ? *name : QString()] {
+            am::MainAsync([self, text, rowsDevice, name = name ? *name : QString()] {
                 if (!self)
                     return;
                 if (name.isEmpty())
                     self->saveFailed(am::localized(QStringLiteral("kl_no_current_list_name")));
                 else
-                    self->sendListWithName(name, text);
+                    self->sendListWithName(name, text, rowsDevice);
             });
         },
         [self](const KVOperation&, int code, const KVResult&) {
@@ -731,10 +751,12 @@ void PlaylistViewController::clickToSave()
         });
 }
 
-void PlaylistViewController::sendListWithName(const QString& name, const QString& content)
+void PlaylistViewController::sendListWithName(const QString& name, const QString& content,
+                                              const QString& rowsDevice)
 {
     const std::shared_ptr<KVDevice> record = currentDevice();
     QPointer<PlaylistViewController> self(this);
+    const kv::RequestDeviceScope forRows(rowsDevice);
     fileSocket()->sendListWithName(
         name, content, {},
         [self, record](const KVOperation&, int, const KVResult& result) {
@@ -758,7 +780,7 @@ void PlaylistViewController::sendListWithName(const QString& name, const QString
 
 void PlaylistViewController::saveFailed(const QString& reason)
 {
-    m_btnSave->setEnabled(true);
+    m_btnSave->setEnabled(m_rowsDevice->writable());
     showInformation(am::localized(QStringLiteral("kl_list_not_saved")).arg(reason));
 }
 

@@ -9,6 +9,7 @@
 
 #include "App/ApplicationHelpers.h"
 #include "Modules/Playlist/Model/PlayListTableModel.h"
+#include "Util/RowsDevice.h"
 #include "Widget/PlayControlView.h"
 #include "Widget/TableCell/PlayListHeaderView.h"
 #include "Widget/TableCell/PlayListTableView.h"
@@ -112,6 +113,7 @@ private:
     ShownStatus shownStatus() const;
     void viewWillAppear();
     void observeCurrentDevice();
+    // Refresh, and Add and Clear while the rows are the device's own.
     void setRefreshButtonsEnabled(bool enabled);
     void enableSaveBtn(bool enabled);
     void setPowerImage(bool running);
@@ -120,7 +122,8 @@ private:
     void playItemAtIndex(int row);
     void configureCell(PlayListCell* cell, int row);
     void tableViewSelectionDidChange();
-    void sendListWithName(const QString& name, const QString& content);
+    // Stores the rows' text on the device the rows came from (rowsDevice), nowhere else.
+    void sendListWithName(const QString& name, const QString& content, const QString& rowsDevice);
     // A save that did not store the list: Save is enabled again and the operator reads why.
     void saveFailed(const QString& reason);
     void showInformation(const QString& text);
@@ -131,8 +134,8 @@ private:
     QPointer<QObject> m_delegateObject;
     QPointer<KVDevice> m_observedDevice;
     QMetaObject::Connection m_nameObservation;
-    // The device record whose list the rows show (the last refresh's).
-    std::weak_ptr<KVDevice> m_rowsDevice;
+    // The device whose list the rows show (the last refresh's); writes name it.
+    RowsDevice* m_rowsDevice = nullptr;
 
     PlayListTableModel* m_rows = nullptr;
     QPointer<QLabel> m_nameLabel;

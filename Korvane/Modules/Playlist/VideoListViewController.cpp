@@ -84,6 +84,16 @@ VideoListViewController::VideoListViewController(QWidget* parent) : QWidget(pare
     connect(m_clearBtn, &QPushButton::clicked, this, &VideoListViewController::clearAction);
     connect(m_addBtn, &QPushButton::clicked, this, &VideoListViewController::addAction);
     connect(m_checkBox, &QCheckBox::clicked, this, &VideoListViewController::checkAction);
+    m_rowsDevice = new RowsDevice(this, this);
+    // Files read from another device are never shown, ticked or deleted for this one, and
+    // nothing is added before the device's own names are known.
+    connect(m_rowsDevice, &RowsDevice::deviceChanged, this, [this] { showRows({}); });
+    connect(m_rowsDevice, &RowsDevice::writableChanged, this, [this](bool writable) {
+        m_addBtn->setEnabled(writable);
+        m_clearBtn->setEnabled(writable);
+    });
+    m_addBtn->setEnabled(false);
+    m_clearBtn->setEnabled(false);
     whenPageAppears(this, [this] {
         m_selection.clear();
         m_checkBox->setChecked(false);
@@ -138,10 +148,7 @@ void VideoListViewController::fetchVideoList()
 {
     m_refreshBtn->setEnabled(false);
     m_selection.clear();
-    const std::shared_ptr<KVDevice> record = currentDevice();
-    // Files read from another device are never shown, ticked or deleted for this one.
-    if (m_rowsDevice.lock() != record && !m_videoLists.isEmpty())
-        showRows({});
+    const std::shared_ptr<KVDevice> record = m_rowsDevice->reading();
     QPointer<VideoListViewController> self(this);
     insSocket()->fetchVideoListWithSuccess(
         [self, record](const KVOperation&, int, const KVResult& result) {
@@ -152,10 +159,8 @@ void VideoListViewController::fetchVideoList()
                 if (!self)
                     return;
                 self->m_refreshBtn->setEnabled(true);
-                if (rows) {
-                    self->m_rowsDevice = record;
+                if (rows && self->m_rowsDevice->arrived(record))
                     self->showRows(*rows);
-                }
                 emit self->fetched();
             });
         },
@@ -226,12 +231,15 @@ void VideoListViewController::deleteRow(int row)
                                                am::localized(QStringLiteral("kl_delete_stored_file_ensure")),
                                                [&confirmed](bool ok) { confirmed = ok; });
     if (!confirmed || row >= m_videoLists.size() || m_videoLists.at(row).fileName != name ||
-        m_pendingDeletes.contains(name))
+        m_pendingDeletes.contains(name) ||
+        !m_rowsDevice->mayWrite([this](const QString& text) { showInformation(text); }))
         return;
     m_pendingDeletes << name;
     // The device deletes by position, and its files may have moved since the rows were read
     // (another screen, another operator, an upload): read them again and delete only when the
     // position still holds the confirmed file.
+    // The reading, the delete and the reading after it are all for the rows' device.
+    const kv::RequestDeviceScope forRows = m_rowsDevice->writeScope();
     const std::shared_ptr<KVInsSocket> ins = insSocket();
     QPointer<VideoListViewController> self(this);
     const auto finished = [self, name](std::function<void(VideoListViewController*)> then) {
@@ -317,10 +325,11 @@ void VideoListViewController::clearAction()
     Utils::shareInstance()->showDialogWithType(Utils::confirmation,
                                                am::localized(QStringLiteral("kl_clear_stored_files_tip")),
                                                [&confirmed](bool ok) { confirmed = ok; });
-    if (!confirmed)
+    if (!confirmed || !m_rowsDevice->mayWrite([this](const QString& text) { showInformation(text); }))
         return;
     const std::shared_ptr<KVInsSocket> ins = insSocket();
     ins->setReadTimeout(kClearReadTimeoutSec);
+    const kv::RequestDeviceScope forRows = m_rowsDevice->writeScope();
     QPointer<VideoListViewController> self(this);
     ins->sendInsWithType(
         insClearVideos, tail(0),
@@ -334,20 +343,31 @@ void VideoListViewController::clearAction()
                 self->reloadData();
             });
         },
-        [ins](const KVOperation&, int code, const KVResult&) {
+        [self, ins](const KVOperation&, int code, const KVResult&) {
             ins->setReadTimeout(kv::kInsReadTimeoutSec);
             AM_LOG_INFO(QStringLiteral("clear videos failed: %1").arg(code));
+            if (classifySocketCode(code) != KVFailureKind::deviceChanged)
+                return;
+            am::MainAsync([self, code] {
+                if (self)
+                    self->showInformation(requestFailureText(code));
+            });
         });
 }
 
 void VideoListViewController::addAction()
 {
+    // New names are checked against the device's own files: none is known before they
+    // arrived (the first reading pending, failed or refused, or another device's shown).
+    if (!m_rowsDevice->mayWrite([this](const QString& text) { showInformation(text); }))
+        return;
     const std::shared_ptr<KVFileSocket> socket = fileSocket();
     if (socket->currentIns() == kFileSocketBusy) {
         showInformation(am::localized(QStringLiteral("kl_wait_for_upload")));
         return;
     }
     const QStringList paths = fileChooser()(this, supportedFileTypes());
+    const std::shared_ptr<KVDevice> rowsRecord = m_rowsDevice->device();
     QList<std::shared_ptr<KVFile>> files;
     QStringList taken;
     for (const KVQFileInfo& row : std::as_const(m_videoLists))
@@ -371,7 +391,8 @@ void VideoListViewController::addAction()
         taken << file->name();
         files << file;
     }
-    if (!self || files.isEmpty())
+    // The device may have changed while the dialogs were open: its names were not checked.
+    if (!self || files.isEmpty() || !m_rowsDevice->writable() || m_rowsDevice->device() != rowsRecord)
         return;
     UploadHandlers handlers;
     handlers.mediaSent = [self, record = currentDevice()](const std::shared_ptr<KVFile>& file) {
@@ -386,6 +407,7 @@ void VideoListViewController::addAction()
             self->reloadData();
         });
     };
+    const kv::RequestDeviceScope forRows = m_rowsDevice->writeScope();
     sendUploadBatch(socket, files, m_uploadProgress, handlers);
 }
 

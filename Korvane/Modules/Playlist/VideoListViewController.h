@@ -7,6 +7,7 @@
 
 #include "Modules/Playlist/KVQFileInfo.h"
 #include "Modules/Playlist/Model/MultyListRules.h"
+#include "Util/RowsDevice.h"
 #include "Widget/TableCell/VideoListCell.h"
 
 #include <KVConnectManager/KVConnect.h>
@@ -72,8 +73,9 @@ private:
 
     std::shared_ptr<NetworkingDevice> m_device;
     QList<KVQFileInfo> m_videoLists;
-    // The device record whose files m_videoLists holds (the last successful fetch's).
-    std::weak_ptr<KVDevice> m_rowsDevice;
+    // The device whose files m_videoLists holds (the last successful fetch's); delete,
+    // clear and add name it, and add checks its new names against these rows only.
+    RowsDevice* m_rowsDevice = nullptr;
     VideoSelection m_selection;
     // Files whose delete waits for the device: a second delete of one would hit its successor.
     QStringList m_pendingDeletes;

@@ -38,6 +38,7 @@ constexpr quint64 kFunctionRotation = KVDeviceStatus::FunctionRotationRate; // 5
 // One refresh: its answers, joined.
 struct RefreshJoin {
     std::atomic<int> pending{0};
+    std::atomic<bool> statusRead{false};
     QMutex mutex;
     std::optional<QList<DeviceBluetoothItem::Bluetooth>> bluetooth;
 };
@@ -78,6 +79,16 @@ FunctionConfigViewController::FunctionConfigViewController(QWidget* parent)
     m_infoTimer.setSingleShot(true);
     connect(&m_infoTimer, &QTimer::timeout, this, [this] { m_infoLabel->setText(wifiName()); });
     connect(m_refreshBtn, &QPushButton::clicked, this, [this] { refreshAction(); });
+    m_valuesDevice = new RowsDevice(this, this);
+    // Nothing of one device is shown, nor sent, under another's name: the controls wait for
+    // the device's own values.
+    connect(m_valuesDevice, &RowsDevice::writableChanged, m_collection, &QWidget::setEnabled);
+    connect(m_valuesDevice, &RowsDevice::deviceChanged, this, [this] {
+        m_infoLabel->setText(wifiName());
+        buildDatas();
+        reload();
+    });
+    m_collection->setEnabled(false);
     whenPageAppears(this, [this] { appeared(); });
 }
 
@@ -147,16 +158,16 @@ void FunctionConfigViewController::refreshDevice(std::function<void()> then)
 {
     m_refreshBtn->setEnabled(false);
     const std::shared_ptr<KVInsSocket> socket = insSocket();
-    const std::shared_ptr<KVDevice> record = currentDevice();
+    const std::shared_ptr<KVDevice> record = m_valuesDevice->reading();
     const bool bluetooth = connectManager()->deviceForSocket(socket.get(), kFunctionBluetooth);
     auto join = std::make_shared<RefreshJoin>();
     join->pending = bluetooth ? 3 : 2;
     const std::weak_ptr<const void> life = m_life;
     const QPointer<FunctionConfigViewController> self(this);
-    auto leave = [join, self, then] {
+    auto leave = [join, self, then, record] {
         if (--join->pending != 0)
             return;
-        am::MainAsync([join, self, then] {
+        am::MainAsync([join, self, then, record] {
             if (!self)
                 return;
             {
@@ -164,6 +175,9 @@ void FunctionConfigViewController::refreshDevice(std::function<void()> then)
                 if (join->bluetooth)
                     self->bluetoothList = *join->bluetooth;
             }
+            // The controls work from the device's own status on.
+            if (join->statusRead)
+                self->m_valuesDevice->arrived(record);
             self->m_refreshBtn->setEnabled(true);
             self->buildDatas();
             self->reload();
@@ -180,9 +194,11 @@ void FunctionConfigViewController::refreshDevice(std::function<void()> then)
 
     socket->sendInsWithType(
         insQueryStatus, 0,
-        [record, bytesOf, leave](const KVOperation&, int, const KVResult& r) {
-            if (const QByteArray* bytes = bytesOf(r); bytes && record)
+        [record, bytesOf, leave, join](const KVOperation&, int, const KVResult& r) {
+            if (const QByteArray* bytes = bytesOf(r); bytes && record) {
                 record->configStatusWithData(*bytes);
+                join->statusRead = true;
+            }
             qCDebug(lcSettings, "Leaving1");
             leave();
         },
@@ -235,8 +251,12 @@ void FunctionConfigViewController::refreshDevice(std::function<void()> then)
 void FunctionConfigViewController::confirmResetMask()
 {
     const QPointer<FunctionConfigViewController> self(this);
-    if (!FunctionConfigItem::confirm(QStringLiteral("kl_confirm_operate")) || !self)
+    if (!FunctionConfigItem::confirm(QStringLiteral("kl_confirm_operate")) || !self ||
+        !m_valuesDevice->mayWrite([](const QString& text) {
+            Utils::shareInstance()->showDialogWithType(Utils::information, text);
+        }))
         return;
+    const kv::RequestDeviceScope forValues = m_valuesDevice->writeScope();
     // Handed to the socket back to back, in order; the socket answers them in turn. A
     // time-out is no refusal (the device may have taken it late): the refresh shows.
     auto failed = std::make_shared<std::atomic<bool>>(false);
@@ -262,6 +282,7 @@ QWidget* FunctionConfigViewController::makeItem(FunctionModule module)
     // The item works on this screen's device from its first configuration on.
     if (auto* configItem = qobject_cast<FunctionConfigItem*>(item)) {
         configItem->setDevice(m_device);
+        configItem->setValuesDevice(m_valuesDevice);
         configItem->setInfoDisplayer(this);
     }
     item->setParent(m_page);

@@ -12,6 +12,7 @@
 
 #include "App/ContentChildDelegate.h"
 #include "Modules/Settings/Model/SettingPage.h"
+#include "Util/RowsDevice.h"
 #include "Widget/CollectionCell/DeviceBluetoothItem.h"
 #include "Widget/CollectionCell/FunctionConfigItem.h"
 #include "Widget/CollectionCell/FunctionSingleButtonItem.h"
@@ -106,6 +107,9 @@ private:
     LinearCollectionView* m_page;
     QTimer m_infoTimer;
     QMap<FunctionModule, QWidget*> m_items;
+    // The device whose values the page shows: until its status has arrived the controls are
+    // disabled, and every change an item sends names it.
+    RowsDevice* m_valuesDevice = nullptr;
     int m_finishedRefreshes = 0;
     std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
 };

@@ -351,6 +351,26 @@
         <source>Size</source>
         <translation>الحجم</translation>
     </message>
+    <message id="kl_file_write_disk_error">
+        <source>the disk reported an error while %1 was being written</source>
+        <translation>أبلغ القرص عن خطأ أثناء كتابة %1</translation>
+    </message>
+    <message id="kl_file_write_failed">
+        <source>%1 could not be written</source>
+        <translation>تعذّرت كتابة %1</translation>
+    </message>
+    <message id="kl_file_write_failed_code">
+        <source>%1 could not be written (system error %2)</source>
+        <translation>تعذّرت كتابة %1 (خطأ النظام %2)</translation>
+    </message>
+    <message id="kl_file_write_no_room">
+        <source>there is no room left on the disk for %1</source>
+        <translation>لا توجد مساحة كافية على القرص للملف %1</translation>
+    </message>
+    <message id="kl_file_write_refused">
+        <source>%1 cannot be written: its folder is read-only or Korvane may not write there</source>
+        <translation>لا يمكن كتابة %1: المجلد للقراءة فقط أو لا يُسمح لـ Korvane بالكتابة فيه</translation>
+    </message>
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>لم تُرسل (اختيرت بعد حزمة البرنامج الثابت): %1</translation>
@@ -412,8 +432,8 @@
         <translation>ملف غير مدعوم</translation>
     </message>
     <message id="kl_language_switch_busy">
-        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
-        <translation>لا يزال هناك عمل قيد التنفيذ (رفع أو تحويل ترميز أو تحكم سلكي). تغيير اللغة الآن سيوقفه. هل تريد تغيير اللغة على أي حال؟</translation>
+        <source>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</source>
+        <translation>لا يزال هناك عمل قيد التنفيذ (رفع أو تحويل ترميز أو تحكم سلكي)، أو توجد تغييرات غير محفوظة في التحكم السلكي. تغيير اللغة الآن سيوقف العمل ويتجاهل التغييرات غير المحفوظة. هل تريد تغيير اللغة على أي حال؟</translation>
     </message>
     <message id="kl_left_mask_angle">
         <source>Left mask angle</source>
@@ -882,6 +902,10 @@
     <message id="kl_set_timer">
         <source>Daily timer</source>
         <translation>المؤقت اليومي</translation>
+    </message>
+    <message id="kl_settings_damaged_kept">
+        <source>The settings file could not be read, so Korvane started with its default settings (language, remembered line-control password). The damaged file was kept as %1.</source>
+        <translation>تعذّرت قراءة ملف الإعدادات، لذا بدأ Korvane بإعداداته الافتراضية (اللغة، وكلمة مرور التحكم السلكي المحفوظة). تم الاحتفاظ بالملف التالف باسم %1.</translation>
     </message>
     <message id="kl_settings_not_saved">
         <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>

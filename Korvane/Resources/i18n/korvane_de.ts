@@ -351,6 +351,26 @@
         <source>Size</source>
         <translation>Größe</translation>
     </message>
+    <message id="kl_file_write_disk_error">
+        <source>the disk reported an error while %1 was being written</source>
+        <translation>der Datenträger meldete beim Schreiben von %1 einen Fehler</translation>
+    </message>
+    <message id="kl_file_write_failed">
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message id="kl_file_write_failed_code">
+        <source>%1 could not be written (system error %2)</source>
+        <translation>%1 konnte nicht geschrieben werden (Systemfehler %2)</translation>
+    </message>
+    <message id="kl_file_write_no_room">
+        <source>there is no room left on the disk for %1</source>
+        <translation>auf dem Datenträger ist kein Platz mehr für %1</translation>
+    </message>
+    <message id="kl_file_write_refused">
+        <source>%1 cannot be written: its folder is read-only or Korvane may not write there</source>
+        <translation>%1 kann nicht geschrieben werden: Der Ordner ist schreibgeschützt oder Korvane darf dort nicht schreiben</translation>
+    </message>
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>Nicht gesendet (nach einem Firmware-Paket gewählt): %1</translation>
@@ -412,8 +432,8 @@
         <translation>Nicht unterstützte Datei</translation>
     </message>
     <message id="kl_language_switch_busy">
-        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
-        <translation>Es läuft noch ein Vorgang (ein Upload, eine Umwandlung oder die Kabelsteuerung). Ein Sprachwechsel bricht ihn jetzt ab. Sprache trotzdem wechseln?</translation>
+        <source>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</source>
+        <translation>Es läuft noch ein Vorgang (ein Upload, eine Umwandlung oder die Kabelsteuerung), oder Änderungen der Kabelsteuerung sind nicht gespeichert. Ein Sprachwechsel bricht den Vorgang jetzt ab und verwirft die nicht gespeicherten Änderungen. Sprache trotzdem wechseln?</translation>
     </message>
     <message id="kl_left_mask_angle">
         <source>Left mask angle</source>
@@ -882,6 +902,10 @@
     <message id="kl_set_timer">
         <source>Daily timer</source>
         <translation>Tägliche Zeitschaltung</translation>
+    </message>
+    <message id="kl_settings_damaged_kept">
+        <source>The settings file could not be read, so Korvane started with its default settings (language, remembered line-control password). The damaged file was kept as %1.</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden; Korvane wurde daher mit den Standardeinstellungen gestartet (Sprache, gespeichertes Passwort der Kabelsteuerung). Die beschädigte Datei wurde als %1 aufbewahrt.</translation>
     </message>
     <message id="kl_settings_not_saved">
         <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>

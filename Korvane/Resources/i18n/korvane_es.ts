@@ -351,6 +351,26 @@
         <source>Size</source>
         <translation>Tamaño</translation>
     </message>
+    <message id="kl_file_write_disk_error">
+        <source>the disk reported an error while %1 was being written</source>
+        <translation>el disco informó de un error al escribir %1</translation>
+    </message>
+    <message id="kl_file_write_failed">
+        <source>%1 could not be written</source>
+        <translation>no se ha podido escribir %1</translation>
+    </message>
+    <message id="kl_file_write_failed_code">
+        <source>%1 could not be written (system error %2)</source>
+        <translation>no se ha podido escribir %1 (error del sistema %2)</translation>
+    </message>
+    <message id="kl_file_write_no_room">
+        <source>there is no room left on the disk for %1</source>
+        <translation>no queda espacio en el disco para %1</translation>
+    </message>
+    <message id="kl_file_write_refused">
+        <source>%1 cannot be written: its folder is read-only or Korvane may not write there</source>
+        <translation>no se puede escribir %1: la carpeta es de solo lectura o Korvane no tiene permiso para escribir en ella</translation>
+    </message>
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>No enviados (elegidos después de un paquete de firmware): %1</translation>
@@ -412,8 +432,8 @@
         <translation>Archivo no compatible</translation>
     </message>
     <message id="kl_language_switch_busy">
-        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
-        <translation>Todavía hay un trabajo en curso (una subida, una conversión o el control por cable). Cambiar el idioma ahora lo detendrá. ¿Cambiar el idioma de todos modos?</translation>
+        <source>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</source>
+        <translation>Todavía hay un trabajo en curso (una subida, una conversión o el control por cable) o hay cambios del control por cable sin guardar. Cambiar el idioma ahora detendrá el trabajo y descartará los cambios sin guardar. ¿Cambiar el idioma de todos modos?</translation>
     </message>
     <message id="kl_left_mask_angle">
         <source>Left mask angle</source>
@@ -882,6 +902,10 @@
     <message id="kl_set_timer">
         <source>Daily timer</source>
         <translation>Temporizador diario</translation>
+    </message>
+    <message id="kl_settings_damaged_kept">
+        <source>The settings file could not be read, so Korvane started with its default settings (language, remembered line-control password). The damaged file was kept as %1.</source>
+        <translation>No se ha podido leer el archivo de ajustes, así que Korvane se ha iniciado con los ajustes predeterminados (idioma, contraseña recordada del control por cable). El archivo dañado se ha guardado como %1.</translation>
     </message>
     <message id="kl_settings_not_saved">
         <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>

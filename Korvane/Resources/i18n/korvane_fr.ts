@@ -351,6 +351,26 @@
         <source>Size</source>
         <translation>Taille</translation>
     </message>
+    <message id="kl_file_write_disk_error">
+        <source>the disk reported an error while %1 was being written</source>
+        <translation>le disque a signalé une erreur pendant l’écriture de %1</translation>
+    </message>
+    <message id="kl_file_write_failed">
+        <source>%1 could not be written</source>
+        <translation>%1 n’a pas pu être écrit</translation>
+    </message>
+    <message id="kl_file_write_failed_code">
+        <source>%1 could not be written (system error %2)</source>
+        <translation>%1 n’a pas pu être écrit (erreur système %2)</translation>
+    </message>
+    <message id="kl_file_write_no_room">
+        <source>there is no room left on the disk for %1</source>
+        <translation>il n’y a plus de place sur le disque pour %1</translation>
+    </message>
+    <message id="kl_file_write_refused">
+        <source>%1 cannot be written: its folder is read-only or Korvane may not write there</source>
+        <translation>impossible d’écrire %1 : le dossier est en lecture seule ou Korvane n’a pas le droit d’y écrire</translation>
+    </message>
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>Non envoyés (choisis après un paquet de micrologiciel) : %1</translation>
@@ -412,8 +432,8 @@
         <translation>Fichier non pris en charge</translation>
     </message>
     <message id="kl_language_switch_busy">
-        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
-        <translation>Une tâche est encore en cours (un envoi, un transcodage ou le contrôle filaire). Changer de langue maintenant l'arrêtera. Changer de langue quand même ?</translation>
+        <source>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</source>
+        <translation>Une tâche est encore en cours (un envoi, un transcodage ou le contrôle filaire), ou des modifications du contrôle filaire ne sont pas enregistrées. Changer de langue maintenant arrêtera la tâche et abandonnera les modifications non enregistrées. Changer de langue quand même ?</translation>
     </message>
     <message id="kl_left_mask_angle">
         <source>Left mask angle</source>
@@ -882,6 +902,10 @@
     <message id="kl_set_timer">
         <source>Daily timer</source>
         <translation>Minuterie quotidienne</translation>
+    </message>
+    <message id="kl_settings_damaged_kept">
+        <source>The settings file could not be read, so Korvane started with its default settings (language, remembered line-control password). The damaged file was kept as %1.</source>
+        <translation>Le fichier des réglages n’a pas pu être lu ; Korvane a donc démarré avec ses réglages par défaut (langue, mot de passe mémorisé du contrôle filaire). Le fichier endommagé a été conservé sous %1.</translation>
     </message>
     <message id="kl_settings_not_saved">
         <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>

@@ -351,6 +351,26 @@
         <source>Size</source>
         <translation>サイズ</translation>
     </message>
+    <message id="kl_file_write_disk_error">
+        <source>the disk reported an error while %1 was being written</source>
+        <translation>%1 の書き込み中にディスクがエラーを報告しました</translation>
+    </message>
+    <message id="kl_file_write_failed">
+        <source>%1 could not be written</source>
+        <translation>%1 を書き込めませんでした</translation>
+    </message>
+    <message id="kl_file_write_failed_code">
+        <source>%1 could not be written (system error %2)</source>
+        <translation>%1 を書き込めませんでした（システムエラー %2）</translation>
+    </message>
+    <message id="kl_file_write_no_room">
+        <source>there is no room left on the disk for %1</source>
+        <translation>ディスクに %1 を書き込む空き容量がありません</translation>
+    </message>
+    <message id="kl_file_write_refused">
+        <source>%1 cannot be written: its folder is read-only or Korvane may not write there</source>
+        <translation>%1 に書き込めません。フォルダーが読み取り専用か、Korvane に書き込み権限がありません</translation>
+    </message>
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>送信されませんでした（ファームウェアパッケージの後に選択）：%1</translation>
@@ -412,8 +432,8 @@
         <translation>対応していないファイル</translation>
     </message>
     <message id="kl_language_switch_busy">
-        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
-        <translation>処理を実行中です（アップロード、変換、または有線制御）。今言語を切り替えると処理は停止します。それでも言語を切り替えますか？</translation>
+        <source>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</source>
+        <translation>処理を実行中（アップロード、変換、または有線制御）か、有線制御の変更が保存されていません。今言語を切り替えると処理は停止し、保存されていない変更は破棄されます。それでも言語を切り替えますか？</translation>
     </message>
     <message id="kl_left_mask_angle">
         <source>Left mask angle</source>
@@ -882,6 +902,10 @@
     <message id="kl_set_timer">
         <source>Daily timer</source>
         <translation>毎日のタイマー</translation>
+    </message>
+    <message id="kl_settings_damaged_kept">
+        <source>The settings file could not be read, so Korvane started with its default settings (language, remembered line-control password). The damaged file was kept as %1.</source>
+        <translation>設定ファイルを読み込めなかったため、Korvane は既定の設定（言語、記憶された有線制御のパスワード）で起動しました。破損したファイルは %1 として保存されています。</translation>
     </message>
     <message id="kl_settings_not_saved">
         <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>

@@ -351,6 +351,26 @@
         <source>Size</source>
         <translation>Tamanho</translation>
     </message>
+    <message id="kl_file_write_disk_error">
+        <source>the disk reported an error while %1 was being written</source>
+        <translation>o disco comunicou um erro ao escrever %1</translation>
+    </message>
+    <message id="kl_file_write_failed">
+        <source>%1 could not be written</source>
+        <translation>não foi possível escrever %1</translation>
+    </message>
+    <message id="kl_file_write_failed_code">
+        <source>%1 could not be written (system error %2)</source>
+        <translation>não foi possível escrever %1 (erro do sistema %2)</translation>
+    </message>
+    <message id="kl_file_write_no_room">
+        <source>there is no room left on the disk for %1</source>
+        <translation>não há espaço livre no disco para %1</translation>
+    </message>
+    <message id="kl_file_write_refused">
+        <source>%1 cannot be written: its folder is read-only or Korvane may not write there</source>
+        <translation>não é possível escrever %1: a pasta é só de leitura ou o Korvane não tem permissão para escrever nela</translation>
+    </message>
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>Não enviados (escolhidos depois de um pacote de firmware): %1</translation>
@@ -412,8 +432,8 @@
         <translation>Ficheiro não suportado</translation>
     </message>
     <message id="kl_language_switch_busy">
-        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
-        <translation>Ainda há trabalho em curso (um envio, uma conversão ou o controlo por cabo). Mudar de idioma agora interrompe-o. Mudar de idioma mesmo assim?</translation>
+        <source>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</source>
+        <translation>Ainda há trabalho em curso (um envio, uma conversão ou o controlo por cabo) ou há alterações do controlo por cabo por guardar. Mudar de idioma agora interrompe o trabalho e descarta as alterações não guardadas. Mudar de idioma mesmo assim?</translation>
     </message>
     <message id="kl_left_mask_angle">
         <source>Left mask angle</source>
@@ -882,6 +902,10 @@
     <message id="kl_set_timer">
         <source>Daily timer</source>
         <translation>Temporizador diário</translation>
+    </message>
+    <message id="kl_settings_damaged_kept">
+        <source>The settings file could not be read, so Korvane started with its default settings (language, remembered line-control password). The damaged file was kept as %1.</source>
+        <translation>Não foi possível ler o ficheiro de definições, pelo que o Korvane arrancou com as definições predefinidas (idioma, palavra-passe memorizada do controlo por cabo). O ficheiro danificado foi guardado como %1.</translation>
     </message>
     <message id="kl_settings_not_saved">
         <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>

@@ -351,6 +351,26 @@
         <source>Size</source>
         <translation>Размер</translation>
     </message>
+    <message id="kl_file_write_disk_error">
+        <source>the disk reported an error while %1 was being written</source>
+        <translation>при записи %1 диск сообщил об ошибке</translation>
+    </message>
+    <message id="kl_file_write_failed">
+        <source>%1 could not be written</source>
+        <translation>не удалось записать %1</translation>
+    </message>
+    <message id="kl_file_write_failed_code">
+        <source>%1 could not be written (system error %2)</source>
+        <translation>не удалось записать %1 (системная ошибка %2)</translation>
+    </message>
+    <message id="kl_file_write_no_room">
+        <source>there is no room left on the disk for %1</source>
+        <translation>на диске не осталось места для %1</translation>
+    </message>
+    <message id="kl_file_write_refused">
+        <source>%1 cannot be written: its folder is read-only or Korvane may not write there</source>
+        <translation>не удаётся записать %1: папка доступна только для чтения или у Korvane нет права записи в неё</translation>
+    </message>
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>Не отправлено (выбрано после пакета прошивки): %1</translation>
@@ -412,8 +432,8 @@
         <translation>Неподдерживаемый файл</translation>
     </message>
     <message id="kl_language_switch_busy">
-        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
-        <translation>Ещё выполняется работа (загрузка, перекодирование или проводной режим). Смена языка сейчас её прервёт. Всё равно сменить язык?</translation>
+        <source>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</source>
+        <translation>Ещё выполняется работа (загрузка, перекодирование или проводной режим) или изменения проводного режима не сохранены. Смена языка сейчас прервёт работу, а несохранённые изменения будут потеряны. Всё равно сменить язык?</translation>
     </message>
     <message id="kl_left_mask_angle">
         <source>Left mask angle</source>
@@ -882,6 +902,10 @@
     <message id="kl_set_timer">
         <source>Daily timer</source>
         <translation>Ежедневный таймер</translation>
+    </message>
+    <message id="kl_settings_damaged_kept">
+        <source>The settings file could not be read, so Korvane started with its default settings (language, remembered line-control password). The damaged file was kept as %1.</source>
+        <translation>Не удалось прочитать файл настроек, поэтому Korvane запущен с настройками по умолчанию (язык, сохранённый пароль проводного режима). Повреждённый файл сохранён как %1.</translation>
     </message>
     <message id="kl_settings_not_saved">
         <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>

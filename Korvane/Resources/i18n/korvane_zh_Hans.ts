@@ -351,6 +351,26 @@
         <source>Size</source>
         <translation>大小</translation>
     </message>
+    <message id="kl_file_write_disk_error">
+        <source>the disk reported an error while %1 was being written</source>
+        <translation>写入 %1 时磁盘报告了错误</translation>
+    </message>
+    <message id="kl_file_write_failed">
+        <source>%1 could not be written</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message id="kl_file_write_failed_code">
+        <source>%1 could not be written (system error %2)</source>
+        <translation>无法写入 %1（系统错误 %2）</translation>
+    </message>
+    <message id="kl_file_write_no_room">
+        <source>there is no room left on the disk for %1</source>
+        <translation>磁盘上没有足够的空间写入 %1</translation>
+    </message>
+    <message id="kl_file_write_refused">
+        <source>%1 cannot be written: its folder is read-only or Korvane may not write there</source>
+        <translation>无法写入 %1：文件夹为只读，或 Korvane 无权在其中写入</translation>
+    </message>
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>未发送（在固件包之后选择）：%1</translation>
@@ -412,8 +432,8 @@
         <translation>不支持的文件</translation>
     </message>
     <message id="kl_language_switch_busy">
-        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
-        <translation>仍有任务正在进行（上传、转码或有线控制）。现在切换语言会中断它。仍要切换语言吗？</translation>
+        <source>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</source>
+        <translation>仍有任务正在进行（上传、转码或有线控制），或有线控制的更改尚未保存。现在切换语言会中断任务并丢弃未保存的更改。仍要切换语言吗？</translation>
     </message>
     <message id="kl_left_mask_angle">
         <source>Left mask angle</source>
@@ -882,6 +902,10 @@
     <message id="kl_set_timer">
         <source>Daily timer</source>
         <translation>定时开关</translation>
+    </message>
+    <message id="kl_settings_damaged_kept">
+        <source>The settings file could not be read, so Korvane started with its default settings (language, remembered line-control password). The damaged file was kept as %1.</source>
+        <translation>无法读取设置文件，因此 Korvane 以默认设置启动（语言、记住的有线控制密码）。损坏的文件已保留为 %1。</translation>
     </message>
     <message id="kl_settings_not_saved">
         <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>

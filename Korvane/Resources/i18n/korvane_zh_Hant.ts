@@ -351,6 +351,26 @@
         <source>Size</source>
         <translation>大小</translation>
     </message>
+    <message id="kl_file_write_disk_error">
+        <source>the disk reported an error while %1 was being written</source>
+        <translation>寫入 %1 時磁碟回報了錯誤</translation>
+    </message>
+    <message id="kl_file_write_failed">
+        <source>%1 could not be written</source>
+        <translation>無法寫入 %1</translation>
+    </message>
+    <message id="kl_file_write_failed_code">
+        <source>%1 could not be written (system error %2)</source>
+        <translation>無法寫入 %1（系統錯誤 %2）</translation>
+    </message>
+    <message id="kl_file_write_no_room">
+        <source>there is no room left on the disk for %1</source>
+        <translation>磁碟上沒有足夠的空間寫入 %1</translation>
+    </message>
+    <message id="kl_file_write_refused">
+        <source>%1 cannot be written: its folder is read-only or Korvane may not write there</source>
+        <translation>無法寫入 %1：資料夾為唯讀，或 Korvane 無權在其中寫入</translation>
+    </message>
     <message id="kl_files_left_out">
         <source>Not sent (chosen after a firmware package): %1</source>
         <translation>未傳送（在韌體套件之後選擇）：%1</translation>
@@ -412,8 +432,8 @@
         <translation>不支援的檔案</translation>
     </message>
     <message id="kl_language_switch_busy">
-        <source>Work is still running (an upload, a transcode or line control). Changing the language now stops it. Change the language anyway?</source>
-        <translation>仍有工作正在進行（上傳、轉檔或有線控制）。現在切換語言會中斷它。仍要切換語言嗎？</translation>
+        <source>Work is still running (an upload, a transcode or line control), or line-control changes are not saved. Changing the language now stops that work and discards the unsaved changes. Change the language anyway?</source>
+        <translation>仍有工作正在進行（上傳、轉檔或有線控制），或有線控制的變更尚未儲存。現在切換語言會中斷工作並捨棄未儲存的變更。仍要切換語言嗎？</translation>
     </message>
     <message id="kl_left_mask_angle">
         <source>Left mask angle</source>
@@ -882,6 +902,10 @@
     <message id="kl_set_timer">
         <source>Daily timer</source>
         <translation>定時開關</translation>
+    </message>
+    <message id="kl_settings_damaged_kept">
+        <source>The settings file could not be read, so Korvane started with its default settings (language, remembered line-control password). The damaged file was kept as %1.</source>
+        <translation>無法讀取設定檔，因此 Korvane 以預設設定啟動（語言、記住的有線控制密碼）。損壞的檔案已保留為 %1。</translation>
     </message>
     <message id="kl_settings_not_saved">
         <source>The settings could not be saved; changes made now will be lost when Korvane closes: %1</source>

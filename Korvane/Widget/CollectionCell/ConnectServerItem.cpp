@@ -203,6 +203,7 @@ void ConnectServerItem::switchToStation(const QString& wifiName, const QString& 
             if (code != SettingSend::kAnsweredLate)
                 inform(ok ? QStringLiteral("kl_ap2stp_success") : QStringLiteral("kl_set_fail"));
         });
+    const ForValues forValues(this);
     socket->ap2Sta(wifiName, pwd, c.success, c.failure);
 }
 

@@ -75,6 +75,7 @@ void DeviceBluetoothItem::sureClicked()
         if (code != SettingSend::kAnsweredLate)
             inform(ok ? QStringLiteral("kl_set_success") : QStringLiteral("kl_set_fail"));
     });
+    const ForValues forValues(this);
     insSocket()->connectBluetoothAddress(m_dataSource.at(m_chosen).address, c.success, c.failure);
 }
 

@@ -73,6 +73,13 @@ KVDeviceMask FunctionConfigItem::mask() const
     return record ? record->mask() : KVDeviceMask();
 }
 
+std::optional<QString> FunctionConfigItem::valuesDevice() const
+{
+    if (!m_valuesDevice)
+        return std::nullopt;
+    return m_valuesDevice->deviceName();
+}
+
 SettingSend::Asking FunctionConfigItem::asking() const
 {
     return {&FunctionConfigItem::inform, &FunctionConfigItem::confirm};
@@ -85,6 +92,7 @@ SettingSend::Owner FunctionConfigItem::owner()
     o.life = m_life;
     o.socket = insSocket();
     o.record = currentDevice();
+    o.device = valuesDevice();
     // Called only while the item lives (the frame tests its context first).
     o.showDevice = [this] { showDevice(); };
     o.inform = &FunctionConfigItem::inform;

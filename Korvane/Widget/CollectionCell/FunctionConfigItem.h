@@ -7,6 +7,7 @@
 //
 // Items are built in code; each control's objectName is its outlet name.
 
+#include "Util/RowsDevice.h"
 #include "Widget/CollectionCell/SettingSend.h"
 
 #include <KVConnectManager/KVConnect.h>
@@ -48,6 +49,23 @@ public:
     // Not owned; the screen outlives its items (a QObject adopter is also tracked).
     InfoDisplayable* infoDisplayer() const;
     void setInfoDisplayer(InfoDisplayable* displayer);
+    // The device whose values the page shows (not owned): every change the item sends
+    // names it, and reaches no other device. Without one, a change is for the device
+    // connected when it is sent.
+    void setValuesDevice(RowsDevice* valuesDevice) { m_valuesDevice = valuesDevice; }
+    std::optional<QString> valuesDevice() const;
+    // Names that device for the requests made while it lives (see KVRequestDevice.h).
+    class ForValues {
+    public:
+        explicit ForValues(const FunctionConfigItem* item)
+        {
+            if (const std::optional<QString> device = item ? item->valuesDevice() : std::nullopt)
+                m_scope.emplace(*device);
+        }
+
+    private:
+        std::optional<kv::RequestDeviceScope> m_scope;
+    };
 
     // Shows what the device records hold now, as the item's last configuration did: after
     // a late answer the records were read again from the device. Items with nothing to
@@ -72,6 +90,7 @@ protected:
 
 private:
     std::shared_ptr<NetworkingDevice> m_device;
+    QPointer<RowsDevice> m_valuesDevice;
     InfoDisplayable* m_infoDisplayer = nullptr;
     QPointer<QObject> m_infoDisplayerObject;
     bool m_infoDisplayerTracked = false;

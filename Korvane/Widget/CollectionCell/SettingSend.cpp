@@ -1,6 +1,9 @@
 #include "Widget/CollectionCell/SettingSend.h"
 
+#include "Widget/CollectionCell/FunctionConfigItem.h"
+
 #include <Ambrel/Dispatch.h>
+#include <KVSocket/KVRequestDevice.h>
 
 #include <atomic>
 
@@ -27,6 +30,8 @@ SettingSend::Outcome SettingSend::run(const std::shared_ptr<KVInsSocket>& socket
         if (!yes)
             return Outcome::cancelled;
     }
+    // What an item sends is for the device whose values it shows.
+    const FunctionConfigItem::ForValues forValues(qobject_cast<const FunctionConfigItem*>(item));
     if (send)
         send();
     return Outcome::sent;
@@ -115,10 +120,18 @@ SettingSend::Completions SettingSend::completions(const Owner& owner,
     c.failure = [life, finish, owner, done](const KVOperation&, int code, const KVResult&) {
         if (life.expired())
             return;
-        if (code == socketCodeReplyTimeout)
+        if (code == socketCodeReplyTimeout) {
             readAgain(owner, code, done);
-        else
-            finish(false, code);
+            return;
+        }
+        if (classifySocketCode(code) == KVFailureKind::deviceChanged && owner.inform) {
+            const QPointer<QObject> context = owner.context;
+            am::MainAsync([context, inform = owner.inform] {
+                if (context)
+                    inform(QStringLiteral("kl_request_device_changed"));
+            });
+        }
+        finish(false, code);
     };
     return c;
 }
@@ -136,6 +149,9 @@ void SettingSend::sendValue(const std::shared_ptr<KVInsSocket>& socket, KVInsCod
                 confirmed();
         },
         std::move(done));
+    std::optional<kv::RequestDeviceScope> forValues;
+    if (owner.device)
+        forValues.emplace(*owner.device);
     socket->sendInsWithType(code, value, c.success, c.failure);
 }
 

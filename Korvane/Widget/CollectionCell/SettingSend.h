@@ -6,7 +6,9 @@
 //   2. the item's own guard, if any (it tells the operator itself);
 //   3. idle check: while an instruction is in flight the change is dropped silently;
 //   4. optional confirmation (a modal question that answers before it returns);
-//   5. the item's one send.
+//   5. the item's one send, for the device whose values the item shows (a change made
+//      from one device's values never reaches another: it fails unsent with 507, and the
+//      operator is told that another device was connected meanwhile).
 //
 // Whatever stops the change before the send, the item puts its control back to the last
 // confirmed value. After the send, completions (socket thread) write the confirmed value
@@ -27,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace korvane {
 
@@ -66,6 +69,8 @@ public:
         std::shared_ptr<KVDevice> record;
         std::function<void()> showDevice;
         std::function<void(const QString& key)> inform;
+        // The device the request is for (see KVRequestDevice.h); none: the one connected.
+        std::optional<QString> device;
     };
 
     // The completions of one request. On success `confirmed` runs on the socket's thread

@@ -98,39 +98,12 @@ void MultyListCell::setPending(bool pending)
 
 void MultyListCell::useAction()
 {
-    const int index = m_index;
-    if (m_pending || !fitsInstructionValue(index))
+    if (m_pending || !listUseAction)
         return;
     setPending(true);
-    const std::shared_ptr<KVDevice> record = currentDevice();
-    QPointer<MultyListCell> self(this);
-    insSocket()->sendInsWithType(
-        insUsePlayList, qint16(index),
-        [self, record, index](const KVOperation&, int, const KVResult&) {
-            if (record)
-                record->updateStatus([index](KVDeviceStatus& s) { s.setListIndex(index); });
-            am::MainAsync([self, index] {
-                if (!self)
-                    return;
-                if (self->m_index == index)
-                    self->setPending(false);
-                // The screen rebuilds its rows in the callback: call a copy.
-                const auto action = self->listChangeAction;
-                if (action)
-                    action(index);
-            });
-        },
-        [self, index](const KVOperation&, int code, const KVResult&) {
-            AM_LOG_INFO(QStringLiteral("use list %1 failed: %2").arg(index).arg(code));
-            am::MainAsync([self, index, code] {
-                if (!self)
-                    return;
-                if (self->m_index == index)
-                    self->setPending(false);
-                Utils::shareInstance()->showDialogWithType(
-                    Utils::information, requestFailureText(code), Utils::ClickAction());
-            });
-        });
+    // The screen may rebuild its rows in the callback: call a copy.
+    const auto action = listUseAction;
+    action(m_index);
 }
 
 void MultyListCell::detailAction()

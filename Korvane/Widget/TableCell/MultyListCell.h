@@ -1,8 +1,8 @@
 #pragma once
 // One row of the multiple-lists screen: the list's number and name, the "in use" mark on
-// the device's current list, and the use, detail and delete buttons. The row sends use (53)
-// itself, on the socket of its own device, and reports its success; delete is handed to the
-// screen, which confirms it and deletes the list by its name.
+// the device's current list, and the use, detail and delete buttons. Use and delete are
+// handed to the screen, which plays or deletes the list by its name on the device its
+// names came from; the row's use stays pending until the screen has the answer.
 
 #include "Widget/TableCell/CoverCell.h"
 
@@ -31,8 +31,8 @@ public:
     void config(int index, const QString& name, bool isCurrent, bool isDefault);
     int index() const { return m_index; }
 
-    // Called on the GUI thread after the device took the use, with the list's index.
-    std::function<void(int index)> listChangeAction;
+    // Use pressed, with the row's index (the row is pending from then on).
+    std::function<void(int index)> listUseAction;
     // Delete and detail pressed, with the row's index.
     std::function<void(int index)> listDeleteAction;
     std::function<void(int index)> listDetailAction;
@@ -52,10 +52,10 @@ public:
     int detailLeading() const { return m_detailLeading; }
     // A use or delete of this row is waiting for the device.
     bool isPending() const { return m_pending; }
-
-private:
+    // A pending row's use and delete are disabled.
     void setPending(bool pending);
 
+private:
     std::shared_ptr<NetworkingDevice> m_device;
     QPointer<QLabel> m_indexLabel;
     QPointer<QLabel> m_nameLabel;

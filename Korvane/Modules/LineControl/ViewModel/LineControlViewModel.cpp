@@ -167,21 +167,25 @@ void LineControlViewModel::command(CommandType type)
 void LineControlViewModel::load()
 {
     const linecontrol::PlaylistLoad loaded = linecontrol::loadPlaylist(m_playlistPath);
-    if (loaded.status == linecontrol::PlaylistLoad::loaded)
+    if (loaded.status == linecontrol::PlaylistLoad::loaded) {
         setPlaylist(loaded.list);
-    else if (loaded.status == linecontrol::PlaylistLoad::refused)
+        m_unsaved = false;
+    } else if (loaded.status == linecontrol::PlaylistLoad::refused) {
         emit message(am::localized(QStringLiteral("kl_operation_failed")));
+    }
     armTimer(linecontrol::readTimerSetting());
 }
 
 void LineControlViewModel::replace(const QList<QUrl>& urls)
 {
     setPlaylist(linecontrol::replaceItems(urls));
+    m_unsaved = true;
 }
 
 void LineControlViewModel::append(const QList<QUrl>& urls)
 {
     setPlaylist(linecontrol::appendItems(urls, m_playlist));
+    m_unsaved = true;
 }
 
 void LineControlViewModel::deleteItem(qint64 row)
@@ -190,6 +194,7 @@ void LineControlViewModel::deleteItem(qint64 row)
     setPlaylist(linecontrol::deleteItem(m_playlist, row));
     if (!inRange)
         return;
+    m_unsaved = true;
     if (row == m_playingRow) {
         // The entry that moves into the playing row (or the new last one) plays from its
         // first time on.
@@ -202,7 +207,9 @@ void LineControlViewModel::deleteItem(qint64 row)
 
 void LineControlViewModel::update(qint64 row, const LineControlPlayItem& item)
 {
+    const LineControlPlaylist before = m_playlist;
     setPlaylist(linecontrol::updateItem(m_playlist, row, item));
+    m_unsaved = m_unsaved || m_playlist != before;
 }
 
 void LineControlViewModel::save()
@@ -216,6 +223,7 @@ void LineControlViewModel::save()
     const bool timerSaved = !m_timerInput || linecontrol::writeTimerSetting(*m_timerInput, &timerReason);
     // Success only when both reached the disk; each failure is named with its reason.
     if (saved && timerSaved) {
+        m_unsaved = false;
         emit message(am::localized(QStringLiteral("kl_save_success")));
         return;
     }
@@ -229,6 +237,8 @@ void LineControlViewModel::save()
 
 void LineControlViewModel::close()
 {
+    // Closing is the operator's own choice to let the list go: nothing is left unsaved.
+    m_unsaved = false;
     setPlaylist({});
     m_timerStartWait.dispose();
     step(-1);
@@ -260,12 +270,14 @@ void LineControlViewModel::sort(bool isUp, qint64 row)
     setPlaylist(linecontrol::sortItem(m_playlist, isUp, row));
     if (target < 0)
         return;
+    m_unsaved = true;
     followRows([row, target](qint64 r) { return r == row ? target : r == target ? row : r; });
 }
 
 void LineControlViewModel::setTimer(const std::optional<TimerSetting>& timer)
 {
     m_timerInput = timer;
+    m_unsaved = true;
     armTimer(timer);
 }
 

@@ -82,6 +82,9 @@ public:
     const std::optional<spindra::SerialPortError>& portFailure() const { return m_portFailure; }
     am::DispatchTimeInterval interval() const { return m_interval; }
     QString playlistPath() const { return m_playlistPath; }
+    // Whether the list or the daily window was changed here since the list was last loaded,
+    // saved (both reaching the disk) or closed: a change the files do not hold yet.
+    bool hasUnsavedChanges() const { return m_unsaved; }
 
 public slots:
     void setPort(const SerialPortPtr& port);
@@ -177,6 +180,8 @@ private:
     std::optional<qint64> m_heldRow;
     QList<am::Disposable> m_startWaits;
     QSet<QString> m_reportedIndexes;
+
+    bool m_unsaved = false;
 
     std::optional<TimerSetting> m_loadedTimer;
     // The latest timer input; none inside when the sheet chose no window.

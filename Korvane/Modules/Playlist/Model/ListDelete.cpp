@@ -1,6 +1,7 @@
 #include "Modules/Playlist/Model/ListDelete.h"
 
 #include "Modules/Playlist/Model/MultyListRules.h"
+#include "Modules/Playlist/Model/PlaylistRules.h"
 
 #include <Ambrel/Log.h>
 
@@ -67,6 +68,40 @@ void deletePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString&
         [finish](const KVOperation&, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("list names failed: %1").arg(code));
             finish(ListDeleteOutcome::failed, -1, code);
+        });
+}
+
+void usePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString& name,
+                      std::function<void(const ListUseOutcome&)> done)
+{
+    const auto finish = [done](ListUseOutcome::Kind kind, int index, int code) {
+        ListUseOutcome outcome;
+        outcome.kind = kind;
+        outcome.index = index;
+        outcome.code = code;
+        done(outcome);
+    };
+    ins->fetchPlaylistsWithSuccess(
+        [ins, name, finish](const KVOperation&, int, const KVResult& result) {
+            const auto* text = std::get_if<QString>(&result);
+            const qsizetype index = text ? readListNames(*text).indexOf(name) : -1;
+            if (index < 0 || !fitsInstructionValue(int(index))) {
+                finish(ListUseOutcome::gone, -1, 0);
+                return;
+            }
+            ins->sendInsWithType(
+                insUsePlayList, qint16(index),
+                [finish, index](const KVOperation&, int, const KVResult&) {
+                    finish(ListUseOutcome::used, int(index), 0);
+                },
+                [finish, name](const KVOperation&, int code, const KVResult&) {
+                    AM_LOG_INFO(QStringLiteral("use list %1 failed: %2").arg(name).arg(code));
+                    finish(ListUseOutcome::failed, -1, code);
+                });
+        },
+        [finish](const KVOperation&, int code, const KVResult&) {
+            AM_LOG_INFO(QStringLiteral("list names failed: %1").arg(code));
+            finish(ListUseOutcome::failed, -1, code);
         });
 }
 

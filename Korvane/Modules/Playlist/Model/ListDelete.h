@@ -36,4 +36,22 @@ void deletePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString&
                          const std::shared_ptr<KVDevice>& record,
                          std::function<void(const ListDeleteOutcome&)> done);
 
+// Playing a play list by its name: the device's names are read again and the list is played
+// at the index the name holds now, as a delete is made, so a list renumbered since the
+// operator chose it is never played in its place.
+struct ListUseOutcome {
+    enum Kind {
+        used,   // the device plays the list now
+        gone,   // the device no longer has a list of that name: nothing was sent
+        failed, // the names could not be read, or the device refused
+    };
+    Kind kind = failed;
+    int index = -1; // used: the index the list stands at
+    int code = 0;   // failed: the request's code
+};
+
+// done runs exactly once, on the socket's thread.
+void usePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString& name,
+                      std::function<void(const ListUseOutcome&)> done);
+
 } // namespace korvane
