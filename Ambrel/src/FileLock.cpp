@@ -38,9 +38,11 @@ bool FileLock::lock(std::chrono::milliseconds wait)
         return true;
     m_heldElsewhere = false;
     m_error.clear();
+    m_code = 0;
     const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
-        m_error = QStringLiteral("the lock %1 cannot be made: %2").arg(m_path, systemReason(errno));
+        m_code = errno;
+        m_error = QStringLiteral("the lock %1 cannot be made: %2").arg(m_path, systemReason(m_code));
         return false;
     }
     const auto until = std::chrono::steady_clock::now() + wait;
@@ -54,6 +56,7 @@ bool FileLock::lock(std::chrono::milliseconds wait)
             continue;
         if (code != EWOULDBLOCK) {
             ::close(fd);
+            m_code = code;
             m_error = QStringLiteral("the lock %1 cannot be taken: %2").arg(m_path, systemReason(code));
             return false;
         }

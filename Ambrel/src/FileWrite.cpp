@@ -65,7 +65,8 @@ FileWriteResult writeFile(const QString& path, const QByteArray& bytes, const Fi
     if (syncToDisk.load()(file.handle()) != 0) {
         const int code = errno;
         return fail(code ? QString::fromLocal8Bit(std::strerror(code))
-                         : QStringLiteral("the sync to the disk failed"));
+                         : QStringLiteral("the sync to the disk failed"),
+                    code);
     }
     if (options.beforeReplace) {
         const QString refusal = options.beforeReplace();

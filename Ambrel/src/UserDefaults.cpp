@@ -13,6 +13,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 namespace am {
 
 namespace {
@@ -127,10 +129,14 @@ QString UserDefaults::writeLocked(const std::function<void(QVariantMap&)>& chang
     // misses another's change.
     QString problem;
     FileLock writer(m_fileName + QStringLiteral(".lock"));
-    if (!makeFolderFor(m_fileName, &problem) || !writer.lock(writerWait)) {
+    errno = 0;
+    const bool folderMade = makeFolderFor(m_fileName, &problem);
+    const int folderCode = errno;
+    if (!folderMade || !writer.lock(writerWait)) {
         // Not written: the change holds in memory for this session, as after any failure.
+        m_writeCode = folderMade ? writer.code() : folderCode;
         change(m_values);
-        return problem.isEmpty() ? writer.error() : problem;
+        return folderMade ? writer.error() : problem;
     }
     // Another writer changed the file since it was read here: its content is the base.
     if (stampOf(m_fileName) != m_seen)

@@ -75,8 +75,10 @@ void TestFileWrite::failedWriteKeepsTheEarlierFile()
     QVERIFY(!written);
     QVERIFY(!written.ok);
     QVERIFY2(!written.error.isEmpty(), "the reason reaches the caller");
-    if (syncFails)
+    if (syncFails) {
         QCOMPARE(written.error, QString::fromLocal8Bit(std::strerror(EIO)));
+        QCOMPARE(written.code, EIO);
+    }
     QCOMPARE(bytesOf(path), earlier);
     // Nothing is left beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data.txt")});

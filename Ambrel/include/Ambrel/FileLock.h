@@ -36,12 +36,16 @@ public:
     // After a failed lock(): whether another holder had it (rather than no lock file).
     bool heldElsewhere() const { return m_heldElsewhere; }
     QString error() const { return m_error; }
+    // The system's error number when no lock file could be made or locked (0 when another
+    // holder had it).
+    int code() const { return m_code; }
     QString path() const { return m_path; }
 
 private:
     QString m_path;
     int m_fd = -1;
     bool m_heldElsewhere = false;
+    int m_code = 0;
     QString m_error;
 };
 
