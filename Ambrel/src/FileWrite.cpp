@@ -4,10 +4,28 @@
 
 #include <QSaveFile>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
 namespace am {
+
+namespace {
+
+std::atomic<int (*)(int)> syncToDisk{&::fdatasync};
+
+} // namespace
+
+namespace detail {
+
+void setSyncToDiskForTests(int (*sync)(int fd))
+{
+    syncToDisk = sync ? sync : &::fdatasync;
+}
+
+} // namespace detail
 
 FileWriteResult writeFile(const QString& path, const QByteArray& bytes, const FileWriteOptions& options)
 {
@@ -40,6 +58,16 @@ FileWriteResult writeFile(const QString& path, const QByteArray& bytes, const Fi
     }
     if (file.size() != bytes.size())
         return fail(QStringLiteral("only %1 of %2 bytes were written").arg(file.size()).arg(bytes.size()));
+    // The new content on the disk before it replaces anything: storage that reports a fault
+    // only when data is synced (a network file system, a quota, a thin disk) tells it here.
+    // (QSaveFile syncs as well before its rename, but ignores the result.)
+    errno = 0;
+    if (syncToDisk.load()(file.handle()) != 0) {
+        const int code = errno;
+        return fail(code ? QString::fromLocal8Bit(std::strerror(code))
+                         : QStringLiteral("the sync to the disk failed"),
+                    code);
+    }
     if (options.beforeReplace) {
         const QString refusal = options.beforeReplace();
         if (!refusal.isEmpty())

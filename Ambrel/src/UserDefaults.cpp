@@ -1,6 +1,7 @@
 #include "Ambrel/UserDefaults.h"
 
 #include "Ambrel/Environment.h"
+#include "Ambrel/FileLock.h"
 #include "Ambrel/FileWrite.h"
 #include "Ambrel/KeepAside.h"
 #include "Ambrel/Log.h"
@@ -12,11 +13,15 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 namespace am {
 
 namespace {
 
 constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+// How long a write waits for another writer of the same file (a write takes milliseconds).
+constexpr std::chrono::seconds writerWait(5);
 
 } // namespace
 
@@ -119,11 +124,24 @@ void UserDefaults::readLocked()
 
 QString UserDefaults::writeLocked(const std::function<void(QVariantMap&)>& change)
 {
+    // Every writer of the file (another store, another process) holds the lock beside it
+    // from reading the file to replacing it, so none replaces the file with a copy that
+    // misses another's change.
+    QString problem;
+    FileLock writer(m_fileName + QStringLiteral(".lock"));
+    errno = 0;
+    const bool folderMade = makeFolderFor(m_fileName, &problem);
+    const int folderCode = errno;
+    if (!folderMade || !writer.lock(writerWait)) {
+        // Not written: the change holds in memory for this session, as after any failure.
+        m_writeCode = folderMade ? writer.code() : folderCode;
+        change(m_values);
+        return folderMade ? writer.error() : problem;
+    }
     // Another writer changed the file since it was read here: its content is the base.
     if (stampOf(m_fileName) != m_seen)
         readLocked();
     change(m_values);
-    QString problem;
     const QByteArray bytes = toFileBytes(m_values, &problem);
     if (bytes.isEmpty())
         return problem.isEmpty() ? QStringLiteral("the settings cannot be encoded") : problem;

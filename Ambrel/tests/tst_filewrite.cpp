@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 class TestFileWrite : public QObject {
@@ -30,12 +32,23 @@ void TestFileWrite::failedWriteKeepsTheEarlierFile_data()
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("room");
+    QTest::addColumn<bool>("syncFails");
     // Below the 16 KB a write keeps in its buffer the failure shows only at the flush.
-    QTest::newRow("full disk, small") << false << 100 << 0;
-    QTest::newRow("full disk, one page free") << false << 8000 << 4096;
-    QTest::newRow("full disk, large") << false << 40000 << 4096;
-    QTest::newRow("read-only folder, small") << true << 100 << 0;
-    QTest::newRow("read-only folder, large") << true << 40000 << 0;
+    QTest::newRow("full disk, small") << false << 100 << 0 << false;
+    QTest::newRow("full disk, one page free") << false << 8000 << 4096 << false;
+    QTest::newRow("full disk, large") << false << 40000 << 4096 << false;
+    QTest::newRow("read-only folder, small") << true << 100 << 0 << false;
+    QTest::newRow("read-only folder, large") << true << 40000 << 0 << false;
+    // Storage that reports a fault only when the data is synced (a network file system, a
+    // quota): every write succeeds, the sync fails.
+    QTest::newRow("sync fails") << false << 100 << 0 << true;
+}
+
+// A disk that fails every sync with an input/output error.
+static int failingSync(int)
+{
+    errno = EIO;
+    return -1;
 }
 
 void TestFileWrite::failedWriteKeepsTheEarlierFile()
@@ -43,6 +56,7 @@ void TestFileWrite::failedWriteKeepsTheEarlierFile()
     QFETCH(bool, readOnly);
     QFETCH(int, size);
     QFETCH(int, room);
+    QFETCH(bool, syncFails);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("data.txt"));
     const QByteArray earlier("the earlier content\n");
@@ -50,13 +64,21 @@ void TestFileWrite::failedWriteKeepsTheEarlierFile()
     QCOMPARE(bytesOf(path), earlier);
 
     am::FileWriteResult written;
-    {
+    if (syncFails) {
+        am::detail::setSyncToDiskForTests(&failingSync);
+        written = am::writeFile(path, QByteArray(size, 'x'));
+        am::detail::setSyncToDiskForTests(nullptr);
+    } else {
         DiskFault fault(readOnly, dir.path(), rlim_t(room));
         written = am::writeFile(path, QByteArray(size, 'x'));
     }
     QVERIFY(!written);
     QVERIFY(!written.ok);
     QVERIFY2(!written.error.isEmpty(), "the reason reaches the caller");
+    if (syncFails) {
+        QCOMPARE(written.error, QString::fromLocal8Bit(std::strerror(EIO)));
+        QCOMPARE(written.code, EIO);
+    }
     QCOMPARE(bytesOf(path), earlier);
     // Nothing is left beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data.txt")});

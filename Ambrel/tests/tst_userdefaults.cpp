@@ -1,3 +1,4 @@
+#include "Ambrel/FileLock.h"
 #include "Ambrel/PropertyList.h"
 #include "Ambrel/UserDefaults.h"
 #include "Ambrel/VersionControl.h"
@@ -6,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +34,8 @@ private slots:
     void fileIsPrivateAfterEveryWrite();
     void standardStoreLivesInConfigFolder();
     void concurrentWritersLoseNothing();
+    void writersInTwoProcessesLoseNothing();
+    void writerThatCannotHaveTheLockFails();
     void failedWriteKeepsTheFileAndIsToldOnce_data();
     void failedWriteKeepsTheFileAndIsToldOnce();
     void entryThatCannotBeWrittenBackIsLeftOut();
@@ -267,6 +271,62 @@ void TestUserDefaults::concurrentWritersLoseNothing()
     store.reload();
     QCOMPARE(store.keys().size(), 400);
     QCOMPARE(store.value(u"t3/99"_qs), QVariant(qlonglong(99)));
+}
+
+// Run as a child by writersInTwoProcessesLoseNothing: sets `count` keys "<prefix>/<n>" in
+// the file, one write each. The exit status says whether every write was reported done.
+static int writeKeysAsChild(const QString& file, const QString& prefix, int count)
+{
+    am::UserDefaults store(file);
+    bool allWritten = true;
+    for (int i = 0; i < count; ++i)
+        allWritten = store.setValue(QStringLiteral("%1/%2").arg(prefix).arg(i), i) && allWritten;
+    return allWritten ? 0 : 1;
+}
+
+void TestUserDefaults::writersInTwoProcessesLoseNothing()
+{
+    // Two programs writing one settings file at the same time: each write reads the file
+    // again when the other has changed it, so both sets of keys end up in it.
+    const QString file = path(u"config/UserDefaults.plist"_qs);
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (const QString prefix : {u"a"_qs, u"b"_qs}) {
+        writers.push_back(std::make_unique<QProcess>());
+        writers.back()->setProcessChannelMode(QProcess::ForwardedChannels);
+        writers.back()->start(QCoreApplication::applicationFilePath(),
+                              {u"--write-keys"_qs, file, prefix, QString::number(300)});
+    }
+    for (auto& writer : writers) {
+        QVERIFY(writer->waitForFinished(120000));
+        QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(writer->exitCode(), 0);
+    }
+    am::UserDefaults store(file);
+    QCOMPARE(store.keys().size(), 600);
+    QCOMPARE(store.value(u"a/299"_qs), QVariant(qlonglong(299)));
+    QCOMPARE(store.value(u"b/0"_qs), QVariant(qlonglong(0)));
+}
+
+void TestUserDefaults::writerThatCannotHaveTheLockFails()
+{
+    const QString file = path(u"UserDefaults.plist"_qs);
+    am::UserDefaults store(file);
+    QVERIFY(store.setValue(u"language"_qs, u"de"_qs));
+    QSignalSpy told(&store, &am::UserDefaults::writeFailed);
+    {
+        // Another writer that does not let go (a program that hangs while it writes).
+        am::FileLock other(file + u".lock"_qs);
+        QVERIFY(other.lock());
+        QString reason;
+        QVERIFY(!store.setValue(u"language"_qs, u"fr"_qs, &reason));
+        QVERIFY2(reason.contains(u"lock"_qs), qPrintable(reason));
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(store.value(u"language"_qs), QVariant(u"fr"_qs)); // kept for this session
+        QCOMPARE(am::UserDefaults(file).value(u"language"_qs), QVariant(u"de"_qs));
+    }
+    // Once it has let go, the next write takes the change along.
+    QVERIFY(store.setValue(u"n"_qs, 1));
+    QCOMPARE(am::UserDefaults(file).value(u"language"_qs), QVariant(u"fr"_qs));
 }
 
 void TestUserDefaults::failedWriteKeepsTheFileAndIsToldOnce_data()
@@ -535,5 +595,14 @@ void TestUserDefaults::propertyListRejectsBadDocuments()
     QCOMPARE(error.isEmpty(), valid);
 }
 
-QTEST_GUILESS_MAIN(TestUserDefaults)
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() == 5 && arguments.at(1) == u"--write-keys"_qs)
+        return writeKeysAsChild(arguments.at(2), arguments.at(3), arguments.at(4).toInt());
+    TestUserDefaults test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_userdefaults.moc"

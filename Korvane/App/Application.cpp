@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QTimer>
 
 #include <cerrno>
 #include <thread>
@@ -54,10 +55,10 @@ void registerApplicationScreens()
 int runApplication(int argc, char* argv[], const std::function<void()>& beforeEarlyEnd)
 {
     QApplication app(argc, argv);
-    // One program per user: two would each write their whole lists and settings from
-    // their own memory over the other's.
-    am::SingleInstance instance(am::SingleInstance::runtimeFolder(), applicationIdentity().bundleName);
-    if (!instance.claim()) {
+    // One program per home folder: two would each write their whole lists and settings from
+    // their own memory over the other's. Held before anything is written.
+    am::SingleInstance instance(am::SingleInstance::homeFolder(), applicationIdentity().bundleName);
+    if (!instance.hold()) {
         if (beforeEarlyEnd)
             beforeEarlyEnd();
         return 0;
@@ -90,6 +91,10 @@ int runApplication(int argc, char* argv[], const std::function<void()>& beforeEa
     am::afterFirstWindow(&window,
                          [&window] { tellKeptAsideSettings(am::UserDefaults::standard(), &window); });
     window.show();
+    // Off the way to the first window: a later start keeps trying for a few seconds. A window
+    // that is not exposed (started minimized) does not keep later starts waiting longer.
+    am::afterFirstWindow(&window, [&instance] { instance.listen(); });
+    QTimer::singleShot(1000, &instance, [&instance] { instance.listen(); });
     const int status = app.exec();
     fontDatabase.join();
 

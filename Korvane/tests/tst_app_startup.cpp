@@ -10,7 +10,9 @@
 #include <Ambrel/UserDefaults.h>
 #include <AmbrelTestSupport/DiskFaults.h>
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
@@ -32,25 +34,94 @@ private slots:
         const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../Korvane");
         if (!QFileInfo(program).isExecutable())
             QSKIP("the program is not built");
-        QTemporaryDir runtime; // private (0700), as a runtime folder must be
-        // The running one, as the program makes it.
-        am::SingleInstance first(runtime.path(), applicationIdentity().bundleName);
+        // The running one, as the program makes it, for this home folder.
+        am::SingleInstance first(am::SingleInstance::homeFolder(), applicationIdentity().bundleName);
         QVERIFY(first.claim());
         QSignalSpy forward(&first, &am::SingleInstance::activationRequested);
 
-        QProcess second;
+        // Later starts with the same home folder, each from a folder of its own: with the
+        // runtime folder of a session, without one, with another session's, and with the
+        // home folder named through a link.
+        QTemporaryDir runtime; // private (0700), as a runtime folder must be
+        QTemporaryDir otherRuntime;
+        QTemporaryDir links;
+        const QString linkedHome = links.filePath(QStringLiteral("home"));
+        QVERIFY(QFile::link(am::SingleInstance::homeFolder(), linkedHome));
+        struct Start {
+            const char* name;
+            QString runtime; // empty: unset
+            QString home;    // empty: as it is
+        };
+        const QList<Start> starts{{"runtime folder set", runtime.path(), {}},
+                                  {"runtime folder unset", {}, {}},
+                                  {"another runtime folder", otherRuntime.path(), {}},
+                                  {"home folder through a link", runtime.path(), linkedHome}};
+        for (const Start& start : starts) {
+            QTemporaryDir startedFrom;
+            QProcess second;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            if (!start.runtime.isEmpty())
+                env.insert(QStringLiteral("XDG_RUNTIME_DIR"), start.runtime);
+            if (!start.home.isEmpty())
+                env.insert(QStringLiteral("HOME"), start.home);
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            second.setProcessEnvironment(env);
+            second.setWorkingDirectory(startedFrom.path());
+            second.setProcessChannelMode(QProcess::ForwardedChannels);
+            second.start(program, {});
+            QVERIFY2(second.waitForStarted(), start.name);
+            // It ends by itself, without an error, and has asked the first to come forward.
+            QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 30000);
+            QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(second.exitCode(), 0);
+            QTRY_COMPARE(forward.count(), int(&start - starts.data()) + 1);
+            // Nothing was left in the folder it was started from.
+            QCOMPARE(
+                QDir(startedFrom.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                QStringList());
+        }
+    }
+
+    void theProgramAnswersLaterStartsOnceItsWindowIsUp()
+    {
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../Korvane");
+        if (!QFileInfo(program).isExecutable())
+            QSKIP("the program is not built");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("KORVANE_FIRST_WINDOW"), QStringLiteral("1"));
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.setProcessChannelMode(QProcess::SeparateChannels);
+        first.start(program, {});
+        QVERIFY(first.waitForStarted());
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += first.readAllStandardOutput()).contains("first-window"), 60000);
+
+        // It listens (the server's name is the one a later start looks for)...
+        const QString name =
+            am::SingleInstance(am::SingleInstance::homeFolder(), applicationIdentity().bundleName)
+                .serverName();
+        QTRY_VERIFY([&name] {
+            QLocalSocket probe;
+            probe.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+            probe.connectToServer(name);
+            return probe.waitForConnected(1000);
+        }());
+        // ...and a later start reaches it and ends.
+        QProcess second;
+        env.remove(QStringLiteral("KORVANE_FIRST_WINDOW"));
         second.setProcessEnvironment(env);
-        second.setProcessChannelMode(QProcess::ForwardedChannels);
         second.start(program, {});
         QVERIFY(second.waitForStarted());
-        // It ends by itself, without an error, and has asked the first to come forward.
         QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 30000);
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        QTRY_COMPARE(forward.count(), 1);
+        const QByteArray said = second.readAllStandardError();
+        QVERIFY2(!said.contains("does not answer"), said.constData());
+        QCOMPARE(first.state(), QProcess::Running);
+        first.kill();
+        QVERIFY(first.waitForFinished());
     }
 
     void settingsThatCannotBeWrittenAreToldOnce_data()

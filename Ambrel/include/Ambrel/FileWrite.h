@@ -2,10 +2,10 @@
 // The one way the program replaces a file's content.
 //
 // The bytes go to a new file beside the target, which is flushed, checked for its full
-// size and only then renamed over the target. A full disk, a file size limit or a folder
-// that cannot be written leaves the earlier file exactly as it was, and the caller gets
-// the reason. (QSaveFile alone is not enough: on some Qt versions commit() reports success
-// when only its final flush failed, which for a small file is the whole content.)
+// size, synced to the disk (its failure checked) and only then renamed over the target. A full disk, a file
+// size limit or a folder that cannot be written leaves the earlier file exactly as it was, and the caller
+// gets the reason. (QSaveFile alone is not enough: on some Qt versions commit() reports success when only its
+// final flush failed, which for a small file is the whole content.)
 //
 //   const am::FileWriteResult written = am::writeFile(path, bytes);
 //   if (!written)
@@ -43,5 +43,13 @@ struct FileWriteOptions {
 
 // Replaces the file at path by bytes, or leaves it untouched and says why.
 FileWriteResult writeFile(const QString& path, const QByteArray& bytes, const FileWriteOptions& options = {});
+
+namespace detail {
+
+// Tests only: the call that syncs the new file to the disk (fdatasync; nullptr puts it back),
+// so that a disk that fails only when synced can be played.
+void setSyncToDiskForTests(int (*sync)(int fd));
+
+} // namespace detail
 
 } // namespace am
