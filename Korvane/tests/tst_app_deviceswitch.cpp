@@ -369,9 +369,13 @@ private slots:
         const Held firstBefore = Held::of(first);
         const Held secondBefore = Held::of(second);
 
+        const qsizetype readsBefore = refreshed.size();
         QVERIFY(connectTo(*m_sim, 1));
-        m_sim->host()->clearRequestLog();
         QTRY_COMPARE(shown.navi.topViewController(), lists);
+        // The lists screen, shown again, reads the second device's names; what counts is
+        // what the editor sends after that.
+        QTRY_VERIFY(refreshed.size() > readsBefore);
+        m_sim->host()->clearRequestLog();
         QCOMPARE(editor.rowsModel()->count(), 0);
         QVERIFY(!editor.saveBtn()->isEnabled());
         editor.saveAction();
