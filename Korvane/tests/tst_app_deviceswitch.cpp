@@ -567,12 +567,23 @@ private slots:
     }
 
     // The current device's address went to another device since it was found: its sockets
-    // send that device nothing, and the connect's message says what happened.
+    // send that device nothing, the connect's message says what happened, and a screen's
+    // read tells the operator which device answers there.
+    void mainDeviceAddressTakenByAnother_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("play-list screen's read") << QStringLiteral("playlist");
+        QTest::newRow("lists screen's read") << QStringLiteral("lists");
+    }
+
     void mainDeviceAddressTakenByAnother()
     {
+        QFETCH(QString, screen);
         const QString name = m_sim->device(0)->state().name;
         const QString ip = m_sim->device(0)->ip();
-        const QString answering = m_sim->device(1)->state().name;
+        // A name that would be markup: it is shown as it is.
+        const QString answering = QStringLiteral("Korvane_<b>2</b>_SIM0002");
+        m_sim->device(1)->updateState([&](SimDeviceState& s) { s.name = answering; });
         m_sim->host()->swapAddresses(0, 1);
         m_sim->host()->clearRequestLog();
         m_sim->host()->resetCounters();
@@ -593,8 +604,34 @@ private slots:
         QCOMPARE(saved.codes(), QList<int>{socketCodeWrongDevice});
         // The failure names the device that answers, for the message to name it.
         QCOMPARE(saved.calls().first().operation.answeredBy, answering);
-        QCOMPARE(requestFailureText(socketCodeWrongDevice, answering),
-                 am::localized(QStringLiteral("kl_named_device_answers")).arg(answering));
+        const QString named = am::localized(QStringLiteral("kl_named_device_answers")).arg(answering);
+        QCOMPARE(requestFailureText(socketCodeWrongDevice, answering), named);
+
+        // The screen's read fails the same way; its message, as the dialog shows it.
+        QString shownText;
+        Qt::TextFormat shownFormat = Qt::AutoText;
+        apptest::DialogAnswerer answerer;
+        answerer.answers = {apptest::Answer::confirmWhen([&] {
+            if (auto* page = Utils::shareInstance()->dialogWC()->page()) {
+                shownText = page->info()->text();
+                shownFormat = page->info()->textFormat();
+            }
+            return true;
+        })};
+        if (screen == QStringLiteral("playlist")) {
+            auto* playlist = new PlaylistViewController;
+            Shown shown(playlist);
+            QTRY_VERIFY_WITH_TIMEOUT(!answerer.seen.isEmpty(), kvtest::scaled(10000));
+            QCOMPARE(rowNames(*playlist), QStringList());
+        } else {
+            auto* lists = new MultyListViewController;
+            Shown shown(lists);
+            QTRY_VERIFY_WITH_TIMEOUT(!answerer.seen.isEmpty(), kvtest::scaled(10000));
+            QCOMPARE(lists->lists(), QStringList());
+        }
+        QCOMPARE(answerer.texts(), QStringList{named});
+        QCOMPARE(shownText, named);
+        QCOMPARE(shownFormat, Qt::PlainText);
         QVERIFY(m_sim->host()->requestLog().isEmpty());
         QCOMPARE(m_sim->host()->authAttempts(), 0);
     }

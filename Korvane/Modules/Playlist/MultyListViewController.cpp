@@ -146,9 +146,9 @@ void MultyListViewController::refreshLists()
                 emit self->listsRefreshed();
             });
         },
-        [self](const KVOperation&, int code, const KVResult&) {
+        [self](const KVOperation& operation, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("list names failed: %1").arg(code));
-            am::MainAsync([self, code] {
+            am::MainAsync([self, code, answeredBy = operation.answeredBy] {
                 if (!self)
                     return;
                 self->m_refreshBtn->setEnabled(true);
@@ -156,7 +156,7 @@ void MultyListViewController::refreshLists()
                 // This device's rows stay as they were; the operator learns they may be out
                 // of date.
                 emit self->listsRefreshed();
-                self->showInformation(requestFailureText(code));
+                self->showInformation(requestFailureText(code, answeredBy));
             });
         });
 }
@@ -235,7 +235,7 @@ void MultyListViewController::listDeleteFinished(const QString& name, const List
     case ListDeleteOutcome::kept:
         return;
     case ListDeleteOutcome::failed:
-        showInformation(requestFailureText(outcome.code));
+        showInformation(requestFailureText(outcome.code, outcome.answeredBy));
         return;
     }
     // The device may renumber its lists otherwise: ask it again.
@@ -275,7 +275,7 @@ void MultyListViewController::listUseFinished(const QString& name, const ListUse
         showInformation(am::localized(QStringLiteral("kl_list_gone")).arg(name));
         break;
     case ListUseOutcome::failed:
-        showInformation(requestFailureText(outcome.code));
+        showInformation(requestFailureText(outcome.code, outcome.answeredBy));
         reloadData();
         return;
     }

@@ -184,12 +184,12 @@ void PlayListEditViewController::fetchListNamed(const QString& name)
                 self->fetchList(int(index));
             });
         },
-        [self](const KVOperation&, int code, const KVResult&) {
+        [self](const KVOperation& operation, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("list names failed: %1").arg(code));
-            am::MainAsync([self, code] {
+            am::MainAsync([self, code, answeredBy = operation.answeredBy] {
                 if (!self)
                     return;
-                self->showInformation(requestFailureText(code));
+                self->showInformation(requestFailureText(code, answeredBy));
                 emit self->fetchFinished(false);
             });
         });
@@ -227,12 +227,12 @@ void PlayListEditViewController::fetchList(int index)
                 emit self->fetchFinished(true);
             });
         },
-        [self](const KVOperation&, int code, const KVResult&) {
+        [self](const KVOperation& operation, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("fetch list failed: %1").arg(code));
-            am::MainAsync([self, code] {
+            am::MainAsync([self, code, answeredBy = operation.answeredBy] {
                 if (!self)
                     return;
-                self->showInformation(requestFailureText(code));
+                self->showInformation(requestFailureText(code, answeredBy));
                 emit self->fetchFinished(false);
             });
         });
@@ -305,13 +305,12 @@ void PlayListEditViewController::upload(const QString& name, std::function<void(
     QPointer<PlayListEditViewController> self(this);
     const kv::RequestDeviceScope forRows = m_rowsDevice->writeScope();
     fileSocket()->sendListWithName(
-        name, content, {},
-        [done](const KVOperation&, int, const KVResult&) { am::MainAsync(done); },
-        [self](const KVOperation&, int code, const KVResult&) {
+        name, content, {}, [done](const KVOperation&, int, const KVResult&) { am::MainAsync(done); },
+        [self](const KVOperation& operation, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("store list failed: %1").arg(code));
-            am::MainAsync([self, code] {
+            am::MainAsync([self, code, answeredBy = operation.answeredBy] {
                 if (self)
-                    self->showInformation(requestFailureText(code));
+                    self->showInformation(requestFailureText(code, answeredBy));
             });
         });
 }
@@ -336,7 +335,7 @@ void PlayListEditViewController::deleteOldList(const QString& oldName, const QSt
                 break;
             case ListDeleteOutcome::failed:
                 if (classifySocketCode(outcome.code) == KVFailureKind::deviceChanged) {
-                    self->showInformation(requestFailureText(outcome.code));
+                    self->showInformation(requestFailureText(outcome.code, outcome.answeredBy));
                     break;
                 }
                 [[fallthrough]];

@@ -332,9 +332,9 @@ void PlaylistViewController::refreshList()
                 emit self->rowsReplaced();
             });
         },
-        [self](const KVOperation&, int code, const KVResult&) {
+        [self](const KVOperation& operation, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("获取列表失败:%1").arg(code));
-            am::MainAsync([self, code] {
+            am::MainAsync([self, code, answeredBy = operation.answeredBy] {
                 if (!self)
                     return;
                 self->m_btnSave->setEnabled(false);
@@ -342,7 +342,7 @@ void PlaylistViewController::refreshList()
                 self->setPlayImage(self->shownStatus().playing);
                 // This device's rows stay as they were (another's are gone); the operator
                 // learns they may be out of date.
-                self->showInformation(requestFailureText(code));
+                self->showInformation(requestFailureText(code, answeredBy));
             });
         });
     ins->sendInsWithType(
@@ -596,11 +596,11 @@ void PlaylistViewController::deleteItem(int row)
                     self->m_rows->removeRowAt(row);
             });
         },
-        [self](const KVOperation&, int code, const KVResult&) {
+        [self](const KVOperation& operation, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("delete failed:%1").arg(code));
-            am::MainAsync([self, code] {
+            am::MainAsync([self, code, answeredBy = operation.answeredBy] {
                 if (self)
-                    self->showInformation(requestFailureText(code));
+                    self->showInformation(requestFailureText(code, answeredBy));
             });
         });
 }
@@ -628,11 +628,11 @@ void PlaylistViewController::clickToClearList()
                 self->m_rows->clearRows();
             });
         },
-        [self](const KVOperation&, int code, const KVResult&) {
+        [self](const KVOperation& operation, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("clear failed:%1").arg(code));
-            am::MainAsync([self, code] {
+            am::MainAsync([self, code, answeredBy = operation.answeredBy] {
                 if (self)
-                    self->showInformation(requestFailureText(code));
+                    self->showInformation(requestFailureText(code, answeredBy));
             });
         });
 }
@@ -742,11 +742,11 @@ void PlaylistViewController::clickToSave()
                     self->sendListWithName(name, text, rowsDevice);
             });
         },
-        [self](const KVOperation&, int code, const KVResult&) {
+        [self](const KVOperation& operation, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("list name failed:%1").arg(code));
-            am::MainAsync([self, code] {
+            am::MainAsync([self, code, answeredBy = operation.answeredBy] {
                 if (self)
-                    self->saveFailed(requestFailureText(code));
+                    self->saveFailed(requestFailureText(code, answeredBy));
             });
         });
 }
@@ -769,11 +769,11 @@ void PlaylistViewController::sendListWithName(const QString& name, const QString
                 self->m_playList->reloadData();
             });
         },
-        [self](const KVOperation&, int code, const KVResult&) {
+        [self](const KVOperation& operation, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("save failed:%1").arg(code));
-            am::MainAsync([self, code] {
+            am::MainAsync([self, code, answeredBy = operation.answeredBy] {
                 if (self)
-                    self->saveFailed(requestFailureText(code));
+                    self->saveFailed(requestFailureText(code, answeredBy));
             });
         });
 }

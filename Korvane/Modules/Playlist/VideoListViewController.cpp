@@ -164,16 +164,16 @@ void VideoListViewController::fetchVideoList()
                 emit self->fetched();
             });
         },
-        [self](const KVOperation&, int code, const KVResult&) {
+        [self](const KVOperation& operation, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("FetchVideoListFail! %1").arg(code));
-            am::MainAsync([self, code] {
+            am::MainAsync([self, code, answeredBy = operation.answeredBy] {
                 if (!self)
                     return;
                 self->m_refreshBtn->setEnabled(true);
                 // This device's rows stay as they were; the operator learns they may be out
                 // of date.
                 emit self->fetched();
-                self->showInformation(requestFailureText(code));
+                self->showInformation(requestFailureText(code, answeredBy));
             });
         });
 }
@@ -291,17 +291,17 @@ void VideoListViewController::deleteRow(int row)
                             finished([name](VideoListViewController* screen) { screen->fileDeleted(name); });
                         });
                 },
-                [finished](const KVOperation&, int code, const KVResult&) {
+                [finished](const KVOperation& operation, int code, const KVResult&) {
                     AM_LOG_INFO(QStringLiteral("delete video failed: %1").arg(code));
-                    finished([code](VideoListViewController* screen) {
-                        screen->showInformation(requestFailureText(code));
+                    finished([code, answeredBy = operation.answeredBy](VideoListViewController* screen) {
+                        screen->showInformation(requestFailureText(code, answeredBy));
                     });
                 });
         },
-        [finished](const KVOperation&, int code, const KVResult&) {
+        [finished](const KVOperation& operation, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("FetchVideoListFail! %1").arg(code));
-            finished([code](VideoListViewController* screen) {
-                screen->showInformation(requestFailureText(code));
+            finished([code, answeredBy = operation.answeredBy](VideoListViewController* screen) {
+                screen->showInformation(requestFailureText(code, answeredBy));
             });
         });
 }
@@ -343,14 +343,14 @@ void VideoListViewController::clearAction()
                 self->reloadData();
             });
         },
-        [self, ins](const KVOperation&, int code, const KVResult&) {
+        [self, ins](const KVOperation& operation, int code, const KVResult&) {
             ins->setReadTimeout(kv::kInsReadTimeoutSec);
             AM_LOG_INFO(QStringLiteral("clear videos failed: %1").arg(code));
             if (classifySocketCode(code) != KVFailureKind::deviceChanged)
                 return;
-            am::MainAsync([self, code] {
+            am::MainAsync([self, code, answeredBy = operation.answeredBy] {
                 if (self)
-                    self->showInformation(requestFailureText(code));
+                    self->showInformation(requestFailureText(code, answeredBy));
             });
         });
 }

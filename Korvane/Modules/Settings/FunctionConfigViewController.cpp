@@ -202,10 +202,11 @@ void FunctionConfigViewController::refreshDevice(std::function<void()> then)
             qCDebug(lcSettings, "Leaving1");
             leave();
         },
-        [life, leave](const KVOperation&, int code, const KVResult&) {
-            am::MainAsync([life, code] {
+        [life, leave](const KVOperation& operation, int code, const KVResult&) {
+            am::MainAsync([life, code, answeredBy = operation.answeredBy] {
                 if (!life.expired())
-                    Utils::shareInstance()->showDialogWithType(Utils::information, requestFailureText(code));
+                    Utils::shareInstance()->showDialogWithType(Utils::information,
+                                                               requestFailureText(code, answeredBy));
             });
             qCDebug(lcSettings, "Leaving2");
             leave();

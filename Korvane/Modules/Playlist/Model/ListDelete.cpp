@@ -11,11 +11,13 @@ void deletePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString&
                          const std::shared_ptr<KVDevice>& record,
                          std::function<void(const ListDeleteOutcome&)> done)
 {
-    const auto finish = [done](ListDeleteOutcome::Kind kind, int index, int code) {
+    const auto finish = [done](ListDeleteOutcome::Kind kind, int index, int code,
+                               const QString& answeredBy = QString()) {
         ListDeleteOutcome outcome;
         outcome.kind = kind;
         outcome.index = index;
         outcome.code = code;
+        outcome.answeredBy = answeredBy;
         done(outcome);
     };
     if (name == kDefaultPlayListName) {
@@ -60,25 +62,27 @@ void deletePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString&
                 [finish, index = *value](const KVOperation&, int, const KVResult&) {
                     finish(ListDeleteOutcome::deleted, index, 0);
                 },
-                [finish, name](const KVOperation&, int code, const KVResult&) {
+                [finish, name](const KVOperation& operation, int code, const KVResult&) {
                     AM_LOG_INFO(QStringLiteral("delete list %1 failed: %2").arg(name).arg(code));
-                    finish(ListDeleteOutcome::failed, -1, code);
+                    finish(ListDeleteOutcome::failed, -1, code, operation.answeredBy);
                 });
         },
-        [finish](const KVOperation&, int code, const KVResult&) {
+        [finish](const KVOperation& operation, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("list names failed: %1").arg(code));
-            finish(ListDeleteOutcome::failed, -1, code);
+            finish(ListDeleteOutcome::failed, -1, code, operation.answeredBy);
         });
 }
 
 void usePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString& name,
                       std::function<void(const ListUseOutcome&)> done)
 {
-    const auto finish = [done](ListUseOutcome::Kind kind, int index, int code) {
+    const auto finish = [done](ListUseOutcome::Kind kind, int index, int code,
+                               const QString& answeredBy = QString()) {
         ListUseOutcome outcome;
         outcome.kind = kind;
         outcome.index = index;
         outcome.code = code;
+        outcome.answeredBy = answeredBy;
         done(outcome);
     };
     ins->fetchPlaylistsWithSuccess(
@@ -94,14 +98,14 @@ void usePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString& na
                 [finish, index](const KVOperation&, int, const KVResult&) {
                     finish(ListUseOutcome::used, int(index), 0);
                 },
-                [finish, name](const KVOperation&, int code, const KVResult&) {
+                [finish, name](const KVOperation& operation, int code, const KVResult&) {
                     AM_LOG_INFO(QStringLiteral("use list %1 failed: %2").arg(name).arg(code));
-                    finish(ListUseOutcome::failed, -1, code);
+                    finish(ListUseOutcome::failed, -1, code, operation.answeredBy);
                 });
         },
-        [finish](const KVOperation&, int code, const KVResult&) {
+        [finish](const KVOperation& operation, int code, const KVResult&) {
             AM_LOG_INFO(QStringLiteral("list names failed: %1").arg(code));
-            finish(ListUseOutcome::failed, -1, code);
+            finish(ListUseOutcome::failed, -1, code, operation.answeredBy);
         });
 }
 

@@ -27,6 +27,7 @@ struct ListDeleteOutcome {
     Kind kind = failed;
     int index = -1; // deleted: the index the list stood at
     int code = 0;   // failed: the request's code
+    QString answeredBy; // failed with 506: the device that answers at the address
 };
 
 // record: the device's record, whose status says which list it plays when the device does
@@ -48,6 +49,7 @@ struct ListUseOutcome {
     Kind kind = failed;
     int index = -1; // used: the index the list stands at
     int code = 0;   // failed: the request's code
+    QString answeredBy; // failed with 506: the device that answers at the address
 };
 
 // done runs exactly once, on the socket's thread.
