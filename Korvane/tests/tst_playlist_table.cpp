@@ -1,7 +1,8 @@
 // The play-list table after its rows' own up and down buttons, pressed with the pointer
 // through the window as an operator does, on a device's four-row play list: every row keeps a
-// row view in view at its place with its own entry, and the moved row becomes the selected
-// one, with its controls.
+// row view in view at its place with its own entry, the moved row becomes the selected one
+// (its cover), and the row under the pointer shows its controls, so a second press where the
+// pointer rests moves the entry now there.
 
 #include "AppTestSupport.h"
 
@@ -69,31 +70,43 @@ private slots:
     void movesKeepEveryRowDrawn_data()
     {
         QTest::addColumn<int>("row");         // the row first pressed
-        QTest::addColumn<QString>("presses"); // u (up) and d (down), each on the moved row
+        QTest::addColumn<QString>("presses"); // u (up) and d (down)
+        // Before each press the pointer follows the moved row onto its name (a click
+        // selects it) and its button; else it rests where the first press was.
+        QTest::addColumn<bool>("follow");
         QTest::addColumn<QStringList>("after");
-        QTest::addColumn<int>("movedTo"); // -1: nothing moved
         QTest::addColumn<bool>("rightToLeft");
-        QTest::newRow("top row up") << 0 << "u" << QStringList{"A", "B", "C", "D"} << -1 << false;
-        QTest::newRow("top row down twice") << 0 << "dd" << QStringList{"B", "C", "A", "D"} << 2 << false;
-        QTest::newRow("middle row up") << 2 << "u" << QStringList{"A", "C", "B", "D"} << 1 << false;
-        QTest::newRow("middle row down, then up")
-            << 1 << "du" << QStringList{"A", "B", "C", "D"} << 1 << false;
-        QTest::newRow("bottom row up twice") << 3 << "uu" << QStringList{"A", "D", "B", "C"} << 1 << false;
+        QTest::newRow("top row up") << 0 << "u" << false << QStringList{"A", "B", "C", "D"} << false;
+        QTest::newRow("top row down twice, following it")
+            << 0 << "dd" << true << QStringList{"B", "C", "A", "D"} << false;
+        QTest::newRow("top row down twice, pointer resting: the second press moves the entry back")
+            << 0 << "dd" << false << QStringList{"A", "B", "C", "D"} << false;
+        QTest::newRow("middle row up") << 2 << "u" << false << QStringList{"A", "C", "B", "D"} << false;
+        QTest::newRow("middle row down, then up, following it")
+            << 1 << "du" << true << QStringList{"A", "B", "C", "D"} << false;
+        QTest::newRow("middle row down, then up, pointer resting")
+            << 1 << "du" << false << QStringList{"C", "A", "B", "D"} << false;
+        QTest::newRow("bottom row up twice, following it")
+            << 3 << "uu" << true << QStringList{"A", "D", "B", "C"} << false;
         QTest::newRow("bottom row up to the top, and once more")
-            << 3 << "uuuu" << QStringList{"D", "A", "B", "C"} << 0 << false;
-        QTest::newRow("bottom row down") << 3 << "d" << QStringList{"A", "B", "C", "D"} << -1 << false;
-        QTest::newRow("right to left: bottom row up twice")
-            << 3 << "uu" << QStringList{"A", "D", "B", "C"} << 1 << true;
+            << 3 << "uuuu" << true << QStringList{"D", "A", "B", "C"} << false;
+        QTest::newRow("second row up three times, pointer resting")
+            << 1 << "uuu" << false << QStringList{"B", "A", "C", "D"} << false;
+        QTest::newRow("bottom row down") << 3 << "d" << false << QStringList{"A", "B", "C", "D"} << false;
+        QTest::newRow("right to left: bottom row up twice, following it")
+            << 3 << "uu" << true << QStringList{"A", "D", "B", "C"} << true;
+        QTest::newRow("right to left: third row down, then up, pointer resting")
+            << 2 << "du" << false << QStringList{"A", "D", "B", "C"} << true;
         QTest::newRow("right to left: top row down")
-            << 0 << "d" << QStringList{"B", "A", "C", "D"} << 1 << true;
+            << 0 << "d" << false << QStringList{"B", "A", "C", "D"} << true;
     }
 
     void movesKeepEveryRowDrawn()
     {
         QFETCH(int, row);
         QFETCH(QString, presses);
+        QFETCH(bool, follow);
         QFETCH(QStringList, after);
-        QFETCH(int, movedTo);
         QFETCH(bool, rightToLeft);
         QVERIFY(apptest::disconnectMainSocket());
         std::unique_ptr<SimHostThread> sim = kvtest::startSim(1);
@@ -104,6 +117,10 @@ private slots:
                         QStringLiteral("A,1.0M,1,\r\nB,1.0M,1,\r\nC,1.0M,1,\r\nD,1.0M,1,\r\n")}};
             s.currentList = 0;
         });
+        // The pointer starts off the window, which the platform does not tell a window that
+        // is shown under it.
+        QCursor::setPos(QPoint(-50, -50));
+        QCoreApplication::processEvents();
         auto* screen = new PlaylistViewController;
         NSNavigationController navi(screen);
         navi.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
@@ -118,44 +135,86 @@ private slots:
         const auto inWindow = [&](QWidget* widget, QPoint at) {
             return widget->mapTo(viewport->window(), at);
         };
+        // The pointer is put in place as the platform moves it (enter and leave events
+        // follow), and clicked there.
+        const auto pointAt = [&](QPoint inWin) {
+            QCursor::setPos(window->mapToGlobal(inWin));
+            QCoreApplication::processEvents();
+        };
+        const auto clickAt = [&](QPoint inWin) {
+            pointAt(inWin);
+            QTest::mouseClick(window, Qt::LeftButton, {}, inWin);
+            QCoreApplication::processEvents();
+        };
         QTRY_COMPARE(rowsDrawn(table), QString());
+        // Each row: selected (cover), and hovered (cover and controls) only under the pointer.
+        const auto marks = [&](int selected, int hovered) {
+            QStringList wrong;
+            for (int r = 0; r < 4; ++r) {
+                PlayListCell* cell = table.cellForRow(r);
+                const auto shown = [cell](QWidget* w) { return w->isVisibleTo(cell); };
+                const QString seen =
+                    QStringLiteral("%1%2%3%4%5")
+                        .arg(cell->isSelected() ? "s" : "-", shown(cell->coverView()) ? "c" : "-",
+                             shown(cell->btnUpItem()) ? "u" : "-", shown(cell->btnDownItem()) ? "d" : "-",
+                             shown(cell->stepper()) ? "n" : "-")
+                        .append(shown(cell->btnPlayItem()) ? "p" : "-");
+                const QString meant = QStringLiteral("%1%2").arg(r == selected ? "s" : "-",
+                                                                 r == selected || r == hovered ? "c" : "-") +
+                                      (r == hovered ? QStringLiteral("udnp") : QStringLiteral("----"));
+                if (seen != meant)
+                    wrong << QStringLiteral("row %1: %2, meant %3").arg(r).arg(seen, meant);
+            }
+            return wrong.join(QStringLiteral("; "));
+        };
+        const auto buttonOf = [&](int r, bool up) {
+            PlayListCell* cell = table.cellForRow(r);
+            QPushButton* button = up ? cell->btnUpItem() : cell->btnDownItem();
+            return inWindow(button, button->rect().center());
+        };
 
-        int at = row;
+        // A click on the row's name selects it; the pointer over the row shows its controls.
+        const int nameX = rightToLeft ? viewport->width() - 120 : 120;
+        const auto nameOf = [&](int r) {
+            return inWindow(viewport, QPoint(nameX, r * PlayListCell::kRowHeight + 20));
+        };
+        clickAt(nameOf(row));
+        QTRY_COMPARE(screen->selectedRow(), row);
+        QTRY_COMPARE(marks(row, row), QString());
+        QStringList names{"A", "B", "C", "D"};
+        int pointer = row; // the row under the pointer
+        int selected = row;
+        QPoint onButton = buttonOf(row, presses.front() == 'u');
         for (const QChar press : presses) {
             const bool up = press == 'u';
-            // A click on the row's name selects it; the pointer over the row shows its
-            // controls (reported here as the tracking area reports it: the offscreen platform
-            // sends no enter events); then a click on its button.
-            const int nameX = rightToLeft ? viewport->width() - 120 : 120;
-            const QPoint onName = inWindow(viewport, QPoint(nameX, at * PlayListCell::kRowHeight + 20));
-            QTest::mouseMove(window, onName);
-            QTest::mouseClick(window, Qt::LeftButton, {}, onName);
-            QTRY_COMPARE(screen->selectedRow(), at);
-            PlayListCell* cell = table.cellForRow(at);
-            QVERIFY(cell);
-            cell->mouseEntered(QPointF(120, 20));
-            QPushButton* button = up ? cell->btnUpItem() : cell->btnDownItem();
-            QVERIFY(button->isVisible());
-            const QPoint onButton = inWindow(button, button->rect().center());
-            QTest::mouseMove(window, onButton);
-            QTest::mouseClick(window, Qt::LeftButton, {}, onButton);
-            QCoreApplication::processEvents();
-            if (movedTo >= 0)
-                at = std::clamp(up ? at - 1 : at + 1, 0, 3);
+            if (follow && pointer != selected) {
+                clickAt(nameOf(selected));
+                pointer = selected;
+                QTRY_COMPARE(marks(selected, pointer), QString());
+            }
+            if (follow || onButton != buttonOf(pointer, up)) {
+                onButton = buttonOf(pointer, up);
+                pointAt(onButton);
+            }
+            QVERIFY2(marks(selected, pointer).isEmpty(), qPrintable(marks(selected, pointer)));
+            clickAt(onButton);
+            const int to = up ? pointer - 1 : pointer + 1;
+            if (to >= 0 && to < 4) {
+                names.move(pointer, to);
+                selected = to;
+            }
             QVERIFY2(rowsDrawn(table).isEmpty(), qPrintable(rowsDrawn(table)));
+            QCOMPARE(rowNames(*screen->rowsModel()), names);
             // The moved row (or the pressed one, when nothing moved) is the selected one,
-            // with its cover and its controls; no other row is selected.
-            QCOMPARE(table.selectedRow(), at);
-            QCOMPARE(screen->selectedRow(), at);
-            for (int r = 0; r < 4; ++r)
-                QVERIFY2(table.cellForRow(r)->isSelected() == (r == at),
-                         qPrintable(QStringLiteral("row %1").arg(r)));
-            QVERIFY(table.cellForRow(at)->btnUpItem()->isVisible());
-            QVERIFY(table.cellForRow(at)->btnDownItem()->isVisible());
+            // with its cover; the row now under the pointer shows its controls.
+            QCOMPARE(table.selectedRow(), selected);
+            QCOMPARE(screen->selectedRow(), selected);
+            QVERIFY2(marks(selected, pointer).isEmpty(), qPrintable(marks(selected, pointer)));
         }
         QCOMPARE(rowNames(*screen->rowsModel()), after);
-        if (movedTo >= 0)
-            QCOMPARE(at, movedTo);
+        // Off the rows, no row shows its controls; the selected one keeps its cover.
+        pointAt(inWindow(viewport, QPoint(nameX, 4 * PlayListCell::kRowHeight + 40)));
+        QTRY_COMPARE(marks(selected, -1), QString());
         QVERIFY(apptest::disconnectMainSocket());
     }
 };

@@ -15,6 +15,17 @@ const char* const kOwnAreaName = "korvane_own_tracking_area";
 const char* const kOptionsProperty = "korvane_trackingOptions";
 constexpr TrackingOptions kDefaultOptions =
     TrackingOption::MouseEnteredAndExited | TrackingOption::ActiveInKeyWindow;
+
+bool activeFor(const QWidget* view, TrackingOptions options)
+{
+    if (options.testFlag(TrackingOption::ActiveAlways))
+        return true;
+    if (options.testFlag(TrackingOption::ActiveInActiveApp))
+        return QGuiApplication::applicationState() == Qt::ApplicationActive;
+    if (options.testFlag(TrackingOption::ActiveInKeyWindow))
+        return view->window() && view->window()->isActiveWindow();
+    return true;
+}
 } // namespace
 
 TrackingArea::TrackingArea(const QRectF& rect, TrackingOptions options, MouseTrackingResponder* owner,
@@ -40,13 +51,7 @@ QRectF TrackingArea::effectiveRect() const
 
 bool TrackingArea::isActive() const
 {
-    if (m_options.testFlag(TrackingOption::ActiveAlways))
-        return true;
-    if (m_options.testFlag(TrackingOption::ActiveInActiveApp))
-        return QGuiApplication::applicationState() == Qt::ApplicationActive;
-    if (m_options.testFlag(TrackingOption::ActiveInKeyWindow))
-        return m_view->window() && m_view->window()->isActiveWindow();
-    return true;
+    return activeFor(m_view, m_options);
 }
 
 void TrackingArea::track(const QPointF& location, bool left)
@@ -154,6 +159,28 @@ void setupTrackingArea(QWidget* view, const QRectF& rect)
     if (old && old->effectiveRect() == area->effectiveRect())
         area->m_inside = old->m_inside;
     setTrackingArea(view, area);
+}
+
+void reportPointerOver(QWidget* view, bool over)
+{
+    auto* owner = dynamic_cast<MouseTrackingResponder*>(view);
+    if (!owner)
+        return;
+    TrackingArea* area = trackingArea(view);
+    const TrackingOptions options = area ? area->options() : trackingOptions(view).value_or(kDefaultOptions);
+    if (!options.testFlag(TrackingOption::MouseEnteredAndExited))
+        return;
+    const QPointF location = view->mapFromGlobal(QCursor::pos());
+    // Outside the area, or while the area reports nothing, the owner shows no hover; the
+    // area then reports an entry from the next move over it.
+    const bool inside =
+        over && (!area || area->effectiveRect().contains(location)) && activeFor(view, options);
+    if (area)
+        area->m_inside = inside;
+    if (inside)
+        owner->mouseEntered(location);
+    else
+        owner->mouseExited(QPointF(-1, -1));
 }
 
 } // namespace korvane

@@ -55,6 +55,7 @@ protected:
 
 private:
     friend void setupTrackingArea(QWidget* view, const QRectF& rect);
+    friend void reportPointerOver(QWidget* view, bool over);
     void track(const QPointF& location, bool left);
     QWidget* m_view;
     QRectF m_rect;
@@ -79,5 +80,11 @@ void setTrackingOptions(QWidget* view, std::optional<TrackingOptions> options);
 // Replaces the view's own area by a new one over rect, owned by the view (which should
 // be a MouseTrackingResponder).
 void setupTrackingArea(QWidget* view, const QRectF& rect);
+
+// Tells the view's owner, and its own area, whether the pointer is over the view now: a
+// view laid out, moved or reused under a pointer that stood still gets no event of its own.
+// Reported as entered (while the area's options would report it) or else as exited, also
+// when nothing changed; later moves and the pointer leaving are reported from there.
+void reportPointerOver(QWidget* view, bool over);
 
 } // namespace korvane

@@ -6,6 +6,7 @@
 #include "Widget/Basic/MakeLabel.h"
 #include "Widget/Basic/PlaylistImages.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -100,6 +101,7 @@ PlayListCell::PlayListCell(QWidget* parent) : CoverCell(parent)
             moveItemAction(false);
     });
     connect(m_btnPlayItem, &QPushButton::clicked, this, [this] {
+        keepFocusFrom(m_btnPlayItem);
         m_btnPlayItem->hide();
         if (playAction)
             playAction();
@@ -136,39 +138,59 @@ void PlayListCell::setIsPlaying(bool playing)
 void PlayListCell::setSelected(bool selected)
 {
     m_selected = selected;
-    m_coverView->setVisible(selected || m_hovered);
-    setHoverControlsVisible(selected || m_hovered);
+    m_coverView->setVisible(selected);
 }
 
 void PlayListCell::prepareForReuse()
 {
     m_isPlaying = false;
     m_selected = false;
-    m_hovered = false;
     m_coverView->hide();
     setHoverControlsVisible(false);
 }
 
 void PlayListCell::mouseEntered(const QPointF&)
 {
-    m_hovered = true;
     m_coverView->show();
-    setHoverControlsVisible(true);
+    m_stepper->show();
+    m_btnUpItem->show();
+    m_btnDownItem->show();
+    m_btnPlayItem->setVisible(!m_forbidPlay);
 }
 
 void PlayListCell::mouseExited(const QPointF&)
 {
-    m_hovered = false;
-    m_coverView->setVisible(m_selected);
-    setHoverControlsVisible(m_selected);
+    if (!m_selected)
+        m_coverView->hide();
+    setHoverControlsVisible(false);
 }
 
 void PlayListCell::setHoverControlsVisible(bool visible)
 {
+    if (!visible)
+        for (QWidget* control : {static_cast<QWidget*>(m_stepper), static_cast<QWidget*>(m_btnUpItem),
+                                 static_cast<QWidget*>(m_btnDownItem), static_cast<QWidget*>(m_btnPlayItem)})
+            keepFocusFrom(control);
     m_stepper->setVisible(visible);
     m_btnUpItem->setVisible(visible);
     m_btnDownItem->setVisible(visible);
     m_btnPlayItem->setVisible(visible && !m_forbidPlay);
+}
+
+void PlayListCell::keepFocusFrom(QWidget* control)
+{
+    // A hidden control that holds the focus passes it on along the focus chain, and a table
+    // around the row would move its current row on to the next one: the nearest widget
+    // above the row that takes the focus (the table) takes it instead.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || (focus != control && !control->isAncestorOf(focus)))
+        return;
+    for (QWidget* above = parentWidget(); above; above = above->parentWidget())
+        if (above->focusPolicy() != Qt::NoFocus) {
+            above->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    focus->clearFocus();
 }
 
 void PlayListCell::stepperAction(int value)

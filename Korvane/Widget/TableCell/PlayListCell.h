@@ -1,8 +1,8 @@
 #pragma once
 // One row of a play-list table: index, playing mark, name, size and play count, a cover
-// while the row is selected or hovered, and while it is hovered or selected the buttons to
-// move the entry up or down and to play it, and a play-count box; a delete button. The table keeps a few
-// cells for the rows in view and reuses them (prepareForReuse, then configData).
+// while the row is selected or hovered, and on hover the buttons to move the entry up or
+// down and to play it, a play-count box and a delete button. The table keeps a few cells
+// for the rows in view and reuses them (prepareForReuse, then configData).
 
 #include "Widget/TableCell/CoverCell.h"
 
@@ -46,7 +46,7 @@ public:
     std::function<void()> playAction;
     std::function<void()> deleteAction;
 
-    // Clears the flags and hides the cover and the hover controls.
+    // Clears the two flags and hides the cover and the hover controls.
     void prepareForReuse();
 
     // MouseTrackingResponder
@@ -67,6 +67,7 @@ public:
 private:
     void stepperAction(int value);
     void setHoverControlsVisible(bool visible);
+    void keepFocusFrom(QWidget* control);
 
     QPointer<QLabel> m_itemIndexLabel;
     QPointer<QLabel> m_itemTypeIcon;
@@ -81,7 +82,6 @@ private:
     int m_index = -1;
     bool m_isPlaying = false;
     bool m_selected = false;
-    bool m_hovered = false;
     bool m_forbidPlay = false;
     bool m_configuring = false;
 };

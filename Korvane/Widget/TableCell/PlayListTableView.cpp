@@ -2,6 +2,7 @@
 
 #include "Modules/Playlist/Model/PlayListTableModel.h"
 #include "Widget/Basic/Colors.h"
+#include "Widget/Basic/MouseTracking.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -72,6 +73,8 @@ void PlayListTableView::setRowsModel(PlayListTableModel* model)
                 m_dirty = true;
                 layoutCells();
                 selectMovedRow(destination > start ? destination - 1 : destination);
+                // The selection may have hidden the cover of the row now under the pointer.
+                showHoverWherePointerIs();
             });
     connect(model, &QAbstractItemModel::dataChanged, this, dirty);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { layoutCells(); });
@@ -163,6 +166,7 @@ void PlayListTableView::layoutCells()
         placeCells();
     } while (m_layoutAgain);
     m_layingOut = false;
+    showHoverWherePointerIs();
 }
 
 void PlayListTableView::placeCells()
@@ -214,6 +218,16 @@ void PlayListTableView::placeCells()
         takeFocusFrom(cell);
         cell->hide();
     }
+}
+
+void PlayListTableView::showHoverWherePointerIs()
+{
+    // A row view reused for another row, or another row moved under a pointer that stood
+    // still, gets no entry or exit of its own: each row view in place is told whether the
+    // pointer is over it now (its window under the pointer and nothing in between).
+    QWidget* under = m_byRow.isEmpty() ? nullptr : QApplication::widgetAt(QCursor::pos());
+    for (PlayListCell* cell : std::as_const(m_byRow))
+        reportPointerOver(cell, under && (under == cell || cell->isAncestorOf(under)));
 }
 
 void PlayListTableView::takeFocusFrom(PlayListCell* cell)

@@ -4,8 +4,9 @@
 // row view (PlayListCell): the table keeps a few and reuses them as it scrolls, asking its
 // owner to configure each one for its row.
 //
-// A row moved in the model (its up or down button, a drop) becomes the selected row, whose
-// row view shows the controls to go on moving it.
+// A row moved in the model (its up or down button, a drop) becomes the selected row. After
+// every layout the row view under the pointer shows its hover controls and the others hide
+// them, so a second press where the pointer rests acts on the row now there.
 
 #include "Widget/TableCell/PlayListCell.h"
 
@@ -58,6 +59,7 @@ protected:
 private:
     void layoutCells();
     void placeCells();
+    void showHoverWherePointerIs();
     void takeFocusFrom(PlayListCell* cell);
     void selectMovedRow(int to);
 
