@@ -116,6 +116,9 @@ bool connectTo(SimHostThread& sim, int index)
     const std::shared_ptr<KVDevice> current = connection->device();
     current->updateSocketConfigs({{QStringLiteral("IP"), ip}});
     current->setMode(KVDevice::modeNetwork);
+    // The screens hear of the new device at the next turn of the event loop, as after the
+    // connect screen's connect; the wait above may have ended before that turn.
+    QCoreApplication::sendPostedEvents();
     return true;
 }
 
