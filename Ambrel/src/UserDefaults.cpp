@@ -122,8 +122,11 @@ void UserDefaults::readLocked()
     m_values = std::move(*read);
 }
 
-QString UserDefaults::writeLocked(const std::function<void(QVariantMap&)>& change)
+SettingsWriteFailure UserDefaults::writeLocked(const std::function<void(QVariantMap&)>& change)
 {
+    const auto failed = [this](const QString& reason, int code = 0) {
+        return SettingsWriteFailure{m_fileName, code, reason};
+    };
     // Every writer of the file (another store, another process) holds the lock beside it
     // from reading the file to replacing it, so none replaces the file with a copy that
     // misses another's change.
@@ -134,9 +137,8 @@ QString UserDefaults::writeLocked(const std::function<void(QVariantMap&)>& chang
     const int folderCode = errno;
     if (!folderMade || !writer.lock(writerWait)) {
         // Not written: the change holds in memory for this session, as after any failure.
-        m_writeCode = folderMade ? writer.code() : folderCode;
         change(m_values);
-        return folderMade ? writer.error() : problem;
+        return folderMade ? failed(writer.error(), writer.code()) : failed(problem, folderCode);
     }
     // Another writer changed the file since it was read here: its content is the base.
     if (stampOf(m_fileName) != m_seen)
@@ -144,26 +146,23 @@ QString UserDefaults::writeLocked(const std::function<void(QVariantMap&)>& chang
     change(m_values);
     const QByteArray bytes = toFileBytes(m_values, &problem);
     if (bytes.isEmpty())
-        return problem.isEmpty() ? QStringLiteral("the settings cannot be encoded") : problem;
+        return failed(problem.isEmpty() ? QStringLiteral("the settings cannot be encoded") : problem);
     FileWriteOptions options;
     options.permissions = ownerOnly;
     const FileWriteResult written = writeFile(m_fileName, bytes, options);
-    m_writeCode = written.code;
     if (!written)
-        return written.error;
+        return failed(written.error, written.code);
     m_seen = stampOf(m_fileName);
     return {};
 }
 
-bool UserDefaults::noteWrite(const QString& problem)
+bool UserDefaults::noteWrite(const SettingsWriteFailure& failure)
 {
-    if (problem.isEmpty()) {
+    if (failure.reason.isEmpty()) {
         m_failing = false;
         return false;
     }
-    AM_LOG_ERROR(QStringLiteral("settings file %1 not written: %2").arg(m_fileName, problem));
-    m_failure = {m_fileName, m_writeCode, problem};
-    m_writeCode = 0;
+    AM_LOG_ERROR(QStringLiteral("settings file %1 not written: %2").arg(m_fileName, failure.reason));
     const bool first = !m_failing;
     m_failing = true;
     return first;
@@ -190,7 +189,6 @@ bool UserDefaults::setValue(const QString& key, const QVariant& value, QString* 
             *error = refusal;
         return false;
     }
-    QString problem;
     bool tell = false;
     SettingsWriteFailure failure;
     {
@@ -203,23 +201,19 @@ bool UserDefaults::setValue(const QString& key, const QVariant& value, QString* 
                 *error = refusal;
             return false;
         }
-        problem = writeLocked([&](QVariantMap& map) { map.insert(key, value); });
-        tell = noteWrite(problem);
-        failure = m_failure;
+        failure = writeLocked([&](QVariantMap& map) { map.insert(key, value); });
+        tell = noteWrite(failure);
     }
     emit changed(key);
-    if (tell) {
-        emit writeFailed(problem);
-        emit writeFailedWith(failure);
-    }
+    if (tell)
+        emit writeFailed(failure);
     if (error)
-        *error = problem;
-    return problem.isEmpty();
+        *error = failure.reason;
+    return failure.reason.isEmpty();
 }
 
 bool UserDefaults::remove(const QString& key, QString* error)
 {
-    QString problem;
     bool tell = false;
     SettingsWriteFailure failure;
     {
@@ -227,20 +221,17 @@ bool UserDefaults::remove(const QString& key, QString* error)
         if (!m_values.contains(key) && stampOf(m_fileName) == m_seen)
             return true;
         bool removed = false;
-        problem = writeLocked([&](QVariantMap& map) { removed = map.remove(key) > 0; });
-        tell = noteWrite(problem);
-        failure = m_failure;
-        if (!removed && problem.isEmpty())
+        failure = writeLocked([&](QVariantMap& map) { removed = map.remove(key) > 0; });
+        tell = noteWrite(failure);
+        if (!removed && failure.reason.isEmpty())
             return true;
     }
     emit changed(key);
-    if (tell) {
-        emit writeFailed(problem);
-        emit writeFailedWith(failure);
-    }
+    if (tell)
+        emit writeFailed(failure);
     if (error)
-        *error = problem;
-    return problem.isEmpty();
+        *error = failure.reason;
+    return failure.reason.isEmpty();
 }
 
 bool UserDefaults::contains(const QString& key) const

@@ -355,7 +355,6 @@ void TestUserDefaults::failedWriteKeepsTheFileAndIsToldOnce()
     };
     am::UserDefaults store(file);
     QSignalSpy told(&store, &am::UserDefaults::writeFailed);
-    QSignalSpy toldWith(&store, &am::UserDefaults::writeFailedWith);
     const auto fault = [&] { return std::make_unique<DiskFault>(readOnly, QFileInfo(file).path(), 16); };
     {
         auto broken = fault();
@@ -363,14 +362,12 @@ void TestUserDefaults::failedWriteKeepsTheFileAndIsToldOnce()
         QVERIFY(!store.remove(u"language"_qs));
     }
     QCOMPARE(onDisk(), before);
-    // Told once, with the reason; the session goes on with what it set.
+    // Told once, with the reason, as facts a screen words later: the file and the system's
+    // error number; the session goes on with what it set.
     QCOMPARE(told.count(), 1);
-    QVERIFY(!told.at(0).at(0).toString().isEmpty());
-    // The same, as facts a screen words later: the file and the system's error number.
-    QCOMPARE(toldWith.count(), 1);
-    const auto failure = toldWith.at(0).at(0).value<am::SettingsWriteFailure>();
+    const auto failure = told.at(0).at(0).value<am::SettingsWriteFailure>();
+    QVERIFY(!failure.reason.isEmpty());
     QCOMPARE(failure.fileName, file);
-    QCOMPARE(failure.reason, told.at(0).at(0).toString());
     QVERIFY2(readOnly ? failure.code == EACCES : failure.code == EFBIG,
              qPrintable(QString::number(failure.code)));
     QCOMPARE(store.value(u"timer"_qs), QVariant(u"07:00-19:00"_qs));

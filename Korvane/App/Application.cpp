@@ -147,7 +147,7 @@ void tellSettingsWriteFailures(am::UserDefaults& store, std::function<QWidget*()
     // or on another thread, and the window may not be up yet. Worded only then: a write
     // that failed while the language changed is told in the language it changed to.
     QObject::connect(
-        &store, &am::UserDefaults::writeFailedWith, qApp,
+        &store, &am::UserDefaults::writeFailed, qApp,
         [window = std::move(window)](const am::SettingsWriteFailure& failure) {
             showWarning(am::localized(QStringLiteral("kl_settings_not_saved"))
                             .arg(fileWriteFailureText(failure.fileName, failure.code)),

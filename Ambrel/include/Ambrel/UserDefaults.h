@@ -103,11 +103,10 @@ public:
 signals:
     // A key was set or removed through this store (emitted on the writing thread).
     void changed(const QString& key);
-    // The file could not be written; the reason in the system's words. Emitted on the
-    // writing thread for the first failed write only, and again after a write succeeded.
-    void writeFailed(const QString& reason);
-    // The same failure, with what is needed to word it later (emitted right after writeFailed).
-    void writeFailedWith(const am::SettingsWriteFailure& failure);
+    // The file could not be written: the file, the system's error number and its words.
+    // Emitted on the writing thread for the first failed write only, and again after a write
+    // succeeded.
+    void writeFailed(const am::SettingsWriteFailure& failure);
 
 private:
     struct Stamp {
@@ -120,12 +119,13 @@ private:
     static Stamp stampOf(const QString& fileName);
     // Reads the file into m_values (with m_mutex held).
     void readLocked();
-    // Writes m_values after one change; the reason when it fails (with m_mutex held).
+    // Writes m_values after one change; the failure (an empty reason when written), with
+    // m_mutex held.
     // `change` applies the change to a map; it runs again on the file's newer content
     // when another writer changed the file meanwhile.
-    QString writeLocked(const std::function<void(QVariantMap&)>& change);
+    SettingsWriteFailure writeLocked(const std::function<void(QVariantMap&)>& change);
     // After a write: whether to tell of a failure (true only for the first of a run).
-    bool noteWrite(const QString& problem);
+    bool noteWrite(const SettingsWriteFailure& failure);
 
     mutable std::mutex m_mutex;
     QString m_fileName;
@@ -133,9 +133,6 @@ private:
     // The file as this store last read or wrote it.
     Stamp m_seen;
     bool m_failing = false;
-    // The failure of the latest write, and its system error number while it runs.
-    SettingsWriteFailure m_failure;
-    int m_writeCode = 0;
     QString m_keptAside;
     QVariantMap m_defaults;
 };
