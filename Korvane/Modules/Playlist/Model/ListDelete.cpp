@@ -7,19 +7,29 @@
 
 namespace korvane {
 
-void deletePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString& name,
-                         const std::shared_ptr<KVDevice>& record,
-                         std::function<void(const ListDeleteOutcome&)> done)
+namespace {
+
+// Hands `done` the outcome of a delete or a Use, once.
+template <class Outcome> auto finisher(std::function<void(const Outcome&)> done)
 {
-    const auto finish = [done](ListDeleteOutcome::Kind kind, int index, int code,
-                               const QString& answeredBy = QString()) {
-        ListDeleteOutcome outcome;
+    return [done = std::move(done)](typename Outcome::Kind kind, int index, int code,
+                                    const QString& answeredBy = QString()) {
+        Outcome outcome;
         outcome.kind = kind;
         outcome.index = index;
         outcome.code = code;
         outcome.answeredBy = answeredBy;
         done(outcome);
     };
+}
+
+} // namespace
+
+void deletePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString& name,
+                         const std::shared_ptr<KVDevice>& record,
+                         std::function<void(const ListDeleteOutcome&)> done)
+{
+    const auto finish = finisher(std::move(done));
     if (name == kDefaultPlayListName) {
         finish(ListDeleteOutcome::kept, -1, 0);
         return;
@@ -76,15 +86,7 @@ void deletePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString&
 void usePlayListNamed(const std::shared_ptr<KVInsSocket>& ins, const QString& name,
                       std::function<void(const ListUseOutcome&)> done)
 {
-    const auto finish = [done](ListUseOutcome::Kind kind, int index, int code,
-                               const QString& answeredBy = QString()) {
-        ListUseOutcome outcome;
-        outcome.kind = kind;
-        outcome.index = index;
-        outcome.code = code;
-        outcome.answeredBy = answeredBy;
-        done(outcome);
-    };
+    const auto finish = finisher(std::move(done));
     ins->fetchPlaylistsWithSuccess(
         [ins, name, finish](const KVOperation&, int, const KVResult& result) {
             const auto* text = std::get_if<QString>(&result);
