@@ -120,11 +120,7 @@ void Link::requestDisconnect(KVDisconnectBlock done)
     m_passwordOverride.reset();
     m_askedPassword = false;
     // Everything pending was cancelled by this disconnect.
-    const auto waiters = std::exchange(m_waiters, {});
-    for (const auto& w : waiters) {
-        if (w.second)
-            w.second(KVOperation{}, socketCodeConnectionClosed, {});
-    }
+    failWaiters(socketCodeConnectionClosed);
     failQueued(socketCodeConnectionClosed, true);
     if (wasOpen)
         qCDebug(lcSocket) << roleName(m_shared->role) << "link closed on request";
@@ -220,11 +216,7 @@ void Link::abandonConnectForAnotherDevice()
     // Its callers asked for the device it was made for: none of them hears of the other
     // one's connection. Requests made for that device fail unsent (507) now, not with the
     // outcome of the next connect.
-    const auto waiters = std::exchange(m_waiters, {});
-    for (const auto& w : waiters) {
-        if (w.second)
-            w.second(KVOperation{}, socketCodeDeviceChanged, {});
-    }
+    failWaiters(socketCodeDeviceChanged);
     schedulePump();
 }
 
@@ -507,13 +499,17 @@ void Link::finishConnect(int code)
     setState(State::Failed);
     m_passwordOverride.reset();
     m_askedPassword = false;
-    const KVOperation operation{0, 0, code == socketCodeWrongDevice ? m_answeredBy : QString()};
+    failWaiters(code, KVOperation{0, 0, code == socketCodeWrongDevice ? m_answeredBy : QString()});
+    failQueued(code, true);
+}
+
+void Link::failWaiters(int code, const KVOperation& operation)
+{
     const auto waiters = std::exchange(m_waiters, {});
     for (const auto& w : waiters) {
         if (w.second)
             w.second(operation, code, {});
     }
-    failQueued(code, true);
 }
 
 void Link::askForPassword()

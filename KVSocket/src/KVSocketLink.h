@@ -187,6 +187,8 @@ private:
     void handleFrame(const wire::Frame& frame);
     void handleHandshakeFrame(const wire::Frame& frame);
     void finishConnect(int code);
+    // The callers waiting for the connect hear of its failure, each once.
+    void failWaiters(int code, const KVOperation& operation = {});
     void askForPassword();
     void onPasswordAnswer(std::optional<QString> text);
     void connectionLost(int code, bool notifyDelegate);
