@@ -193,4 +193,9 @@ bool isEmpty(const std::optional<QString>& text)
     return !text || text->isEmpty();
 }
 
+QString leftToRight(const QString& text)
+{
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
 } // namespace am

@@ -14,6 +14,7 @@
 
 #include <Ambrel/Ambrel.h>
 #include <Ambrel/FirstWindow.h>
+#include <Ambrel/Strings.h>
 #include <Ambrel/SingleInstance.h>
 #include <Ambrel/UserDefaults.h>
 #include <KVSocket/KVUdpSocket.h>
@@ -109,7 +110,7 @@ namespace {
 // A file's path inside a sentence: read left to right also in an Arabic one.
 QString isolatedPath(const QString& path)
 {
-    return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
+    return am::leftToRight(QDir::toNativeSeparators(path));
 }
 
 void showWarning(const QString& text, QWidget* window)

@@ -60,6 +60,10 @@ bool containsUnsupportedCharactor(const QString& text);
 // MD5 (RFC 1321) of the UTF-8 bytes: 32 lowercase hexadecimal characters.
 QString md5(const QString& text);
 
+// The text set apart to read left to right inside a sentence of any direction (a path, a
+// port, a time range in an Arabic sentence): left-to-right isolate ... pop directional isolate.
+QString leftToRight(const QString& text);
+
 // Absent or empty.
 bool isEmpty(const std::optional<QString>& text);
 

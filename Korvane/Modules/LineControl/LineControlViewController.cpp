@@ -13,6 +13,7 @@
 #include "Widget/Basic/MakeLabel.h"
 
 #include <Ambrel/Localized.h>
+#include <Ambrel/Strings.h>
 #include <Parvel/Dialog.h>
 
 #include <QFileDialog>
@@ -547,7 +548,7 @@ QString LineControlViewController::timerStateText(const std::optional<TimerSetti
     if (!timer)
         return am::localized(QStringLiteral("kl_line_timer_off"));
     // The times read left to right in every language.
-    const QString window = QChar(0x2066) + linecontrol::timerSettingText(*timer) + QChar(0x2069);
+    const QString window = am::leftToRight(linecontrol::timerSettingText(*timer));
     return am::localized(QStringLiteral("kl_line_timer_armed")).arg(window);
 }
 

@@ -1,6 +1,7 @@
 #include "Modules/LineControl/SerialPortComboBox.h"
 
 #include <Ambrel/Localized.h>
+#include <Ambrel/Strings.h>
 
 #include <QFileInfo>
 
@@ -12,7 +13,7 @@ namespace {
 // ("/dev/ttyUSB0", not "dev/ttyUSB0/" in a right-to-left one).
 QString portTitle(const QString& name)
 {
-    return QChar(0x2066) + name + QChar(0x2069); // left-to-right isolate ... pop isolate
+    return am::leftToRight(name);
 }
 
 } // namespace
